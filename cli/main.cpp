@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("gerador-relatorio-cli");
+    return 0;
+}

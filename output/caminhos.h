@@ -1,0 +1,24 @@
+// Where report pages and pictures are written.
+#pragma once
+
+#include "race/modelo.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+enum Tipo_Saida : int { SAIDA_TEMPORARIA = 0, SAIDA_HTML = 1, SAIDA_PNG = 2 };
+
+// The view's word made fit for a file name: characters that are not allowed in one or that would
+// change the path become "_".
+std::u16string Palavra_Arquivo(std::u16string_view palavra);
+
+// The folder of the working page: a private folder of the user's inside the temporary folder,
+// created when missing. Throws std::filesystem::filesystem_error when it cannot be made or is not
+// safely ours.
+std::filesystem::path Pasta_Temporaria();
+
+// Path of the output file of a view: the working page for SAIDA_TEMPORARIA, else the race file's
+// path with its extension replaced by "_" + the view's word + ".htm" or ".png". Empty for any
+// other kind.
+std::u16string Caminho_Saida(SModelo& modelo, std::u16string_view arquivo, int32_t visao, int tipo);

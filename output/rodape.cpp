@@ -1,0 +1,3 @@
+#include "output/rodape.h"
+
+void Gravar_Rodape(const SModelo&, bool, Pagina&) {}

@@ -1,0 +1,12 @@
+// The footer line that closes every section of a page.
+#pragma once
+
+#include "race/modelo.h"
+#include "report/pagina.h"
+
+#include <string_view>
+
+inline constexpr std::string_view Versao_Programa = "Vers\xE3o 3.4.1";  // Windows-1252
+inline constexpr std::string_view Data_Versao = "20/12/2024";
+
+void Gravar_Rodape(const SModelo& modelo, bool para_navegador, Pagina& pagina);

@@ -1,0 +1,23 @@
+// The data side of loading a race file: reset, read, organise the phases, record the path.
+#pragma once
+
+#include "race/modelo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* MSG_ARQUIVO_INVALIDO = "Arquivo Inválido!!!";
+
+// Puts every member of the model back to its reset value.
+void Limpar_Dados(SModelo& modelo);
+
+struct SCarga {
+    enum class Estado { Carregado, Invalido, Erro_Conversao };
+    Estado estado = Estado::Invalido;
+    std::string erro;                 // UTF-8 text of the refusal: MSG_ARQUIVO_INVALIDO or the conversion message
+    std::vector<std::string> avisos;  // phase messages (UTF-8), one box each, in race order
+};
+
+// The window builds the view buttons and shows the first view after a Carregado outcome.
+SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho);

@@ -1,0 +1,3 @@
+#include "race/fases.h"
+
+std::vector<std::string> Organizar_Fases(SModelo&) { return {}; }

@@ -1,0 +1,1 @@
+// The INI reading the race-file reader stands on.

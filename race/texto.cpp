@@ -1,0 +1,109 @@
+#include "race/texto.h"
+
+namespace {
+
+void Anexar_Utf8(std::string& saida, char32_t c) {
+    if (c < 0x80) {
+        saida += static_cast<char>(c);
+    } else if (c < 0x800) {
+        saida += static_cast<char>(0xC0 | (c >> 6));
+        saida += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        saida += static_cast<char>(0xE0 | (c >> 12));
+        saida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        saida += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        saida += static_cast<char>(0xF0 | (c >> 18));
+        saida += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        saida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        saida += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void Anexar_Utf16(std::u16string& saida, char32_t c) {
+    if (c < 0x10000) {
+        saida += static_cast<char16_t>(c);
+    } else {
+        c -= 0x10000;
+        saida += static_cast<char16_t>(0xD800 + (c >> 10));
+        saida += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+}
+
+} // namespace
+
+std::string Para_Utf8(std::u16string_view texto) {
+    std::string saida;
+    saida.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        char32_t c = texto[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < texto.size() && texto[i + 1] >= 0xDC00 &&
+            texto[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (texto[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        Anexar_Utf8(saida, c);
+    }
+    return saida;
+}
+
+std::u16string De_Utf8(std::string_view texto) {
+    std::u16string saida;
+    saida.reserve(texto.size());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        const auto b0 = static_cast<unsigned char>(texto[i]);
+        int extra = 0;
+        char32_t c = 0;
+        char32_t minimo = 0;
+        if (b0 < 0x80) {
+            c = b0;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            extra = 1, c = b0 & 0x1F, minimo = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            extra = 2, c = b0 & 0x0F, minimo = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            extra = 3, c = b0 & 0x07, minimo = 0x10000;
+        } else {
+            Anexar_Utf16(saida, 0xFFFD);
+            ++i;
+            continue;
+        }
+        bool valido = i + static_cast<std::size_t>(extra) < texto.size() || extra == 0;
+        for (int k = 1; valido && k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(texto[i + k]);
+            if ((b & 0xC0) != 0x80) {
+                valido = false;
+            } else {
+                c = (c << 6) | (b & 0x3F);
+            }
+        }
+        if (!valido || c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            Anexar_Utf16(saida, 0xFFFD);
+            ++i;
+            continue;
+        }
+        Anexar_Utf16(saida, c);
+        i += 1 + static_cast<std::size_t>(extra);
+    }
+    return saida;
+}
+
+std::filesystem::path Caminho_De(std::u16string_view texto) {
+#ifdef _WIN32
+    return std::filesystem::path(std::wstring(texto.begin(), texto.end()));
+#else
+    return std::filesystem::path(Para_Utf8(texto));
+#endif
+}
+
+std::u16string Texto_De(const std::filesystem::path& caminho) {
+#ifdef _WIN32
+    const auto& nativo = caminho.native();
+    return std::u16string(nativo.begin(), nativo.end());
+#else
+    return De_Utf8(caminho.native());
+#endif
+}

@@ -1,0 +1,16 @@
+// Conversions between the model's UTF-16 texts, UTF-8 and file-system paths.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Para_Utf8(std::u16string_view texto);
+
+// UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
+std::u16string De_Utf8(std::string_view texto);
+
+// The file-system path named by a model text, and back.
+std::filesystem::path Caminho_De(std::u16string_view texto);
+std::u16string Texto_De(const std::filesystem::path& caminho);

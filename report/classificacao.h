@@ -1,0 +1,48 @@
+// Standings of one view: who is shown, in which order, and the per-lane extremes the lap map marks.
+#pragma once
+
+#include "race/modelo.h"
+#include "report/opcoes.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+struct SDestaques {
+    uint16_t Max_Voltas[MAX_FENDAS] = {};
+    uint32_t Min_Melhor[MAX_FENDAS] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                       0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    uint32_t Min_Media[MAX_FENDAS] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                      0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    uint32_t Melhor_Geral = 0xFFFFFFFFu;
+    uint32_t Media_Geral = 0xFFFFFFFFu;
+};
+
+// Working data of one page; lives while the page is written.
+struct SClassificacao {
+    std::map<int32_t, SDados> Dados_Vista;  // copies, marks included
+    std::vector<int32_t> Classificacao;     // pilot numbers, first place first
+    SDestaques Destaques;
+};
+
+// True when a is classified ahead of b: more laps, or equal laps and a higher zone.
+bool Supera(const SDados& a, const SDados& b);
+
+SClassificacao Calcular_Classificacao(const SModelo& modelo, int32_t visao);
+
+// Option flags, columns and widths of a main report page, computed once per page.
+struct SColunas {
+    bool Mostrar_Tomada = false;
+    bool Mostrar_TP = false;
+    bool Mostrar_CO = false;
+    bool Mostrar_Mapa = false;
+    bool Mostrar_Grafico = false;
+    int Num_Colunas = 0;
+    uint16_t Largura_Piloto = 0;
+    uint16_t Largura_Total = 0;
+    uint16_t Largura_TP = 0;
+    uint16_t Largura_CO = 0;
+    uint16_t Largura_Fenda = 0;
+};
+
+SColunas Calcular_Colunas(const SModelo& modelo, const SOpcoes& opcoes);

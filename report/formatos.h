@@ -1,0 +1,15 @@
+// Number formats of the pages. The decimal separator is always ".", whatever the locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A time in ten-thousandths of a second with the pattern "00.0000" (123456 -> 12.3456).
+std::string Formatar_Tempo(uint32_t tempo);
+
+// A position or zone with the pattern "00" (1 -> 01, 123 -> 123).
+std::string Formatar_Posicao(int64_t numero);
+
+// Fixed notation with one decimal: the exact value rounded to 7 significant digits, then to one
+// decimal, each time half away from zero (81.25 -> 81.3; the float 12.45 -> 12.5).
+std::string Formatar_Uma_Casa(double valor);

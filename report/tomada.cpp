@@ -1,0 +1,3 @@
+#include "report/tomada.h"
+
+void Pagina_Tomada(SModelo&, bool, Pagina&) {}

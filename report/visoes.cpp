@@ -1,0 +1,58 @@
+#include "report/visoes.h"
+
+#include <cstddef>
+
+std::u16string Nome_Visao(SModelo& modelo, int32_t visao) {
+    switch (visao) {
+    case VISAO_GERAL_FINAIS: return u"Geral(Finais)";
+    case VISAO_GERAL_SEMIS: return u"Geral(Semis)";
+    case VISAO_GERAL: return u"Geral";
+    case VISAO_TOMADA: return u"Tomada";
+    case VISAO_NENHUMA: return u"";
+    default: return modelo.Corridas[visao].Nome;
+    }
+}
+
+namespace {
+
+std::size_t Contar(const std::vector<bool>& fase) {
+    std::size_t n = 0;
+    for (bool marcada : fase) {
+        n += marcada ? 1 : 0;
+    }
+    return n;
+}
+
+void Botoes_Da_Fase(const SModelo& modelo, const std::vector<bool>& fase, std::vector<SBotao_Visao>& botoes) {
+    for (std::size_t i = 0; i < fase.size(); ++i) {
+        if (fase[i]) {
+            const auto corrida = modelo.Corridas.find(static_cast<int32_t>(i));
+            botoes.push_back({corrida != modelo.Corridas.end() ? corrida->second.Nome : std::u16string(),
+                              static_cast<int32_t>(i)});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<SBotao_Visao> Botoes_Visao(const SModelo& modelo) {
+    std::vector<SBotao_Visao> botoes;
+    const std::size_t semis = Contar(modelo.Fases[0]);
+    const std::size_t finais = Contar(modelo.Fases[1]);
+    if (finais > 1) {
+        botoes.push_back({u"Geral (Finais)", VISAO_GERAL_FINAIS});
+    }
+    Botoes_Da_Fase(modelo, modelo.Fases[1], botoes);
+    if (semis > 1) {
+        if (finais > 0) {
+            botoes.push_back({u"Geral (Semis)", VISAO_GERAL_SEMIS});
+        } else {
+            botoes.push_back({u"Geral", VISAO_GERAL});
+        }
+    }
+    Botoes_Da_Fase(modelo, modelo.Fases[0], botoes);
+    if (!modelo.Sem_Tomada) {
+        botoes.push_back({u"Tomada", VISAO_TOMADA});
+    }
+    return botoes;
+}

@@ -1,0 +1,18 @@
+// View codes, their words, and the view buttons an event offers.
+#pragma once
+
+#include "race/modelo.h"
+
+#include <string>
+#include <vector>
+
+// The word of a view: titles and file names. For a race view a missing race is inserted empty.
+std::u16string Nome_Visao(SModelo& modelo, int32_t visao);
+
+struct SBotao_Visao {
+    std::u16string Titulo;
+    int32_t Visao = VISAO_NENHUMA;
+};
+
+// The view buttons of the loaded event, top first; the first one is the view shown after a load.
+std::vector<SBotao_Visao> Botoes_Visao(const SModelo& modelo);

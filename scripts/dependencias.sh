@@ -1,0 +1,28 @@
+# Installs the Debian packages a command needs, only those that are missing. Sourced by ./run and ./test.
+
+gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev qt6-base-dev qt6-webengine-dev
+    libgl-dev fonts-dejavu-core fontconfig xvfb xauth)
+gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format locales)
+
+gr_instalar() {
+    local faltam=() p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            faltam+=("$p")
+        fi
+    done
+    [ ${#faltam[@]} -eq 0 ] && return 0
+    echo "Instalando pacotes que faltam: ${faltam[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${faltam[@]}"
+}
+
+# A comma-decimal locale, so the tests can show that pages never follow the user's locale.
+gr_locale_pt_br() {
+    locale -a 2>/dev/null | grep -qi '^pt_BR\.utf8$' && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" localedef -i pt_BR -f UTF-8 pt_BR.UTF-8 || echo "Aviso: locale pt_BR.UTF-8 indisponível"
+}
