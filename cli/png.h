@@ -7,8 +7,8 @@
 #include <vector>
 
 struct SImagem {
-    std::filesystem::path pagina;  // an .htm page already written
-    std::filesystem::path imagem;  // the .png to write beside it
+    std::filesystem::path pagina; // an .htm page already written
+    std::filesystem::path imagem; // the .png to write beside it
 };
 
 // Renders every page into its picture. Returns true when all were written; otherwise the reason

@@ -9,8 +9,8 @@
 
 struct SPublicacao {
     bool gravado = false;
-    std::filesystem::path caminho;  // the file written, or the one that could not be
-    std::string erro;               // the system's reason (UTF-8) when not written
+    std::filesystem::path caminho; // the file written, or the one that could not be
+    std::string erro;              // the system's reason (UTF-8) when not written
 };
 
 // Write bytes to a file in one go, replacing it.

@@ -15,8 +15,8 @@ void Limpar_Dados(SModelo& modelo);
 struct SCarga {
     enum class Estado { Carregado, Invalido, Erro_Conversao };
     Estado estado = Estado::Invalido;
-    std::string erro;                 // UTF-8 text of the refusal: MSG_ARQUIVO_INVALIDO or the conversion message
-    std::vector<std::string> avisos;  // phase messages (UTF-8), one box each, in race order
+    std::string erro; // UTF-8 text of the refusal: MSG_ARQUIVO_INVALIDO or the conversion message
+    std::vector<std::string> avisos; // phase messages (UTF-8), one box each, in race order
 };
 
 // The window builds the view buttons and shows the first view after a Carregado outcome.

@@ -1,3 +1,5 @@
 #include "race/fases.h"
 
-std::vector<std::string> Organizar_Fases(SModelo&) { return {}; }
+std::vector<std::string> Organizar_Fases(SModelo&) {
+    return {};
+}

@@ -1,3 +1,5 @@
 #include "race/leitor.h"
 
-SLeitura Ler_Corrida(SModelo&, std::u16string_view) { return {}; }
+SLeitura Ler_Corrida(SModelo&, std::u16string_view) {
+    return {};
+}

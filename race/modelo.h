@@ -75,9 +75,9 @@ struct SModelo {
     bool Sem_Tomada = false;
     uint8_t Num_Fendas = MAX_FENDAS;
     int32_t Visao_Atual = VISAO_NENHUMA;
-    std::u16string Nome_Evento;      // at most TAM_NOME_EVENTO - 1 characters
-    std::u16string Data_Evento;      // at most TAM_DATA_EVENTO - 1 characters
-    std::u16string Arquivo_Corrida;  // path of the race file loaded last; empty when none
+    std::u16string Nome_Evento;     // at most TAM_NOME_EVENTO - 1 characters
+    std::u16string Data_Evento;     // at most TAM_DATA_EVENTO - 1 characters
+    std::u16string Arquivo_Corrida; // path of the race file loaded last; empty when none
     std::map<int32_t, SPiloto> Pilotos;
     std::map<int32_t, SCorrida> Corridas;
     std::map<int32_t, MapDados> Dados;

@@ -20,8 +20,8 @@ struct SDestaques {
 
 // Working data of one page; lives while the page is written.
 struct SClassificacao {
-    std::map<int32_t, SDados> Dados_Vista;  // copies, marks included
-    std::vector<int32_t> Classificacao;     // pilot numbers, first place first
+    std::map<int32_t, SDados> Dados_Vista; // copies, marks included
+    std::vector<int32_t> Classificacao;    // pilot numbers, first place first
     SDestaques Destaques;
 };
 

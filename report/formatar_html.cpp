@@ -26,10 +26,17 @@ namespace {
 
 void Alinhar(std::string& tag, int alinhamento) {
     switch (alinhamento) {
-    case ALINHA_ESQUERDA: tag += " align=\"left\""; break;
-    case ALINHA_CENTRO: tag += " align=\"center\""; break;
-    case ALINHA_DIREITA: tag += " align=\"right\""; break;
-    default: break;
+    case ALINHA_ESQUERDA:
+        tag += " align=\"left\"";
+        break;
+    case ALINHA_CENTRO:
+        tag += " align=\"center\"";
+        break;
+    case ALINHA_DIREITA:
+        tag += " align=\"right\"";
+        break;
+    default:
+        break;
     }
 }
 
@@ -101,7 +108,9 @@ std::string Abrir_Celula_Atributos(int alinhamento, int largura, int altura, Tex
     return tag;
 }
 
-std::string Fechar_Celula(bool quebra) { return quebra ? "</td>\n" : "</td>"; }
+std::string Fechar_Celula(bool quebra) {
+    return quebra ? "</td>\n" : "</td>";
+}
 
 std::string Abrir_Fonte(int8_t tamanho, Texto_Opcional face, Texto_Opcional cor) {
     std::string tag = "<font";
@@ -122,7 +131,9 @@ std::string Abrir_Fonte(int8_t tamanho, Texto_Opcional face, Texto_Opcional cor)
     return tag;
 }
 
-std::string Fechar_Fonte(bool quebra) { return quebra ? "</font>\n" : "</font>"; }
+std::string Fechar_Fonte(bool quebra) {
+    return quebra ? "</font>\n" : "</font>";
+}
 
 std::string Abrir_Paragrafo(Texto_Opcional cor, uint8_t tamanho) {
     std::string tag = "<p style=\"";
@@ -136,7 +147,9 @@ std::string Abrir_Paragrafo(Texto_Opcional cor, uint8_t tamanho) {
     return tag;
 }
 
-std::string Fechar_Paragrafo(bool quebra) { return quebra ? "</p>\n" : "</p>"; }
+std::string Fechar_Paragrafo(bool quebra) {
+    return quebra ? "</p>\n" : "</p>";
+}
 
 void Abrir_Pagina(Pagina& pagina, bool para_navegador) {
     pagina << "<html>\n<head>\n";
@@ -149,11 +162,13 @@ void Abrir_Pagina(Pagina& pagina, bool para_navegador) {
 }
 
 void Estilo_Celulas(Pagina& pagina) {
-    pagina << "<style>\ntd { border: 1px solid black; font-family: " << Fonte_Html << "; font-size: "
-           << int64_t{12} << "; }\n</style>\n";
+    pagina << "<style>\ntd { border: 1px solid black; font-family: " << Fonte_Html
+           << "; font-size: " << int64_t{12} << "; }\n</style>\n";
 }
 
-void Fonte_Pagina(Pagina& pagina) { pagina << Abrir_Fonte(2, Fonte_Html); }
+void Fonte_Pagina(Pagina& pagina) {
+    pagina << Abrir_Fonte(2, Fonte_Html);
+}
 
 void Abrir_Secao(Pagina& pagina, bool para_navegador) {
     if (para_navegador) {
@@ -183,4 +198,6 @@ void Fechar_Secao(Pagina& pagina, bool para_navegador) {
     }
 }
 
-void Fechar_Pagina(Pagina& pagina) { pagina << "</body>\n</html>\n"; }
+void Fechar_Pagina(Pagina& pagina) {
+    pagina << "</body>\n</html>\n";
+}

@@ -27,8 +27,8 @@ namespace {
 // and the power of ten of the first one. printf rounds ties to even, so a tie in its 17-digit
 // output is settled against the exact expansion.
 struct Decimal {
-    std::string digitos;  // without leading zeros, or "0"
-    int expoente = 0;     // value = d1.d2d3... * 10^expoente
+    std::string digitos; // without leading zeros, or "0"
+    int expoente = 0;    // value = d1.d2d3... * 10^expoente
 };
 
 // The digits of valor printed with `casas` decimals in scientific notation, and its exponent.
@@ -83,7 +83,7 @@ std::string Formatar_Uma_Casa(double valor) {
     const bool negativo = std::signbit(valor);
     const double absoluto = std::fabs(valor);
     std::string inteiro = "0";
-    std::string decimais;  // every digit after the point
+    std::string decimais; // every digit after the point
     if (absoluto != 0.0) {
         const Decimal d = Arredondar_Significativos(absoluto, 7);
         // d.digitos = d1..d7, value = d1.d2...d7 * 10^expoente

@@ -2,12 +2,12 @@
 #pragma once
 
 struct SOpcoes {
-    bool Volta = true;              // "Voltas"
-    bool Voltas_por_Fenda = false;  // "Voltas por Fenda"
-    bool Melhor = true;             // "Melhores (Tempo)"
-    bool Media = false;             // "Médias (Tempo)"
-    bool Tomada = true;             // "Tomada"
-    bool Time_Penalti = false;      // "Time Penalty"
-    bool Correcao = false;          // "Correção"
-    bool Progressao = true;         // "Progressão"
+    bool Volta = true;             // "Voltas"
+    bool Voltas_por_Fenda = false; // "Voltas por Fenda"
+    bool Melhor = true;            // "Melhores (Tempo)"
+    bool Media = false;            // "Médias (Tempo)"
+    bool Tomada = true;            // "Tomada"
+    bool Time_Penalti = false;     // "Time Penalty"
+    bool Correcao = false;         // "Correção"
+    bool Progressao = true;        // "Progressão"
 };

@@ -11,8 +11,12 @@ constexpr char16_t Cp1252_Alto[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool Surrogato_Alto(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool Surrogato_Baixo(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool Surrogato_Alto(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool Surrogato_Baixo(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 } // namespace
 
@@ -33,11 +37,20 @@ std::u16string Referencias_Html(std::u16string_view texto) {
     saida.reserve(texto.size());
     for (char16_t c : texto) {
         switch (c) {
-        case u'&': saida += u"&amp;"; break;
-        case u'<': saida += u"&lt;"; break;
-        case u'>': saida += u"&gt;"; break;
-        case u'"': saida += u"&quot;"; break;
-        default: saida += c;
+        case u'&':
+            saida += u"&amp;";
+            break;
+        case u'<':
+            saida += u"&lt;";
+            break;
+        case u'>':
+            saida += u"&gt;";
+            break;
+        case u'"':
+            saida += u"&quot;";
+            break;
+        default:
+            saida += c;
         }
     }
     return saida;
@@ -73,12 +86,14 @@ Pagina& Pagina::Texto(std::u16string_view texto) {
     return *this;
 }
 
-Pagina& Pagina::Texto_Corrida(std::u16string_view texto) { return Texto(Referencias_Html(texto)); }
+Pagina& Pagina::Texto_Corrida(std::u16string_view texto) {
+    return Texto(Referencias_Html(texto));
+}
 
 Pagina& Pagina::Ansi(std::u16string_view texto) {
     for (std::size_t i = 0; i < texto.size(); ++i) {
         if (Surrogato_Alto(texto[i]) && i + 1 < texto.size() && Surrogato_Baixo(texto[i + 1])) {
-            *this << '?';  // one character, one replacement
+            *this << '?'; // one character, one replacement
             ++i;
         } else {
             *this << Byte_Ansi(texto[i]);

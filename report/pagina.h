@@ -11,7 +11,7 @@ public:
     // Literals, tag routine results, colours and numbers: byte for byte.
     Pagina& operator<<(std::string_view bytes);
     Pagina& operator<<(char byte);
-    Pagina& operator<<(int64_t numero);  // decimal, with a sign only when negative
+    Pagina& operator<<(int64_t numero); // decimal, with a sign only when negative
 
     // A wide text: one byte per UTF-16 unit up to U+00FF, "?" above.
     Pagina& Texto(std::u16string_view texto);

@@ -4,12 +4,18 @@
 
 std::u16string Nome_Visao(SModelo& modelo, int32_t visao) {
     switch (visao) {
-    case VISAO_GERAL_FINAIS: return u"Geral(Finais)";
-    case VISAO_GERAL_SEMIS: return u"Geral(Semis)";
-    case VISAO_GERAL: return u"Geral";
-    case VISAO_TOMADA: return u"Tomada";
-    case VISAO_NENHUMA: return u"";
-    default: return modelo.Corridas[visao].Nome;
+    case VISAO_GERAL_FINAIS:
+        return u"Geral(Finais)";
+    case VISAO_GERAL_SEMIS:
+        return u"Geral(Semis)";
+    case VISAO_GERAL:
+        return u"Geral";
+    case VISAO_TOMADA:
+        return u"Tomada";
+    case VISAO_NENHUMA:
+        return u"";
+    default:
+        return modelo.Corridas[visao].Nome;
     }
 }
 

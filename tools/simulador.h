@@ -1,0 +1,24 @@
+// Simulated LapWarden events, written as the lap-timing program writes them (Windows-1252, CR LF):
+// examples, test fixtures and benchmark inputs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SParametros_Evento {
+    int fendas = 4;            // lanes, 2 to 8
+    int pilotos = 10;          // pilots of the event
+    int semifinais = 2;        // races of the first phase; the pilots are shared out among them
+    int finais = 1;            // races of the second phase
+    int pilotos_por_final = 0; // pilots of each final, taken from the first phase; 0: one per lane
+    bool tomada = true;        // a qualifying section per pilot
+    bool zonas = true;         // result zones
+    bool medias = true;        // result means (comma decimals)
+    bool correcoes = true;     // a lap correction for one pilot
+    uint32_t semente = 1;      // the same seed gives the same file
+    std::string nome = "Etapa de Exemplo"; // UTF-8; written in Windows-1252
+    std::string data = "14/12/2026";
+};
+
+// The whole file, byte for byte.
+std::string Simular_Evento(const SParametros_Evento& parametros);
