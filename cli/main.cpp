@@ -1,6 +1,173 @@
-#include <cstdio>
+// gerador-relatorio-cli: writes the pages of a race file without the window, through the same
+// load and page code the window uses.
+#include "cli/png.h"
+#include "output/caminhos.h"
+#include "output/publicar.h"
+#include "race/carga.h"
+#include "race/texto.h"
+#include "report/opcoes.h"
+#include "report/visoes.h"
 
-int main() {
-    std::puts("gerador-relatorio-cli");
-    return 0;
+#include <CLI/CLI.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum Saida : int { SAIDA_OK = 0, SAIDA_GRAVACAO = 1, SAIDA_INVALIDO = 2 };
+
+struct SArgumentos {
+    std::string arquivo;
+    std::string pasta;
+    bool embutida = false;
+    bool png = false;
+    SOpcoes opcoes;                                           // the window's check boxes as they start
+    std::vector<std::pair<CLI::Option*, CLI::Option*>> pares; // --x and --sem-x
+};
+
+void Traduzir_Ajuda(CLI::App& app) {
+    auto formato = app.get_formatter();
+    formato->label("Usage", "Uso");
+    formato->label("OPTIONS", "OPÇÕES");
+    formato->label("SUBCOMMAND", "SUBCOMANDO");
+    formato->label("SUBCOMMANDS", "SUBCOMANDOS");
+    formato->label("Positionals", "Argumentos");
+    formato->label("REQUIRED", "OBRIGATÓRIO");
+    formato->label("Excludes", "Exclui");
+    formato->label("Needs", "Requer");
+    formato->column_width(34);
+    app.option_defaults()->group("Opções");
+    app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+}
+
+// --NAME and --sem-NAME: one ticks the box, the other clears it.
+void Par_De_Flags(CLI::App& app, SArgumentos& a, const std::string& nome, bool& valor, const std::string& sim,
+                  const std::string& nao) {
+    CLI::Option* liga = app.add_flag_callback(
+        "--" + nome, [&valor] { valor = true; }, sim);
+    CLI::Option* desliga = app.add_flag_callback(
+        "--sem-" + nome, [&valor] { valor = false; }, nao);
+    a.pares.emplace_back(liga, desliga);
+}
+
+// CLI11's own messages, in the words the user reads everywhere else.
+std::string Traduzir_Erro(std::string texto) {
+    static const std::pair<const char*, const char*> termos[] = {
+        {"A subcommand is required", "falta o subcomando (exportar)"},
+        {"The following arguments were not expected:", "argumentos não esperados:"},
+        {"The following argument was not expected:", "argumento não esperado:"},
+        {" is required", " é obrigatório"},
+        {" excludes ", " exclui "},
+        {"Requires at most 1 subcommand", "aceita um único subcomando"},
+    };
+    for (const auto& [de, para] : termos) {
+        for (auto onde = texto.find(de); onde != std::string::npos; onde = texto.find(de, onde)) {
+            texto.replace(onde, std::strlen(de), para);
+            onde += std::strlen(para);
+        }
+    }
+    return texto;
+}
+
+CLI::App* Comando_Exportar(CLI::App& app, SArgumentos& a) {
+    CLI::App* exportar = app.add_subcommand(
+        "exportar", "Grava a página de cada visão do evento, na ordem dos botões da janela");
+    exportar->group("Subcomandos");
+    Traduzir_Ajuda(*exportar);
+    exportar->add_option("CORRIDA.INI", a.arquivo, "Arquivo da corrida gravado pelo LapWarden")
+        ->required()
+        ->type_name("");
+    exportar->add_option("--saida", a.pasta, "Pasta onde gravar as páginas (padrão: a pasta do arquivo)")
+        ->type_name("PASTA");
+    exportar->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
+    exportar->add_flag("--png", a.png, "Grava também a imagem PNG de cada página, ao lado dela");
+    SOpcoes& o = a.opcoes;
+    Par_De_Flags(*exportar, a, "voltas", o.Volta, "Mostra as voltas (padrão)", "Não mostra as voltas");
+    exportar->add_flag("--voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda");
+    Par_De_Flags(*exportar, a, "melhores", o.Melhor, "Mostra as melhores voltas (padrão)",
+                 "Não mostra as melhores voltas");
+    exportar->add_flag("--medias", o.Media, "Mostra as médias das voltas");
+    Par_De_Flags(*exportar, a, "tomada", o.Tomada, "Mostra a coluna da tomada (padrão)",
+                 "Não mostra a coluna da tomada");
+    exportar->add_flag("--time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)");
+    exportar->add_flag("--correcao", o.Correcao, "Mostra as correções de voltas");
+    Par_De_Flags(*exportar, a, "progressao", o.Progressao, "Mostra o gráfico de progressão (padrão)",
+                 "Não mostra o gráfico de progressão");
+    return exportar;
+}
+
+int Exportar(const SArgumentos& a) {
+    SModelo modelo;
+    const SCarga carga = Carregar_Corrida(modelo, Texto_De(std::filesystem::path(a.arquivo)));
+    if (carga.estado != SCarga::Estado::Carregado) {
+        std::cerr << carga.erro << "\n";
+        return SAIDA_INVALIDO;
+    }
+    for (const std::string& aviso : carga.avisos) {
+        std::cerr << "Erro: " << aviso << "\n";
+    }
+
+    int status = SAIDA_OK;
+    std::vector<SImagem> imagens;
+    for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
+        std::filesystem::path destino =
+            Caminho_De(Caminho_Saida(modelo, modelo.Arquivo_Corrida, botao.Visao, SAIDA_HTML));
+        if (!a.pasta.empty()) {
+            destino = std::filesystem::path(a.pasta) / destino.filename();
+        }
+        const SPublicacao publicacao = Gerar_Visao_Em(modelo, botao.Visao, !a.embutida, a.opcoes, destino);
+        if (!publicacao.gravado) {
+            std::cerr << "Erro: não foi possível gravar o arquivo " << destino.string() << ": "
+                      << publicacao.erro << "\n";
+            status = SAIDA_GRAVACAO;
+            continue;
+        }
+        std::cout << destino.string() << "\n";
+        if (a.png) {
+            imagens.push_back({destino, std::filesystem::path(destino).replace_extension(".png")});
+        }
+    }
+    if (!imagens.empty()) {
+        std::cout.flush();
+        if (Gravar_Imagens(imagens, std::cerr)) {
+            for (const SImagem& imagem : imagens) {
+                std::cout << imagem.imagem.string() << "\n";
+            }
+        } else {
+            status = SAIDA_GRAVACAO;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Gerador de relatórios para o LapWarden: grava as páginas de um evento sem abrir a janela.",
+                 "gerador-relatorio-cli");
+    Traduzir_Ajuda(app);
+    app.require_subcommand(1);
+    SArgumentos argumentos;
+    Comando_Exportar(app, argumentos);
+    try {
+        app.parse(argc, argv);
+        for (const auto& [liga, desliga] : argumentos.pares) {
+            if (liga->count() > 0 && desliga->count() > 0) {
+                throw CLI::ValidationError(liga->get_name() + " e " + desliga->get_name() +
+                                           " não podem ir juntos");
+            }
+        }
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "Erro nos argumentos: " << Traduzir_Erro(e.what())
+                  << "\nUse --help para ver as opções.\n";
+        return SAIDA_INVALIDO;
+    }
+    return Exportar(argumentos);
 }

@@ -19,9 +19,11 @@ SPublicacao Gravar_Arquivo(const std::filesystem::path& caminho, const std::stri
 // The qualifying page. Visao_Atual becomes VISAO_TOMADA even when the file cannot be written.
 SPublicacao Gerar_Tomada(SModelo& modelo, bool para_navegador);
 
-// A main report page. Visao_Atual becomes the view only when the file was written.
+// A main report page. Visao_Atual becomes the view only when the file could be opened; a write
+// that fails after that is still reported.
 SPublicacao Gerar_Relatorio(SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes);
 
-// The page of any view, written to the given path (the exporter's --saida). Same bytes as above.
+// The page of any view, written to the given path (the exporter's --saida). Same bytes and the
+// same Visao_Atual rule as above; VISAO_TOMADA gives the qualifying page.
 SPublicacao Gerar_Visao_Em(SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes,
                            const std::filesystem::path& destino);

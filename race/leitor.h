@@ -3,6 +3,8 @@
 
 #include "race/modelo.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,15 @@ struct SLeitura {
     std::string mensagem; // UTF-8; set for Erro_Conversao only
 };
 
+// Race numbers the model takes: a [races] line outside 1 to this is ignored, so that no race
+// index can make the phase vectors or the views grow without bound.
+inline constexpr int32_t MAX_NUMERO_CORRIDA = 65535;
+
+// A race file larger than this is refused unread: real events are a few hundred kilobytes.
+inline constexpr std::size_t MAX_BYTES_CORRIDA = 256u << 20;
+
 // Expects a model just reset by Limpar_Dados. On failure the model keeps what was read before it.
 SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho);
+
+// The same steps on the bytes of a race file already in memory (the extension is not checked).
+SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes);

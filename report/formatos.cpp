@@ -51,7 +51,7 @@ Decimal Arredondar_Significativos(double valor, int significativos) {
     Decimal d = Cientifico(valor, 16);
     const std::string resto = d.digitos.substr(n);
     bool para_cima = resto[0] >= '5';
-    if (resto == "5" + std::string(resto.size() - 1, '0')) {
+    if (resto[0] == '5' && resto.find_first_not_of('0', 1) == std::string::npos) {
         // Near a tie: the exact binary value decides.
         d = Cientifico(valor, 700);
         para_cima = d.digitos.size() > n && d.digitos[n] >= '5';

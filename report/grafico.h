@@ -6,6 +6,8 @@
 #include "report/pagina.h"
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 // Standing of one pilot after one stint.
 struct SParcial {
@@ -25,8 +27,22 @@ struct SPonto_Str {
 };
 
 // Lane index a pilot entering at `entrada` drives in heat `bateria` (0-based) of a race with
-// `excedentes` rest heats; negative while the pilot rests.
+// `excedentes` rest heats; negative while the pilot rests. Lanes are visited even indices upwards,
+// then odd ones downwards, then the rest heats; an entry outside the lanes never drives.
 int Fenda_Na_Bateria(int num_fendas, int8_t entrada, int bateria, int excedentes);
+
+// What the chart draws: every pilot's standing after each stint, and the colour of its line.
+struct SGrafico {
+    std::vector<SParcial> Parciais[MAX_FENDAS]; // by stint, each sorted furthest behind first
+    std::map<int32_t, uint8_t> Cores_Pilotos;   // palette index of each pilot's line
+    int N = 0;                                  // pilots of the view
+};
+
+// Builds the stints of the view; a race missing from Corridas is inserted empty.
+SGrafico Calcular_Grafico(SModelo& modelo, const SClassificacao& trabalho);
+
+// Point of place `lugar` (0 = furthest behind) after stint `stint`, in percent of the drawing.
+SPonto_Str Ponto_Grafico(int stint, int lugar, int num_fendas, int num_pilotos);
 
 void Secao_Grafico(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina, int num_colunas,
                    const SClassificacao& trabalho);

@@ -1,7 +1,7 @@
 # Installs the Debian packages a command needs, only those that are missing. Sourced by ./run and ./test.
 
 gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev qt6-base-dev qt6-webengine-dev
-    libgl-dev fonts-dejavu-core fontconfig xvfb xauth)
+    libgl-dev fonts-dejavu-core fonts-wine fontconfig xvfb xauth)
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format locales)
 
 gr_instalar() {

@@ -1,0 +1,173 @@
+// Load a large event and write every page of every view, in both variants: what one export costs
+// in time, in allocations and in memory held at the peak.
+#include "output/publicar.h"
+#include "race/carga.h"
+#include "race/texto.h"
+#include "report/pagina.h"
+#include "report/relatorio.h"
+#include "report/tomada.h"
+#include "report/visoes.h"
+#include "tools/simulador.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+
+namespace {
+
+// Heap use of the whole process, counted in the replaced operators below.
+std::atomic<std::size_t> alocacoes{0};
+std::atomic<std::size_t> em_uso{0};
+std::atomic<std::size_t> pico{0};
+
+void* Alocar(std::size_t tamanho) {
+    void* p = std::malloc(tamanho == 0 ? 1 : tamanho);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    alocacoes.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t agora =
+        em_uso.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    std::size_t anterior = pico.load(std::memory_order_relaxed);
+    while (agora > anterior && !pico.compare_exchange_weak(anterior, agora, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+void Liberar(void* p) noexcept {
+    if (p != nullptr) {
+        em_uso.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+        std::free(p);
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t tamanho) {
+    return Alocar(tamanho);
+}
+void* operator new[](std::size_t tamanho) {
+    return Alocar(tamanho);
+}
+void operator delete(void* p) noexcept {
+    Liberar(p);
+}
+void operator delete[](void* p) noexcept {
+    Liberar(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Liberar(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Liberar(p);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 8 lanes, 64 pilots, 8 semi-finals, 2 finals and a qualifying, written once.
+struct SEvento_Grande {
+    fs::path pasta;
+    fs::path arquivo;
+    SEvento_Grande() {
+        pasta = fs::temp_directory_path() / ("gr-bench-" + std::to_string(::getpid()));
+        fs::create_directories(pasta);
+        arquivo = pasta / "grande.ini";
+        SParametros_Evento p;
+        p.fendas = 8;
+        p.pilotos = 64;
+        p.semifinais = 8;
+        p.finais = 2;
+        p.tomada = true;
+        std::ofstream(arquivo, std::ios::binary) << Simular_Evento(p);
+    }
+    ~SEvento_Grande() {
+        std::error_code erro;
+        fs::remove_all(pasta, erro);
+    }
+};
+
+void BM_Exportar_Evento_Grande(benchmark::State& estado) {
+    static const SEvento_Grande evento;
+    const std::u16string arquivo = Texto_De(evento.arquivo);
+    const SOpcoes opcoes{true, true, true, true, true, true, true, true}; // every section, every cell
+    std::size_t paginas = 0;
+    std::size_t bytes = 0;
+    std::size_t alocacoes_total = 0;
+    std::size_t pico_export = 0;
+    for (auto _ : estado) {
+        const std::size_t antes = alocacoes.load();
+        const std::size_t base = em_uso.load();
+        pico.store(base);
+        SModelo modelo;
+        const SCarga carga = Carregar_Corrida(modelo, arquivo);
+        if (carga.estado != SCarga::Estado::Carregado) {
+            estado.SkipWithError("o evento simulado não carregou");
+            break;
+        }
+        paginas = 0;
+        bytes = 0;
+        for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
+            for (bool navegador : {false, true}) {
+                const fs::path destino = evento.pasta / ("pagina_" + std::to_string(paginas) + ".htm");
+                const SPublicacao p = Gerar_Visao_Em(modelo, botao.Visao, navegador, opcoes, destino);
+                if (!p.gravado) {
+                    estado.SkipWithError(p.erro.c_str());
+                    return;
+                }
+                bytes += fs::file_size(destino);
+                ++paginas;
+            }
+        }
+        alocacoes_total += alocacoes.load() - antes;
+        pico_export = std::max(pico_export, pico.load() - base);
+    }
+    const auto iteracoes = static_cast<double>(estado.iterations());
+    estado.counters["paginas"] = static_cast<double>(paginas);
+    estado.counters["bytes_paginas"] = static_cast<double>(bytes);
+    estado.counters["alocacoes"] = static_cast<double>(alocacoes_total) / iteracoes;
+    estado.counters["pico_heap_MB"] = static_cast<double>(pico_export) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_Exportar_Evento_Grande)->Unit(benchmark::kMillisecond);
+
+// The pages alone, in memory: the model is loaded once.
+void BM_Paginas_Evento_Grande(benchmark::State& estado) {
+    static const SEvento_Grande evento;
+    SModelo modelo;
+    Carregar_Corrida(modelo, Texto_De(evento.arquivo));
+    SOpcoes opcoes{true, true, true, true, true, true, true, true};
+    opcoes.Progressao = estado.range(0) != 0;
+    const auto botoes = Botoes_Visao(modelo);
+    std::size_t alocacoes_total = 0;
+    for (auto _ : estado) {
+        const std::size_t antes = alocacoes.load();
+        for (const SBotao_Visao& botao : botoes) {
+            for (bool navegador : {false, true}) {
+                Pagina pagina;
+                pagina.Reservar(64 * 1024);
+                if (botao.Visao == VISAO_TOMADA) {
+                    Pagina_Tomada(modelo, navegador, pagina);
+                } else {
+                    Pagina_Relatorio(modelo, botao.Visao, navegador, opcoes, pagina);
+                }
+                benchmark::DoNotOptimize(pagina.Bytes().data());
+            }
+        }
+        alocacoes_total += alocacoes.load() - antes;
+    }
+    estado.counters["alocacoes"] =
+        static_cast<double>(alocacoes_total) / static_cast<double>(estado.iterations());
+}
+BENCHMARK(BM_Paginas_Evento_Grande)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,163 @@
+// What the window tests share: a recorder in place of the boxes and dialogs, waiting for a page,
+// reading the page on display and PNG headers.
+#pragma once
+
+#include "ui/ambiente.h"
+#include "ui/captura.h"
+#include "ui/dialogos.h"
+#include "ui/principal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+
+// What the user would have seen and answered.
+struct SRegistro {
+    QStringList mensagens;    // "Erro" boxes, in order
+    QStringList erros_padrao; // standard error boxes
+    QList<QWidget*> donos;    // owner of each "Erro" box
+    QString sugerido;         // the file a dialog offered when it was run
+    QStringList filtros;      // its name filters
+    QString resposta;         // the file to answer with; empty = cancel
+    int dialogos = 0;
+};
+
+class Gravador : public Dialogos {
+public:
+    explicit Gravador(std::shared_ptr<SRegistro> registro) : Registro(std::move(registro)) {}
+
+    void Mensagem(QWidget* dono, const QString& texto) override {
+        Registro->mensagens.append(texto);
+        Registro->donos.append(dono);
+    }
+    void Erro_Padrao(QWidget*, const QString& texto) override { Registro->erros_padrao.append(texto); }
+    bool Executar(QFileDialog& dialogo) override {
+        ++Registro->dialogos;
+        Registro->sugerido = dialogo.selectedFiles().value(0);
+        Registro->filtros = dialogo.nameFilters();
+        if (Registro->resposta.isEmpty()) {
+            return false;
+        }
+        dialogo.selectFile(Registro->resposta);
+        return true;
+    }
+
+    std::shared_ptr<SRegistro> Registro;
+};
+
+// Headless unless a display is there; the web engine needs its settings before the application.
+inline void Preparar_Teste() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    Preparar_Motor_Web();
+}
+
+#define GR_TESTE_MAIN(Classe)                                                                                \
+    int main(int argc, char** argv) {                                                                        \
+        Preparar_Teste();                                                                                    \
+        QApplication aplicacao(argc, argv);                                                                  \
+        Classe teste;                                                                                        \
+        return QTest::qExec(&teste, argc, argv);                                                             \
+    }
+
+// Runs the action and waits until the view has loaded a page file; false when none came.
+inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, int limite_ms = 15000) {
+    QEventLoop laco;
+    bool chegou = false;
+    const auto conexao = QObject::connect(&vista, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
+        if (ok && vista.url().isLocalFile()) {
+            chegou = true;
+            laco.quit();
+        }
+    });
+    QTimer::singleShot(limite_ms, &laco, &QEventLoop::quit);
+    acao();
+    if (!chegou) {
+        laco.exec();
+    }
+    QObject::disconnect(conexao);
+    return chegou;
+}
+
+inline QString Texto_Na_Tela(QWebEngineView& vista) {
+    return Executar_Script(vista, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+}
+
+inline QByteArray Ler(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+inline QStringList Titulos_Visoes(const TForm_Principal& janela) {
+    QList<QPushButton*> botoes =
+        janela.Painel_Auxiliar->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    std::sort(botoes.begin(), botoes.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    QStringList titulos;
+    for (const QPushButton* botao : botoes) {
+        titulos.append(botao->text());
+    }
+    return titulos;
+}
+
+inline QPushButton* Botao_Visao(const TForm_Principal& janela, const QString& titulo) {
+    for (QPushButton* botao :
+         janela.Painel_Auxiliar->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (botao->text() == titulo) {
+            return botao;
+        }
+    }
+    return nullptr;
+}
+
+// Colour type and bit depth of a PNG file (IHDR), -1 when it is not one.
+struct SCabecalho_Png {
+    int largura = -1, altura = -1, profundidade = -1, tipo_cor = -1;
+};
+
+inline SCabecalho_Png Cabecalho_Png(const QByteArray& bytes) {
+    SCabecalho_Png cabecalho;
+    if (bytes.size() < 29 || !bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.mid(12, 4) != "IHDR") {
+        return cabecalho;
+    }
+    auto numero = [&](int posicao) {
+        return (static_cast<uchar>(bytes[posicao]) << 24) | (static_cast<uchar>(bytes[posicao + 1]) << 16) |
+               (static_cast<uchar>(bytes[posicao + 2]) << 8) | static_cast<uchar>(bytes[posicao + 3]);
+    };
+    cabecalho.largura = numero(16);
+    cabecalho.altura = numero(20);
+    cabecalho.profundidade = static_cast<uchar>(bytes[24]);
+    cabecalho.tipo_cor = static_cast<uchar>(bytes[25]);
+    return cabecalho;
+}
+
+inline bool Tem_Cor(const QImage& imagem, QRgb cor) {
+    for (int y = 0; y < imagem.height(); ++y) {
+        for (int x = 0; x < imagem.width(); ++x) {
+            if ((imagem.pixel(x, y) & 0xFFFFFF) == (cor & 0xFFFFFF)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Copies the test race files into a folder of their own, so pages written beside them land there.
+inline QString Copiar_Dados(const QTemporaryDir& pasta) {
+    const QDir origem(QStringLiteral(GR_DIR_DADOS_UI));
+    for (const QString& nome : origem.entryList(QDir::Files)) {
+        QFile::copy(origem.filePath(nome), QDir(pasta.path()).filePath(nome));
+    }
+    return pasta.path();
+}

@@ -1,0 +1,543 @@
+// The main window driven as a user would: open, drop, command line, view buttons, options, output.
+#include "ajuda_teste.h"
+
+#include "caminhos_teste.h"
+#include "output/caminhos.h"
+#include "output/publicar.h"
+#include "report/visoes.h"
+#include "ui/splash.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QMimeData>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString ARQUIVO_INVALIDO = QStringLiteral("Arquivo Inválido!!!");
+
+// The bytes the core writes for the view on display with the window's options: what the working
+// page must hold.
+QByteArray Pagina_Esperada(const TForm_Principal& janela, const QTemporaryDir& pasta,
+                           bool para_navegador = false) {
+    SModelo copia = janela.Modelo;
+    const QString destino = pasta.filePath(QStringLiteral("esperada.htm"));
+    const SPublicacao publicacao = Gerar_Visao_Em(copia, janela.Modelo.Visao_Atual, para_navegador,
+                                                  janela.Opcoes(), destino.toStdString());
+    return publicacao.gravado ? Ler(destino) : QByteArray("(não gravada)");
+}
+
+// The system's reason for a missing folder, in the user's language.
+QString Sem_Arquivo() {
+    return QString::fromLocal8Bit(std::strerror(ENOENT));
+}
+
+class Recebe_Url : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void abrir(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+class Teste_Janela : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir temp;  // $TEMP: the working page
+    QTemporaryDir dados; // the race files, pages and pictures beside them
+    std::shared_ptr<SRegistro> registro;
+    std::unique_ptr<TForm_Principal> janela;
+
+    QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
+
+    // Loads a file through the open dialog and waits for its first page.
+    bool Abrir(const QString& arquivo) {
+        registro->resposta = arquivo;
+        return Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); });
+    }
+
+    QString Pagina_Em_Exibicao() const { return janela->Browser->url().toLocalFile(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(temp.isValid() && dados.isValid());
+        qputenv("TEMP", temp.path().toLocal8Bit());
+        Copiar_Dados(dados);
+    }
+
+    void init() {
+        registro = std::make_shared<SRegistro>();
+        janela = std::make_unique<TForm_Principal>(QString(), std::make_unique<Gravador>(registro));
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    }
+
+    void cleanup() { janela.reset(); }
+
+    void janela_como_desenhada() {
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Gerador de Relatório para LapWarden"));
+        QCOMPARE(janela->objectName(), QStringLiteral("Lap_Warden_Class"));
+        QCOMPARE(janela->size(), QSize(1133, 541));
+        QCOMPARE(janela->minimumHeight(), 520);
+        QVERIFY(!(janela->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(janela->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(janela->font().pixelSize(), 11);
+        QCOMPARE(janela->Painel_Esquerdo->width(), 156);
+        QCOMPARE(janela->Browser->geometry(), QRect(156, 0, 1133 - 156, 541));
+
+        const std::tuple<QWidget*, QString, int> coluna[] = {
+            {janela->BT_Abrir, QStringLiteral("Abrir Corrida"), 38},
+            {janela->BT_Navegador, QStringLiteral("Ver no Navegador"), 37},
+            {janela->BT_Imagem, QStringLiteral("Gravar Imagem"), 37},
+            {janela->GB_Mapa, QStringLiteral("Mapa"), 102},
+            {janela->GB_Opcoes, QStringLiteral("Opções"), 83},
+            {janela->GB_Grafico, QStringLiteral("Gráfico"), 43},
+            {janela->Painel_Espacador, QString(), 24}};
+        int topo = 0;
+        for (const auto& [controle, titulo, altura] : coluna) {
+            const QString texto =
+                qobject_cast<QPushButton*>(controle) ? qobject_cast<QPushButton*>(controle)->text()
+                : qobject_cast<QGroupBox*>(controle) ? qobject_cast<QGroupBox*>(controle)->title()
+                                                     : QString();
+            QCOMPARE(texto, titulo);
+            QCOMPARE(controle->geometry(), QRect(0, topo, 156, altura));
+            topo += altura;
+        }
+        QCOMPARE(janela->Painel_Auxiliar->geometry(), QRect(0, topo, 156, 541 - topo));
+        QVERIFY(janela->BT_Abrir->isDefault());
+        QVERIFY(janela->CK_Media->font().italic());
+        QCOMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        QVERIFY(janela->Form_Splash->isVisible());
+    }
+
+    void caixas_de_opcao_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QRect>("lugar");
+        QTest::addColumn<bool>("marcada");
+        QTest::addRow("Voltas") << "CK_Volta"
+                                << "GB_Mapa"
+                                << "Voltas" << QRect(10, 18, 137, 17) << true;
+        QTest::addRow("Voltas por Fenda") << "CK_Voltas_por_Fenda"
+                                          << "GB_Mapa"
+                                          << "Voltas por Fenda" << QRect(10, 37, 137, 17) << false;
+        QTest::addRow("Melhores") << "CK_Melhor"
+                                  << "GB_Mapa"
+                                  << "Melhores (Tempo)" << QRect(10, 56, 137, 17) << true;
+        QTest::addRow("Médias") << "CK_Media"
+                                << "GB_Mapa"
+                                << "Médias (Tempo)" << QRect(10, 75, 137, 17) << false;
+        QTest::addRow("Tomada") << "CK_Tomada"
+                                << "GB_Opcoes"
+                                << "Tomada" << QRect(10, 18, 97, 17) << true;
+        QTest::addRow("Time Penalty") << "CK_Time_Penalti"
+                                      << "GB_Opcoes"
+                                      << "Time Penalty" << QRect(10, 37, 97, 17) << false;
+        QTest::addRow("Correção") << "CK_Correcao"
+                                  << "GB_Opcoes"
+                                  << "Correção" << QRect(10, 56, 97, 17) << false;
+        QTest::addRow("Progressão") << "CK_Progressao"
+                                    << "GB_Grafico"
+                                    << "Progressão" << QRect(10, 18, 97, 17) << true;
+    }
+
+    // Nothing loaded: every option and both output buttons are off; only "Abrir Corrida" works.
+    void caixas_de_opcao() {
+        QFETCH(QString, nome);
+        QFETCH(QString, grupo);
+        QFETCH(QString, titulo);
+        QFETCH(QRect, lugar);
+        QFETCH(bool, marcada);
+        auto* caixa = janela->findChild<QCheckBox*>(nome);
+        QVERIFY(caixa);
+        QCOMPARE(caixa->parent()->objectName(), grupo);
+        QCOMPARE(caixa->text(), titulo);
+        QCOMPARE(caixa->geometry(), lugar);
+        QCOMPARE(caixa->isChecked(), marcada);
+        QVERIFY(!caixa->isEnabled());
+        QVERIFY(!janela->BT_Navegador->isEnabled());
+        QVERIFY(!janela->BT_Imagem->isEnabled());
+        QVERIFY(janela->BT_Abrir->isEnabled());
+    }
+
+    void abrir_pelo_dialogo_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QStringList>("botoes");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<int>("primeira");
+        QTest::addRow("semis e finais")
+            << "duas_fases.ini" << QStringList{"Geral (Finais)", "Final",  "Final B", "Geral (Semis)",
+                                               "Semi A",         "Semi B", "Tomada"}
+            << QStringList{} << VISAO_GERAL_FINAIS;
+        QTest::addRow("sem tomada") << "sem_tomada.ini" << QStringList{"Geral", "Bateria 1", "Bateria 2"}
+                                    << QStringList{} << VISAO_GERAL;
+        QTest::addRow("corridas fora das fases")
+            << "fases_erradas.ini" << QStringList{"Final", "Geral (Semis)", "Semi A", "Semi B", "Tomada"}
+            << QStringList{"Distribução de pilotos inválida!!!", "´Corridas abaixo de semi-finais!!!"} << 3;
+    }
+
+    void abrir_pelo_dialogo() {
+        QFETCH(QString, arquivo);
+        QFETCH(QStringList, botoes);
+        QFETCH(QStringList, mensagens);
+        QFETCH(int, primeira);
+        QVERIFY(Abrir(Dado(arquivo)));
+        QCOMPARE(registro->filtros, QStringList{"Arquivo LapWarden (*.ini)"});
+        QCOMPARE(registro->mensagens, mensagens);
+        for (QWidget* dono : registro->donos) {
+            QCOMPARE(dono, janela.get());
+        }
+        QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), Dado(arquivo));
+        QCOMPARE(Titulos_Visoes(*janela), botoes);
+        // One under the other from the top, as wide as the column.
+        int topo = 0;
+        for (const QString& titulo : botoes) {
+            const QPushButton* botao = Botao_Visao(*janela, titulo);
+            QCOMPARE(botao->geometry().topLeft(), QPoint(0, topo));
+            QCOMPARE(botao->width(), 156);
+            topo += botao->height();
+        }
+        QCOMPARE(janela->Modelo.Visao_Atual, primeira);
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), Pagina_Esperada(*janela, temp));
+        QVERIFY(janela->BT_Navegador->isEnabled());
+        QVERIFY(janela->BT_Imagem->isEnabled());
+        QCOMPARE(janela->CK_Tomada->isEnabled(), !janela->Modelo.Sem_Tomada);
+    }
+
+    void exemplo_do_projeto() {
+        const QString exemplo = QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini");
+        if (!QFile::exists(exemplo)) {
+            QSKIP("examples/etapa.ini ausente");
+        }
+        QVERIFY(Abrir(exemplo));
+        QVERIFY(registro->mensagens.isEmpty());
+        QStringList esperados;
+        for (const SBotao_Visao& botao : Botoes_Visao(janela->Modelo)) {
+            esperados.append(QString::fromStdU16String(botao.Titulo));
+        }
+        QVERIFY(!esperados.isEmpty());
+        QCOMPARE(Titulos_Visoes(*janela), esperados);
+        QVERIFY(Texto_Na_Tela(*janela->Browser).contains(QStringLiteral("Versão 3.4.1")));
+    }
+
+    void dialogo_cancelado_nada_muda() {
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        const QByteArray pagina = Ler(Pagina_Em_Exibicao());
+        registro->resposta.clear();
+        janela->BT_Abrir->click();
+        QCOMPARE(registro->dialogos, 2);
+        QCOMPARE(Titulos_Visoes(*janela).size(), 7);
+        QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), Dado("duas_fases.ini"));
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), pagina);
+        QVERIFY(janela->BT_Imagem->isEnabled());
+    }
+
+    void recusas_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QStringList>("erros_padrao");
+        QTest::addRow("arquivo inválido") << "invalido.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
+        QTest::addRow("extensão .txt") << "duas_fases.txt" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
+        QTest::addRow("média com ponto")
+            << "conversao.ini" << QStringList{} << QStringList{"'25.5' is not a valid floating point value"};
+    }
+
+    // A refused file after a good one: the boxes in order, then nothing loaded.
+    void recusas() {
+        QFETCH(QString, arquivo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QStringList, erros_padrao);
+        QFile::copy(Dado("duas_fases.ini"), Dado("duas_fases.txt"));
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        registro->resposta = Dado(arquivo);
+        janela->BT_Abrir->click();
+        QCOMPARE(registro->mensagens, mensagens);
+        QCOMPARE(registro->erros_padrao, erros_padrao);
+        QVERIFY(Titulos_Visoes(*janela).isEmpty());
+        QTRY_COMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        QVERIFY(janela->Modelo.Arquivo_Corrida.empty());
+        for (QWidget* controle : std::initializer_list<QWidget*>{
+                 janela->BT_Navegador, janela->BT_Imagem, janela->CK_Volta, janela->CK_Voltas_por_Fenda,
+                 janela->CK_Melhor, janela->CK_Media, janela->CK_Tomada, janela->CK_Time_Penalti,
+                 janela->CK_Correcao, janela->CK_Progressao}) {
+            QVERIFY2(!controle->isEnabled(), qPrintable(controle->objectName()));
+        }
+    }
+
+    void soltar_arquivos_data() {
+        QTest::addColumn<QStringList>("arquivos");
+        QTest::addColumn<bool>("carregada");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addRow("o último inválido") << QStringList{"sem_tomada.ini", "duas_fases.ini", "invalido.ini"}
+                                           << false << QStringList{ARQUIVO_INVALIDO};
+        QTest::addRow("o último válido")
+            << QStringList{"invalido.ini", "sem_tomada.ini"} << true << QStringList{ARQUIVO_INVALIDO};
+    }
+
+    // Each dropped file is loaded in turn; the window ends as the last one left it.
+    void soltar_arquivos() {
+        QFETCH(QStringList, arquivos);
+        QFETCH(bool, carregada);
+        QFETCH(QStringList, mensagens);
+        QMimeData dados_soltos;
+        QList<QUrl> urls;
+        for (const QString& arquivo : arquivos) {
+            urls.append(QUrl::fromLocalFile(Dado(arquivo)));
+        }
+        dados_soltos.setUrls(urls);
+        const QPoint ponto = janela->Browser->geometry().center();
+        QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados_soltos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(janela.get(), &entrada);
+        QVERIFY(entrada.isAccepted());
+        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, &dados_soltos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(janela.get(), &soltura);
+        QCOMPARE(registro->mensagens, mensagens);
+        QCOMPARE(janela->BT_Imagem->isEnabled(), carregada);
+        QCOMPARE(janela->CK_Volta->isEnabled(), carregada);
+        QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida),
+                 carregada ? Dado(arquivos.last()) : QString());
+        QCOMPARE(Titulos_Visoes(*janela).isEmpty(), !carregada);
+        if (carregada) {
+            QTRY_VERIFY(janela->Browser->url().isLocalFile());
+            QCOMPARE(Ler(Pagina_Em_Exibicao()), Pagina_Esperada(*janela, temp));
+        }
+    }
+
+    void linha_de_comando_data() {
+        QTest::addColumn<QString>("argumento");
+        QTest::addColumn<bool>("carregada");
+        QTest::addRow(".INI") << "EVENTO.INI" << true;
+        QTest::addRow(".ini") << "evento.ini" << true;
+        QTest::addRow(".Ini") << "evento2.Ini" << true;
+        QTest::addRow("outra extensão") << "duas_fases.ini.bak" << false;
+        QTest::addRow("arquivo inexistente") << "nao_existe.ini" << false;
+        QTest::addRow("uma pasta") << "pasta.ini" << false;
+    }
+
+    // The first argument is loaded at start when it is an existing .ini file (any letter case);
+    // anything else is ignored without a message.
+    void linha_de_comando() {
+        QFETCH(QString, argumento);
+        QFETCH(bool, carregada);
+        for (const char* nome : {"EVENTO.INI", "evento.ini", "evento2.Ini", "duas_fases.ini.bak"}) {
+            QFile::copy(Dado("duas_fases.ini"), Dado(nome));
+        }
+        QDir(dados.path()).mkdir(QStringLiteral("pasta.ini"));
+        janela.reset();
+        janela = std::make_unique<TForm_Principal>(Dado(argumento), std::make_unique<Gravador>(registro));
+        QVERIFY(registro->mensagens.isEmpty());
+        QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida),
+                 carregada ? Dado(argumento) : QString());
+        QCOMPARE(Titulos_Visoes(*janela).size(), carregada ? 7 : 0);
+        janela->show();
+        QCOMPARE(janela->BT_Navegador->isEnabled(), carregada);
+        if (carregada) {
+            QTRY_VERIFY(janela->Browser->url().isLocalFile());
+            QCOMPARE(Ler(Pagina_Em_Exibicao()), Pagina_Esperada(*janela, temp));
+        }
+    }
+
+    void botoes_de_visao() {
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        const QString trabalho = Pagina_Em_Exibicao();
+        const std::pair<QString, int32_t> visoes[] = {{"Semi B", 1},
+                                                      {"Tomada", VISAO_TOMADA},
+                                                      {"Geral (Semis)", VISAO_GERAL_SEMIS},
+                                                      {"Final", 2},
+                                                      {"Geral (Finais)", VISAO_GERAL_FINAIS}};
+        for (const auto& [titulo, visao] : visoes) {
+            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, titulo)->click(); }));
+            QCOMPARE(janela->Modelo.Visao_Atual, visao);
+            // Always the same working file, read again: the view shows what was just written.
+            QCOMPARE(Pagina_Em_Exibicao(), trabalho);
+            QCOMPARE(Ler(trabalho), Pagina_Esperada(*janela, temp));
+            const QString texto = Texto_Na_Tela(*janela->Browser);
+            SModelo copia = janela->Modelo;
+            const QString palavra = QString::fromStdU16String(Nome_Visao(copia, visao));
+            QVERIFY2(texto.contains(palavra), qPrintable(palavra));
+            QVERIFY(texto.contains(QStringLiteral("(Versão 3.4.1)")));
+        }
+    }
+
+    void opcoes_regeneram_a_pagina_data() {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("visao");
+        for (const char* caixa : {"CK_Volta", "CK_Voltas_por_Fenda", "CK_Melhor", "CK_Media", "CK_Tomada",
+                                  "CK_Time_Penalti", "CK_Correcao", "CK_Progressao"}) {
+            QTest::addRow("%s na corrida", caixa) << caixa << "Semi A";
+            QTest::addRow("%s na geral", caixa) << caixa << "Geral (Finais)";
+        }
+        QTest::addRow("CK_Volta na tomada") << "CK_Volta"
+                                            << "Tomada";
+        QTest::addRow("CK_Correcao na tomada") << "CK_Correcao"
+                                               << "Tomada";
+    }
+
+    // Every click on an option writes the page on display again with the new options and shows it.
+    void opcoes_regeneram_a_pagina() {
+        QFETCH(QString, caixa);
+        QFETCH(QString, visao);
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
+        const int32_t vista = janela->Modelo.Visao_Atual;
+        const QByteArray antes = Ler(Pagina_Em_Exibicao());
+        auto* opcao = janela->findChild<QCheckBox*>(caixa);
+        for (int vez = 0; vez < 2; ++vez) {
+            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { opcao->click(); }));
+            QCOMPARE(janela->Modelo.Visao_Atual, vista);
+            const QByteArray agora = Ler(Pagina_Em_Exibicao());
+            QCOMPARE(agora, Pagina_Esperada(*janela, temp));
+            if (vista == VISAO_TOMADA) {
+                QCOMPARE(agora, antes); // the qualifying page reads no option
+            }
+        }
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), antes);
+    }
+
+    void estados_habilitados_data() {
+        QTest::addColumn<bool>("voltas");
+        QTest::addColumn<bool>("melhores");
+        QTest::addColumn<bool>("medias");
+        QTest::addRow("voltas e melhores") << true << true << false;
+        QTest::addRow("só voltas") << true << false << false;
+        QTest::addRow("só melhores") << false << true << false;
+        QTest::addRow("só médias") << false << false << true;
+        QTest::addRow("nenhum mapa") << false << false << false;
+    }
+
+    void estados_habilitados() {
+        QFETCH(bool, voltas);
+        QFETCH(bool, melhores);
+        QFETCH(bool, medias);
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        janela->CK_Correcao->click(); // a checked box stays checked while disabled
+        const std::pair<QCheckBox*, bool> alvos[] = {
+            {janela->CK_Volta, voltas}, {janela->CK_Melhor, melhores}, {janela->CK_Media, medias}};
+        for (const auto& [caixa, marcada] : alvos) {
+            if (caixa->isChecked() != marcada) {
+                QVERIFY(Esperar_Pagina(*janela->Browser, [c = caixa] { c->click(); }));
+            }
+        }
+        const bool algum = voltas || melhores || medias;
+        QCOMPARE(janela->CK_Voltas_por_Fenda->isEnabled(), voltas);
+        QCOMPARE(janela->CK_Tomada->isEnabled(), algum);
+        QCOMPARE(janela->CK_Time_Penalti->isEnabled(), algum);
+        QCOMPARE(janela->CK_Correcao->isEnabled(), algum);
+        QVERIFY(janela->CK_Correcao->isChecked());
+        for (QWidget* controle : std::initializer_list<QWidget*>{
+                 janela->CK_Volta, janela->CK_Melhor, janela->CK_Media, janela->CK_Progressao,
+                 janela->BT_Navegador, janela->BT_Imagem, janela->BT_Abrir}) {
+            QVERIFY(controle->isEnabled());
+        }
+    }
+
+    // The same working file rewritten with other bytes is shown with the new ones, and a page
+    // without a character set shows "Versão" right.
+    void pagina_reescrita_e_mostrada() {
+        const QString pagina = temp.filePath(QStringLiteral("reescrita.htm"));
+        for (const QByteArray& conteudo : {QByteArray("<html><body>primeira Vers\xE3o</body></html>"),
+                                           QByteArray("<html><body>segunda Vers\xE3o</body></html>")}) {
+            QFile arquivo(pagina);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            arquivo.write(conteudo);
+            arquivo.close();
+            QVERIFY(Esperar_Pagina(*janela->Browser,
+                                   [&] { janela->Browser->load(QUrl::fromLocalFile(pagina)); }));
+            QCOMPARE(Texto_Na_Tela(*janela->Browser),
+                     QString::fromLatin1(conteudo.mid(12, conteudo.size() - 26)));
+        }
+    }
+
+    void ver_no_navegador_data() {
+        QTest::addColumn<QString>("visao");
+        QTest::addColumn<QString>("pagina");
+        QTest::addRow("geral das finais") << "Geral (Finais)"
+                                          << "duas_fases_Geral(Finais).htm";
+        QTest::addRow("corrida") << "Semi A"
+                                 << "duas_fases_Semi A.htm";
+        QTest::addRow("tomada") << "Tomada"
+                                << "duas_fases_Tomada.htm";
+    }
+
+    // The page beside the race file goes to the desktop's browser as a file URL; the window keeps
+    // its page.
+    void ver_no_navegador() {
+        QFETCH(QString, visao);
+        QFETCH(QString, pagina);
+        Recebe_Url navegador;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
+        const QUrl mostrada = janela->Browser->url();
+        janela->BT_Navegador->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(navegador.urls, QList<QUrl>{QUrl::fromLocalFile(Dado(pagina))});
+        QCOMPARE(Ler(Dado(pagina)), Pagina_Esperada(*janela, temp, true));
+        QCOMPARE(janela->Browser->url(), mostrada);
+        QVERIFY(registro->mensagens.isEmpty());
+    }
+
+    // A page that cannot be written beside the race file is reported with its name and the reason.
+    void pagina_nao_gravada() {
+        QTemporaryDir some;
+        const QString corrida = QDir(some.path()).filePath(QStringLiteral("some.ini"));
+        QVERIFY(QFile::copy(Dado("duas_fases.ini"), corrida));
+        QVERIFY(Abrir(corrida));
+        QVERIFY(some.remove());
+        janela->BT_Navegador->click();
+        const QString esperado = QDir(some.path()).filePath(QStringLiteral("some_Geral(Finais).htm"));
+        QCOMPARE(
+            registro->mensagens,
+            QStringList{
+                QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(esperado, Sem_Arquivo())});
+    }
+
+    // The picture of the page on display: full content height + 18, the view's width, 8-bit RGB.
+    void gravar_imagem() {
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        const QSize vista = janela->Browser->size();
+        const int conteudo = Altura_Conteudo(*janela->Browser);
+        QVERIFY(conteudo > 0);
+        registro->resposta = Dado("imagem_sem_extensao");
+        janela->BT_Imagem->click();
+        QCOMPARE(registro->sugerido, Dado("duas_fases_Geral(Finais).png"));
+        QCOMPARE(registro->filtros, QStringList{"Imagem PNG (*.png)"});
+        QVERIFY(registro->mensagens.isEmpty());
+        const QByteArray bytes = Ler(Dado("imagem_sem_extensao.png"));
+        const SCabecalho_Png cabecalho = Cabecalho_Png(bytes);
+        QCOMPARE(cabecalho.tipo_cor, 2);
+        QCOMPARE(cabecalho.profundidade, 8);
+        QCOMPARE(cabecalho.largura, vista.width());
+        QCOMPARE(cabecalho.altura, conteudo + 18);
+        QVERIFY(conteudo + 18 != vista.height()); // measured from the page, not taken from the view
+        QVERIFY(Tem_Cor(QImage::fromData(bytes), qRgb(0xFF, 0x30, 0x30)));
+        QCOMPARE(janela->Browser->size(), vista);
+    }
+
+    void gravar_imagem_cancelada_ou_impossivel() {
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        registro->resposta.clear();
+        janela->BT_Imagem->click();
+        QVERIFY(!QFile::exists(Dado("duas_fases_Geral(Finais).png")));
+        QVERIFY(registro->mensagens.isEmpty());
+        const QString impossivel = Dado("nao/existe.png");
+        registro->resposta = impossivel;
+        const QSize vista = janela->Browser->size();
+        janela->BT_Imagem->click();
+        QCOMPARE(registro->mensagens,
+                 QStringList{QStringLiteral("Não foi possível gravar a imagem \"%1\": %2")
+                                 .arg(impossivel, Sem_Arquivo())});
+        QCOMPARE(janela->Browser->size(), vista);
+    }
+};
+
+GR_TESTE_MAIN(Teste_Janela)
+#include "janela_test.moc"

@@ -1,0 +1,63 @@
+// gerador-evento: writes a simulated LapWarden race file.
+#include "tools/simulador.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Gera um arquivo de corrida simulado, como o LapWarden o grava (Windows-1252, CR LF)."};
+    app.get_formatter()->label("Usage", "Uso");
+    app.get_formatter()->label("Positionals", "Argumentos");
+    app.get_formatter()->label("OPTIONS", "OPÇÕES");
+    app.option_defaults()->group("Opções");
+    app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+    SParametros_Evento p;
+    std::string saida = "-";
+    bool sem_tomada = false, sem_zonas = false, sem_medias = false, sem_correcoes = false;
+    app.add_option("saida", saida, "Arquivo a gravar (\"-\": saída padrão)")->capture_default_str();
+    app.add_option("--fendas", p.fendas, "Número de fendas (2 a 8)")
+        ->check(CLI::Range(2, 8))
+        ->capture_default_str();
+    app.add_option("--pilotos", p.pilotos, "Número de pilotos")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
+    app.add_option("--semifinais", p.semifinais, "Corridas da primeira fase")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    app.add_option("--finais", p.finais, "Corridas da segunda fase")
+        ->check(CLI::Range(0, 1000))
+        ->capture_default_str();
+    app.add_option("--pilotos-por-final", p.pilotos_por_final, "Pilotos de cada final (0: um por fenda)")
+        ->check(CLI::Range(0, 1000))
+        ->capture_default_str();
+    app.add_flag("--sem-tomada", sem_tomada, "Sem tomada de tempo");
+    app.add_flag("--sem-zonas", sem_zonas, "Sem zonas de resultado");
+    app.add_flag("--sem-medias", sem_medias, "Sem médias de voltas");
+    app.add_flag("--sem-correcoes", sem_correcoes, "Sem correção de voltas");
+    app.add_option("--semente", p.semente, "Semente: a mesma semente gera o mesmo arquivo")
+        ->capture_default_str();
+    app.add_option("--nome", p.nome, "Nome do evento")->capture_default_str();
+    app.add_option("--data", p.data, "Data do evento")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    p.tomada = !sem_tomada;
+    p.zonas = !sem_zonas;
+    p.medias = !sem_medias;
+    p.correcoes = !sem_correcoes;
+
+    const std::string arquivo = Simular_Evento(p);
+    if (saida == "-") {
+        std::cout.write(arquivo.data(), static_cast<std::streamsize>(arquivo.size()));
+        return std::cout.flush() ? 0 : 1;
+    }
+    std::ofstream destino(saida, std::ios::binary);
+    destino.write(arquivo.data(), static_cast<std::streamsize>(arquivo.size()));
+    destino.close();
+    if (!destino) {
+        std::cerr << "Erro: não foi possível gravar " << saida << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,278 @@
+#include "tools/simulador.h"
+
+#include <algorithm>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view NOMES[] = {
+    "João", "Márcia",   "José",    "Conceição", "Antônio", "Lúcia",   "Sérgio", "Fábio",  "Inês",   "André",
+    "Luís", "Vinícius", "Cláudio", "Joaquim",   "Mônica",  "Rogério", "Tânia",  "Otávio", "Débora", "Júlio",
+};
+constexpr std::string_view SOBRENOMES[] = {
+    "Araújo", "Gonçalves", "Simões",  "Guimarães", "Magalhães", "Brandão", "Falcão", "Conceição",
+    "Fróes",  "Assunção",  "Estêvão", "Lopes",     "Peçanha",   "Gusmão",  "Gaspar", "Damião",
+};
+
+// UTF-8 text as Windows-1252 bytes; what that code page lacks becomes "?".
+std::string Para_Cp1252(std::string_view texto) {
+    static constexpr char32_t ALTOS[32] = {
+        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178,
+    };
+    std::string saida;
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto b = static_cast<unsigned char>(texto[i]);
+        char32_t c = b;
+        std::size_t n = 1;
+        if (b >= 0xF0)
+            c = b & 0x07u, n = 4;
+        else if (b >= 0xE0)
+            c = b & 0x0Fu, n = 3;
+        else if (b >= 0xC0)
+            c = b & 0x1Fu, n = 2;
+        for (std::size_t k = 1; k < n && i + k < texto.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(texto[i + k]) & 0x3Fu);
+        i += n;
+        char byte = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            byte = static_cast<char>(c);
+        } else {
+            for (int k = 0; k < 32; ++k) {
+                if (ALTOS[k] == c)
+                    byte = static_cast<char>(0x80 + k);
+            }
+        }
+        saida += byte;
+    }
+    return saida;
+}
+
+struct SResultado {
+    int piloto = 0;
+    int voltas = 0;
+    int zona = 0;
+    int fendas_corridas = 0;
+};
+
+class Simulador {
+public:
+    explicit Simulador(const SParametros_Evento& p) : p_(p), gerador_(p.semente) {
+        p_.fendas = std::clamp(p_.fendas, 2, 8);
+        p_.pilotos = std::max(p_.pilotos, 1);
+        p_.semifinais = std::clamp(p_.semifinais, 1, p_.pilotos);
+        p_.finais = std::max(p_.finais, 0);
+        if (p_.pilotos_por_final <= 0)
+            p_.pilotos_por_final = p_.fendas;
+        // Each pilot's pace: best lap between 5.0 and 6.0 seconds.
+        for (int i = 0; i < p_.pilotos; ++i)
+            ritmo_.push_back(Entre(50000, 60000));
+    }
+
+    std::string Gerar() {
+        Secao("config");
+        Linha("name", p_.nome);
+        Linha("date", p_.data);
+
+        std::vector<std::vector<int>> corridas = Semifinais();
+        const int total = p_.semifinais + p_.finais;
+        Secao("races");
+        for (int r = 0; r < total; ++r)
+            Linha(std::to_string(r + 1), Nome_Corrida(r));
+
+        Secao("pilots");
+        for (int i = 1; i <= p_.pilotos; ++i)
+            Linha(std::to_string(i), Nome_Piloto(i));
+
+        if (p_.tomada)
+            Tomada();
+
+        std::vector<SResultado> classificados;
+        for (int r = 0; r < p_.semifinais; ++r) {
+            auto resultado = Corrida(r, corridas[r], total == 1);
+            classificados.insert(classificados.end(), resultado.begin(), resultado.end());
+        }
+        std::stable_sort(classificados.begin(), classificados.end(),
+                         [](const SResultado& a, const SResultado& b) {
+                             return a.voltas != b.voltas ? a.voltas > b.voltas : a.zona > b.zona;
+                         });
+        std::size_t proximo = 0;
+        for (int f = 0; f < p_.finais; ++f) {
+            std::vector<int> pilotos;
+            for (int k = 0; k < p_.pilotos_por_final && proximo < classificados.size(); ++k)
+                pilotos.push_back(classificados[proximo++].piloto);
+            Corrida(p_.semifinais + f, pilotos, total == 1);
+        }
+
+        if (p_.correcoes) {
+            Secao("pilots_corrections");
+            Linha(std::to_string(Entre(1, p_.pilotos)), Entre(0, 1) != 0 ? "1" : "-1");
+        }
+        return saida_;
+    }
+
+private:
+    int Entre(int a, int b) { return a + static_cast<int>(gerador_() % static_cast<uint32_t>(b - a + 1)); }
+
+    void Secao(const std::string& nome) {
+        if (!saida_.empty())
+            saida_ += "\r\n";
+        saida_ += "[" + nome + "]\r\n";
+    }
+    void Linha(const std::string& chave, const std::string& valor) {
+        saida_ += chave + "=" + Para_Cp1252(valor) + "\r\n";
+    }
+    void Linha(const std::string& chave, long long valor) { Linha(chave, std::to_string(valor)); }
+
+    std::string Nome_Piloto(int i) const {
+        const std::size_t nn = std::size(NOMES), ns = std::size(SOBRENOMES);
+        const auto k = static_cast<std::size_t>(i - 1);
+        std::string nome = std::string(NOMES[k % nn]) + " " + std::string(SOBRENOMES[(k / nn + k) % ns]);
+        if (k >= nn * ns)
+            nome += " " + std::to_string(k / (nn * ns) + 1);
+        return nome;
+    }
+
+    std::string Nome_Corrida(int r) const {
+        const bool semi = r < p_.semifinais;
+        const int n = semi ? p_.semifinais : p_.finais;
+        const int k = semi ? r : r - p_.semifinais;
+        std::string nome = semi && p_.finais > 0 ? "Semifinal" : semi ? "Corrida" : "Final";
+        if (n > 1)
+            nome += k < 26 ? " " + std::string(1, static_cast<char>('A' + k)) : " " + std::to_string(k + 1);
+        return nome;
+    }
+
+    // Pilots shared out among the first-phase races in turn, in a shuffled order.
+    std::vector<std::vector<int>> Semifinais() {
+        std::vector<int> ordem(p_.pilotos);
+        for (int i = 0; i < p_.pilotos; ++i)
+            ordem[i] = i + 1;
+        for (int i = p_.pilotos - 1; i > 0; --i)
+            std::swap(ordem[i], ordem[Entre(0, i)]);
+        std::vector<std::vector<int>> corridas(p_.semifinais);
+        for (int i = 0; i < p_.pilotos; ++i)
+            corridas[i % p_.semifinais].push_back(ordem[i]);
+        return corridas;
+    }
+
+    void Tomada() {
+        for (int i = 1; i <= p_.pilotos; ++i) {
+            Secao("qualifying_" + std::to_string(i));
+            const int melhor = ritmo_[i - 1] + Entre(-800, 1500);
+            Linha("pilot_number", i);
+            Linha("slot_number", Entre(1, p_.fendas));
+            Linha("laps", 600000 / (melhor + Entre(2000, 4000)));
+            Linha("best", melhor);
+            Linha("penaltys", Entre(0, 9) == 0 ? 1 : 0);
+        }
+    }
+
+    // Lane cycle: even lane indices upwards, then the odd ones downwards, then the rest heats.
+    std::vector<int> Ciclo(int excedentes) const {
+        std::vector<int> ciclo;
+        for (int f = 0; f < p_.fendas; f += 2)
+            ciclo.push_back(f);
+        for (int f = (p_.fendas - 1) | 1; f >= 1; f -= 2) {
+            if (f < p_.fendas)
+                ciclo.push_back(f);
+        }
+        ciclo.insert(ciclo.end(), excedentes, -1);
+        return ciclo;
+    }
+
+    std::vector<SResultado> Corrida(int r, const std::vector<int>& pilotos, bool unica) {
+        const int n = static_cast<int>(pilotos.size());
+        const int excedentes = std::max(0, n - p_.fendas);
+        const std::vector<int> ciclo = Ciclo(excedentes);
+        const int passos = static_cast<int>(ciclo.size());
+        // Position in the cycle at heat 0: pilot k < lanes starts on lane k, the others rest and
+        // enter lane 0 one heat after another.
+        std::vector<int> posicao(n);
+        for (int k = 0; k < n; ++k) {
+            if (k < p_.fendas)
+                posicao[k] = static_cast<int>(std::find(ciclo.begin(), ciclo.end(), k) - ciclo.begin());
+            else
+                posicao[k] = passos - (k - p_.fendas + 1);
+        }
+        std::vector<SResultado> resultado(n);
+        for (int k = 0; k < n; ++k)
+            resultado[k].piloto = pilotos[k];
+        // The track gets a little faster as the event goes on; every lane has its own pace.
+        std::vector<int> fenda_ritmo(p_.fendas);
+        for (int f = 0; f < p_.fendas; ++f)
+            fenda_ritmo[f] = Entre(-600, 600);
+
+        for (int h = 0; h < passos; ++h) {
+            Secao("race_" + std::to_string(r + 1) + "_" + std::to_string(h + 1));
+            std::vector<int> na_fenda(p_.fendas, -1);
+            for (int k = 0; k < n; ++k) {
+                const int lane = ciclo[(posicao[k] + h) % passos];
+                if (lane >= 0)
+                    na_fenda[lane] = k;
+            }
+            for (int f = 0; f < p_.fendas; ++f) {
+                const std::string slot = "slot_" + std::to_string(f + 1) + "_";
+                const int k = na_fenda[f];
+                if (k < 0) {
+                    Linha(slot + "pilot_number", 0);
+                    Linha(slot + "laps", 0);
+                    Linha(slot + "best", 0);
+                    Linha(slot + "mean", 0);
+                    Linha(slot + "penaltys", 0);
+                    continue;
+                }
+                const int piloto = pilotos[k];
+                const int melhor =
+                    std::max(45000, ritmo_[piloto - 1] + fenda_ritmo[f] - 20 * r + Entre(-300, 300));
+                const int media = melhor + melhor * Entre(25, 90) / 1000;
+                const int voltas = std::clamp(1650000 / media + Entre(-1, 1), 20, 35);
+                Linha(slot + "pilot_number", piloto);
+                Linha(slot + "laps", voltas);
+                Linha(slot + "best", melhor);
+                Linha(slot + "mean", media);
+                Linha(slot + "penaltys", Entre(0, 7) == 0 ? Entre(1, 2) : 0);
+                resultado[k].voltas += voltas;
+                resultado[k].fendas_corridas += 1;
+            }
+        }
+        for (auto& res : resultado)
+            res.zona = Entre(0, 99);
+
+        const std::string prefixo = unica ? "gp_result_" : "race_" + std::to_string(r + 1) + "_result_";
+        std::vector<SResultado> ordenado = resultado;
+        std::sort(ordenado.begin(), ordenado.end(),
+                  [](const SResultado& a, const SResultado& b) { return a.piloto < b.piloto; });
+        if (p_.zonas) {
+            Secao(prefixo + "zone");
+            for (const auto& res : ordenado)
+                Linha(std::to_string(res.piloto), res.zona);
+        }
+        if (p_.medias) {
+            Secao(prefixo + "means");
+            for (const auto& res : ordenado) {
+                // Mean laps per lane with one decimal and a comma, as LapWarden writes it.
+                const int decimos = res.fendas_corridas > 0
+                                        ? (res.voltas * 10 + res.fendas_corridas / 2) / res.fendas_corridas
+                                        : 0;
+                Linha(std::to_string(res.piloto),
+                      std::to_string(decimos / 10) + "," + std::to_string(decimos % 10));
+            }
+        }
+        return resultado;
+    }
+
+    SParametros_Evento p_;
+    std::mt19937 gerador_;
+    std::vector<int> ritmo_;
+    std::string saida_;
+};
+
+} // namespace
+
+std::string Simular_Evento(const SParametros_Evento& parametros) {
+    return Simulador(parametros).Gerar();
+}

@@ -1,0 +1,26 @@
+// Settings shared by the window and the page renderer.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+class QFont;
+class QWebEngineView;
+
+// What the web engine needs before the application object exists: shared GL contexts, and no
+// sandbox when running as root (Chromium refuses to start otherwise).
+void Preparar_Motor_Web();
+
+// The pages declare no character set and name the font "verdana": read them as Windows-1252, put
+// a sans-serif font in Verdana's place when it is missing, and never show a cached copy.
+void Configurar_Vista(QWebEngineView& vista);
+
+// Tahoma at a height in pixels. Where the system has no Tahoma, Wine's (package fonts-wine) is used
+// when installed, so the captions fit the sizes they were drawn for.
+QFont Tahoma(int pixels);
+
+QString De_Windows_1252(std::string_view bytes);
+
+// Text of the system for a path held by the file system.
+QString Texto_Caminho(const std::string& caminho);

@@ -1,0 +1,20 @@
+#include "ui/dialogos.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+void Dialogos::Mensagem(QWidget* dono, const QString& texto) {
+    QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Erro"), texto, QMessageBox::Ok, dono);
+    caixa.exec();
+}
+
+void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto) {
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Gerador de Relatório para LapWarden"), texto,
+                      QMessageBox::Ok, dono);
+    caixa.exec();
+}
+
+bool Dialogos::Executar(QFileDialog& dialogo) {
+    return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty();
+}

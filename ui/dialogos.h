@@ -1,0 +1,22 @@
+// What the window asks of the user: message boxes and file dialogs. The one place tests replace
+// with a recorder, so that they run without anyone pressing OK.
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+
+    // Modal box owned by the window: caption "Erro", one OK button, no icon.
+    virtual void Mensagem(QWidget* dono, const QString& texto);
+
+    // The standard error box: the text of an error after which the program goes on.
+    virtual void Erro_Padrao(QWidget* dono, const QString& texto);
+
+    // Runs a file dialog already set up; true when the user confirmed a file.
+    virtual bool Executar(QFileDialog& dialogo);
+};

@@ -1,0 +1,53 @@
+// The desktop program: one instance per user, the main window, the splash.
+#include "ui/ambiente.h"
+#include "ui/dialogos.h"
+#include "ui/instancia.h"
+#include "ui/principal.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+// The standard error box: an error that escapes an event handler is shown and the program goes on.
+class Aplicacao : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    QPointer<QWidget> Janela;
+
+    bool notify(QObject* destino, QEvent* evento) override {
+        try {
+            return QApplication::notify(destino, evento);
+        } catch (const std::exception& erro) {
+            Dialogos().Erro_Padrao(Janela, QString::fromUtf8(erro.what()));
+        } catch (...) {
+            Dialogos().Erro_Padrao(Janela, QString());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Preparar_Motor_Web();
+    Aplicacao aplicacao(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("gerador-relatorio"));
+    const QString argumento = QApplication::arguments().value(1);
+
+    Instancia_Unica instancia;
+    if (instancia.Entregar(argumento)) {
+        return 0;
+    }
+    instancia.Escutar();
+
+    TForm_Principal janela(argumento);
+    aplicacao.Janela = &janela;
+    QObject::connect(&instancia, &Instancia_Unica::Chamada, &janela, &TForm_Principal::Trazer_A_Frente);
+    janela.show();
+    QApplication::exec();
+    return 0;
+}

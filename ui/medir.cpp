@@ -1,0 +1,157 @@
+// Times the window on a race file: start to first page shown, each view switch, the picture of the
+// page, and resident memory. gerador-relatorio-medir RACE.INI
+#include "ui/ambiente.h"
+#include "ui/captura.h"
+#include "ui/dialogos.h"
+#include "ui/principal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Nobody to press OK: the boxes are counted, not shown.
+class Sem_Caixas : public Dialogos {
+public:
+    void Mensagem(QWidget*, const QString& texto) override {
+        std::fprintf(stderr, "Erro: %s\n", qUtf8Printable(texto));
+    }
+    void Erro_Padrao(QWidget*, const QString& texto) override { Mensagem(nullptr, texto); }
+    bool Executar(QFileDialog&) override { return false; }
+};
+
+// Milliseconds since the process started (the kernel's start time, 10 ms steps).
+double Desde_O_Inicio() {
+    QFile estado(QStringLiteral("/proc/self/stat"));
+    if (!estado.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray linha = estado.readAll();
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    const double inicio = campos.value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec agora{};
+    clock_gettime(CLOCK_BOOTTIME, &agora);
+    return (static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) / 1e9 - inicio) * 1000.0;
+}
+
+long Rss_Kb(const QString& pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& linha : status.readAll().split('\n')) {
+        if (linha.startsWith("VmRSS:")) {
+            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return 0;
+}
+
+// This process and every process it started (the web engine's renderer and GPU processes).
+long Rss_Arvore_Kb(const QString& pid) {
+    long total = Rss_Kb(pid);
+    const QDir tarefas(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tarefa : tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile filhos(tarefas.filePath(tarefa + QStringLiteral("/children")));
+        if (filhos.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& filho : filhos.readAll().split(' ')) {
+                if (!filho.trimmed().isEmpty()) {
+                    total += Rss_Arvore_Kb(QString::fromLatin1(filho.trimmed()));
+                }
+            }
+        }
+    }
+    return total;
+}
+
+// Runs the action and waits until the view has finished loading a page file.
+double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao) {
+    QEventLoop laco;
+    QElapsedTimer relogio;
+    const auto conexao = QObject::connect(&vista, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
+        if (ok && vista.url().isLocalFile()) {
+            laco.quit();
+        }
+    });
+    QTimer::singleShot(20000, &laco, &QEventLoop::quit);
+    relogio.start();
+    acao();
+    laco.exec();
+    QObject::disconnect(conexao);
+    return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double entrada = Desde_O_Inicio();
+    Preparar_Motor_Web();
+    QApplication aplicacao(argc, argv);
+    const double aplicacao_pronta = Desde_O_Inicio();
+    const QString arquivo = QApplication::arguments().value(1);
+    if (arquivo.isEmpty()) {
+        std::fputs("uso: gerador-relatorio-medir CORRIDA.INI\n", stderr);
+        return 2;
+    }
+    std::unique_ptr<TForm_Principal> janela;
+    double primeira = 0;
+    double criada = 0;
+    {
+        QEventLoop laco;
+        janela = std::make_unique<TForm_Principal>(arquivo, std::make_unique<Sem_Caixas>());
+        criada = Desde_O_Inicio();
+        QObject::connect(janela->Browser, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
+            if (ok && janela->Browser->url().isLocalFile()) {
+                laco.quit();
+            }
+        });
+        QTimer::singleShot(20000, &laco, &QEventLoop::quit);
+        janela->show();
+        laco.exec();
+        primeira = Desde_O_Inicio();
+    }
+    std::printf(
+        "primeira página: %.0f ms desde o início do processo (main %.0f, aplicação %.0f, janela criada e "
+        "arquivo lido %.0f)\n",
+        primeira, entrada, aplicacao_pronta, criada);
+
+    std::vector<double> trocas;
+    for (int volta = 0; volta < 3; ++volta) {
+        for (QPushButton* botao : janela->Painel_Auxiliar->findChildren<QPushButton*>()) {
+            trocas.push_back(Esperar_Pagina(*janela->Browser, [botao] { botao->click(); }));
+        }
+    }
+    if (!trocas.empty()) {
+        std::sort(trocas.begin(), trocas.end());
+        std::printf("troca de vista: mediana %.1f ms, máxima %.1f ms (%zu trocas)\n",
+                    trocas[trocas.size() / 2], trocas.back(), trocas.size());
+    }
+
+    QTemporaryDir pasta;
+    QElapsedTimer relogio;
+    relogio.start();
+    const SCaptura captura = Capturar_Pagina(*janela->Browser, pasta.filePath(QStringLiteral("pagina.png")));
+    std::printf("imagem PNG (%dx%d): %.0f ms%s\n", captura.tamanho.width(), captura.tamanho.height(),
+                static_cast<double>(relogio.nsecsElapsed()) / 1e6, captura.gravada ? "" : " (falhou)");
+
+    const QString eu = QString::number(getpid());
+    std::printf("memória residente: janela %ld MB, com os processos do motor web %ld MB\n", Rss_Kb(eu) / 1024,
+                Rss_Arvore_Kb(eu) / 1024);
+    return 0;
+}

@@ -1,0 +1,439 @@
+#include "ui/principal.h"
+
+#include "output/caminhos.h"
+#include "output/publicar.h"
+#include "race/carga.h"
+#include "report/visoes.h"
+#include "ui/ambiente.h"
+#include "ui/captura.h"
+#include "ui/dialogos.h"
+#include "ui/splash.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <exception>
+
+namespace {
+
+constexpr int LARGURA_PAINEL = 156;
+constexpr const char* PROPRIEDADE_VISAO = "Visao";
+
+QPushButton* Botao(const QString& titulo, int altura, QWidget* pai) {
+    auto* botao = new QPushButton(titulo, pai);
+    botao->setFixedHeight(altura);
+    return botao;
+}
+
+QGroupBox* Grupo(const QString& titulo, int altura, QWidget* pai) {
+    auto* grupo = new QGroupBox(titulo, pai);
+    grupo->setFixedHeight(altura);
+    return grupo;
+}
+
+QCheckBox* Opcao(const QString& titulo, QGroupBox* grupo, int topo, int largura, bool marcada) {
+    auto* caixa = new QCheckBox(titulo, grupo);
+    caixa->setGeometry(10, topo, largura, 17);
+    caixa->setChecked(marcada);
+    return caixa;
+}
+
+} // namespace
+
+TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialogos> dialogos, QWidget* pai)
+    : QWidget(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      Interacao(dialogos ? std::move(dialogos) : std::make_unique<Dialogos>()) {
+    // A second start finds the running one by this name.
+    setObjectName(QStringLiteral("Lap_Warden_Class"));
+    setWindowTitle(QStringLiteral("Gerador de Relatório para LapWarden"));
+    setFont(Tahoma(11));
+    setMinimumHeight(520);
+
+    Painel_Esquerdo = new QWidget(this);
+    Painel_Esquerdo->setFixedWidth(LARGURA_PAINEL);
+    BT_Abrir = Botao(QStringLiteral("Abrir Corrida"), 38, Painel_Esquerdo);
+    BT_Navegador = Botao(QStringLiteral("Ver no Navegador"), 37, Painel_Esquerdo);
+    BT_Imagem = Botao(QStringLiteral("Gravar Imagem"), 37, Painel_Esquerdo);
+    GB_Mapa = Grupo(QStringLiteral("Mapa"), 102, Painel_Esquerdo);
+    CK_Volta = Opcao(QStringLiteral("Voltas"), GB_Mapa, 18, 137, true);
+    CK_Voltas_por_Fenda = Opcao(QStringLiteral("Voltas por Fenda"), GB_Mapa, 37, 137, false);
+    CK_Melhor = Opcao(QStringLiteral("Melhores (Tempo)"), GB_Mapa, 56, 137, true);
+    CK_Media = Opcao(QStringLiteral("Médias (Tempo)"), GB_Mapa, 75, 137, false);
+    QFont italico = CK_Media->font();
+    italico.setItalic(true);
+    CK_Media->setFont(italico);
+    GB_Opcoes = Grupo(QStringLiteral("Opções"), 83, Painel_Esquerdo);
+    CK_Tomada = Opcao(QStringLiteral("Tomada"), GB_Opcoes, 18, 97, true);
+    CK_Time_Penalti = Opcao(QStringLiteral("Time Penalty"), GB_Opcoes, 37, 97, false);
+    CK_Correcao = Opcao(QStringLiteral("Correção"), GB_Opcoes, 56, 97, false);
+    GB_Grafico = Grupo(QStringLiteral("Gráfico"), 43, Painel_Esquerdo);
+    CK_Progressao = Opcao(QStringLiteral("Progressão"), GB_Grafico, 18, 97, true);
+    Painel_Espacador = new QWidget(Painel_Esquerdo);
+    Painel_Espacador->setFixedHeight(24);
+    // The view buttons are placed by hand, one under the other; the panel does not scroll.
+    Painel_Auxiliar = new QWidget(Painel_Esquerdo);
+
+    auto* coluna = new QVBoxLayout(Painel_Esquerdo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    for (QWidget* controle :
+         {static_cast<QWidget*>(BT_Abrir), static_cast<QWidget*>(BT_Navegador),
+          static_cast<QWidget*>(BT_Imagem), static_cast<QWidget*>(GB_Mapa), static_cast<QWidget*>(GB_Opcoes),
+          static_cast<QWidget*>(GB_Grafico), Painel_Espacador}) {
+        coluna->addWidget(controle);
+    }
+    coluna->addWidget(Painel_Auxiliar, 1);
+
+    Browser = new QWebEngineView(this);
+    Configurar_Vista(*Browser);
+    // Files dropped on the page go to the window, never to the page.
+    Browser->setAcceptDrops(false);
+
+    auto* janela = new QHBoxLayout(this);
+    janela->setContentsMargins(0, 0, 0, 0);
+    janela->setSpacing(0);
+    janela->addWidget(Painel_Esquerdo);
+    janela->addWidget(Browser, 1);
+
+    OpenDialog = new QFileDialog(this);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog->setNameFilter(QStringLiteral("Arquivo LapWarden (*.ini)"));
+    OpenDialog->setDefaultSuffix(QStringLiteral("INI"));
+    OpenDialog->setOption(QFileDialog::ReadOnly);
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setNameFilter(QStringLiteral("Imagem PNG (*.png)"));
+    SaveDialog->setDefaultSuffix(QStringLiteral("png"));
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+
+    Form_Splash = new TForm_Splash(this);
+
+    const std::pair<QObject*, const char*> nomes[] = {{Painel_Esquerdo, "Painel_Esquerdo"},
+                                                      {BT_Abrir, "BT_Abrir"},
+                                                      {BT_Navegador, "BT_Navegador"},
+                                                      {BT_Imagem, "BT_Imagem"},
+                                                      {GB_Mapa, "GB_Mapa"},
+                                                      {CK_Volta, "CK_Volta"},
+                                                      {CK_Voltas_por_Fenda, "CK_Voltas_por_Fenda"},
+                                                      {CK_Melhor, "CK_Melhor"},
+                                                      {CK_Media, "CK_Media"},
+                                                      {GB_Opcoes, "GB_Opcoes"},
+                                                      {CK_Tomada, "CK_Tomada"},
+                                                      {CK_Time_Penalti, "CK_Time_Penalti"},
+                                                      {CK_Correcao, "CK_Correcao"},
+                                                      {GB_Grafico, "GB_Grafico"},
+                                                      {CK_Progressao, "CK_Progressao"},
+                                                      {Painel_Espacador, "Painel_Espacador"},
+                                                      {Painel_Auxiliar, "Painel_Auxiliar"},
+                                                      {Browser, "Browser"},
+                                                      {OpenDialog, "OpenDialog"},
+                                                      {SaveDialog, "SaveDialog"}};
+    for (const auto& [objeto, nome] : nomes) {
+        objeto->setObjectName(QString::fromLatin1(nome));
+    }
+
+    BT_Abrir->setDefault(true);
+    // Enter anywhere in the window opens a race file, as the default button does in a dialog.
+    for (const auto tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* atalho = new QShortcut(QKeySequence(tecla), this);
+        connect(atalho, &QShortcut::activated, BT_Abrir, &QPushButton::click);
+    }
+    BT_Navegador->setEnabled(false);
+    BT_Imagem->setEnabled(false);
+    connect(BT_Abrir, &QPushButton::clicked, this, &TForm_Principal::BT_Abrir_Click);
+    connect(BT_Navegador, &QPushButton::clicked, this, &TForm_Principal::BT_Navegador_Click);
+    connect(BT_Imagem, &QPushButton::clicked, this, &TForm_Principal::BT_Imagem_Click);
+    for (QCheckBox* caixa : {CK_Volta, CK_Voltas_por_Fenda, CK_Melhor, CK_Media, CK_Progressao}) {
+        connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::Ver_Click);
+    }
+    for (QCheckBox* caixa : {CK_Tomada, CK_Time_Penalti, CK_Correcao}) {
+        connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::CB_Outras_Opcoes_Click);
+    }
+
+    // Placed as designed: client area 1133 x 541, frame at 158, 183.
+    resize(1133, 541);
+    move(158, 183);
+    Limpar_Dados(Modelo);
+    Cria(argumento);
+}
+
+TForm_Principal::~TForm_Principal() = default;
+
+void TForm_Principal::Cria(const QString& argumento) {
+    setAcceptDrops(true);
+    Limpar_Visoes();
+    Abrir_Argumento(argumento);
+}
+
+void TForm_Principal::Mostra() {
+    Form_Splash->Posicionar(*this);
+    Form_Splash->show();
+    Atualizar_Controles();
+}
+
+void TForm_Principal::Fecha() {
+    setAcceptDrops(false);
+    Form_Splash->close();
+}
+
+void TForm_Principal::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!Mostrada) {
+        Mostrada = true;
+        Mostra();
+    }
+}
+
+void TForm_Principal::closeEvent(QCloseEvent* evento) {
+    Fecha();
+    QWidget::closeEvent(evento);
+}
+
+void TForm_Principal::Abrir_Argumento(const QString& argumento) {
+    const QFileInfo arquivo(argumento);
+    if (argumento.isEmpty() || arquivo.suffix().compare(QStringLiteral("ini"), Qt::CaseInsensitive) != 0 ||
+        !arquivo.isFile()) {
+        return;
+    }
+    Carregar_Corrida(arquivo.absoluteFilePath());
+}
+
+void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (argumento.isEmpty()) {
+        return;
+    }
+    // A box or dialog of this window is waiting for an answer, perhaps in the middle of a load: the
+    // file is loaded once it is answered, never inside it.
+    if (Carregando || QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, [this, argumento] { Trazer_A_Frente(argumento); });
+        return;
+    }
+    Abrir_Argumento(argumento);
+    Atualizar_Controles();
+}
+
+void TForm_Principal::Carregar_Corrida(const QString& caminho) {
+    const QScopedValueRollback carregando(Carregando, true);
+    Limpar_Visoes();
+    SCarga carga;
+    try {
+        carga = ::Carregar_Corrida(Modelo, caminho.toStdU16String());
+    } catch (const std::exception& erro) {
+        Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
+        return;
+    }
+    switch (carga.estado) {
+    case SCarga::Estado::Invalido:
+        Interacao->Mensagem(this, QString::fromStdString(carga.erro));
+        return;
+    case SCarga::Estado::Erro_Conversao:
+        Interacao->Erro_Padrao(this, QString::fromStdString(carga.erro));
+        return;
+    case SCarga::Estado::Carregado:
+        break;
+    }
+    for (const std::string& aviso : carga.avisos) {
+        Interacao->Mensagem(this, QString::fromStdString(aviso));
+    }
+    Gerar_Visao(Criar_Botoes_Visao(), false);
+}
+
+SOpcoes TForm_Principal::Opcoes() const {
+    SOpcoes opcoes;
+    opcoes.Volta = CK_Volta->isChecked();
+    opcoes.Voltas_por_Fenda = CK_Voltas_por_Fenda->isChecked();
+    opcoes.Melhor = CK_Melhor->isChecked();
+    opcoes.Media = CK_Media->isChecked();
+    opcoes.Tomada = CK_Tomada->isChecked();
+    opcoes.Time_Penalti = CK_Time_Penalti->isChecked();
+    opcoes.Correcao = CK_Correcao->isChecked();
+    opcoes.Progressao = CK_Progressao->isChecked();
+    return opcoes;
+}
+
+void TForm_Principal::Gerar_Visao(int32_t visao, bool para_navegador) {
+    SPublicacao publicacao;
+    try {
+        publicacao = visao == VISAO_TOMADA ? Gerar_Tomada(Modelo, para_navegador)
+                                           : Gerar_Relatorio(Modelo, visao, para_navegador, Opcoes());
+    } catch (const std::exception& erro) {
+        Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
+        return;
+    }
+    Mostrar_Publicacao(publicacao, para_navegador);
+}
+
+void TForm_Principal::Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador) {
+    const QString caminho = Texto_Caminho(publicacao.caminho.string());
+    if (!publicacao.gravado) {
+        Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                      .arg(caminho, QString::fromStdString(publicacao.erro)));
+        return;
+    }
+    if (!para_navegador) {
+        // The working page is the same file every time: load() reads it again, nothing is cached.
+        Browser->load(QUrl::fromLocalFile(caminho));
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) {
+        Interacao->Mensagem(
+            this, QStringLiteral("Não foi possível abrir o navegador com o arquivo \"%1\".").arg(caminho));
+    }
+}
+
+int32_t TForm_Principal::Criar_Botoes_Visao() {
+    int topo = 0;
+    int32_t primeira = VISAO_NENHUMA;
+    for (const SBotao_Visao& botao_visao : Botoes_Visao(Modelo)) {
+        // "&" in a race name is text, not a keyboard accelerator.
+        const QString titulo =
+            QString::fromStdU16String(botao_visao.Titulo).replace(u'&', QStringLiteral("&&"));
+        auto* botao = new QPushButton(titulo, Painel_Auxiliar);
+        botao->setProperty(PROPRIEDADE_VISAO, botao_visao.Visao);
+        botao->setGeometry(0, topo, LARGURA_PAINEL, botao->sizeHint().height());
+        connect(botao, &QPushButton::clicked, this, &TForm_Principal::Botao_Visao_Click);
+        botao->show();
+        topo += botao->height();
+        if (primeira == VISAO_NENHUMA) {
+            primeira = botao_visao.Visao;
+        }
+    }
+    Atualizar_Controles();
+    return primeira;
+}
+
+void TForm_Principal::Limpar_Visoes() {
+    const auto botoes = Painel_Auxiliar->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    for (auto botao = botoes.rbegin(); botao != botoes.rend(); ++botao) {
+        // A load can start from inside a click: the button goes at once, its object later.
+        (*botao)->hide();
+        (*botao)->setParent(nullptr);
+        (*botao)->deleteLater();
+    }
+    Browser->setUrl(QUrl(QStringLiteral("about:blank")));
+}
+
+void TForm_Principal::Botao_Visao_Click() {
+    int32_t visao = VISAO_NENHUMA;
+    for (QObject* filho : Painel_Auxiliar->children()) {
+        if (filho == sender()) {
+            visao = filho->property(PROPRIEDADE_VISAO).toInt();
+            break;
+        }
+    }
+    Gerar_Visao(visao, false);
+}
+
+void TForm_Principal::Atualizar_Controles() {
+    const bool carregada = !Modelo.Arquivo_Corrida.empty();
+    const bool algum_mapa = CK_Volta->isChecked() || CK_Melhor->isChecked() || CK_Media->isChecked();
+    BT_Navegador->setEnabled(carregada);
+    BT_Imagem->setEnabled(carregada);
+    for (QCheckBox* caixa : {CK_Volta, CK_Melhor, CK_Media, CK_Progressao}) {
+        caixa->setEnabled(carregada);
+    }
+    CK_Voltas_por_Fenda->setEnabled(carregada && CK_Volta->isChecked());
+    CK_Tomada->setEnabled(carregada && algum_mapa && !Modelo.Sem_Tomada);
+    CK_Time_Penalti->setEnabled(carregada && algum_mapa);
+    CK_Correcao->setEnabled(carregada && algum_mapa);
+}
+
+void TForm_Principal::BT_Abrir_Click() {
+    if (!Interacao->Executar(*OpenDialog)) {
+        return;
+    }
+    const QStringList escolhidos = OpenDialog->selectedFiles();
+    if (escolhidos.isEmpty()) {
+        return;
+    }
+    Carregar_Corrida(QFileInfo(escolhidos.first()).absoluteFilePath());
+    Atualizar_Controles();
+}
+
+void TForm_Principal::BT_Navegador_Click() {
+    if (Modelo.Visao_Atual == VISAO_NENHUMA) {
+        return;
+    }
+    Gerar_Visao(Modelo.Visao_Atual, true);
+}
+
+void TForm_Principal::BT_Imagem_Click() {
+    const std::u16string padrao =
+        Caminho_Saida(Modelo, Modelo.Arquivo_Corrida, Modelo.Visao_Atual, SAIDA_PNG);
+    const QString nome = QString::fromStdU16String(padrao);
+    SaveDialog->setDirectory(QFileInfo(nome).absolutePath());
+    SaveDialog->selectFile(nome);
+    if (!Interacao->Executar(*SaveDialog)) {
+        return;
+    }
+    const QStringList escolhidos = SaveDialog->selectedFiles();
+    if (escolhidos.isEmpty()) {
+        return;
+    }
+    const QString arquivo = escolhidos.first();
+    const SCaptura captura = Capturar_Pagina(*Browser, arquivo);
+    if (!captura.gravada) {
+        Interacao->Mensagem(
+            this, QStringLiteral("Não foi possível gravar a imagem \"%1\": %2").arg(arquivo, captura.erro));
+    }
+}
+
+void TForm_Principal::Ver_Click() {
+    if (Modelo.Visao_Atual == VISAO_NENHUMA) {
+        return;
+    }
+    Gerar_Visao(Modelo.Visao_Atual, false);
+    Atualizar_Controles();
+}
+
+void TForm_Principal::CB_Outras_Opcoes_Click() {
+    Gerar_Visao(Modelo.Visao_Atual, false);
+}
+
+void TForm_Principal::File_Drop(const QStringList& arquivos) {
+    for (const QString& arquivo : arquivos) {
+        if (!arquivo.isEmpty()) {
+            Carregar_Corrida(arquivo);
+        }
+    }
+    Atualizar_Controles();
+}
+
+void TForm_Principal::dragEnterEvent(QDragEnterEvent* evento) {
+    if (evento->mimeData()->hasUrls()) {
+        evento->acceptProposedAction();
+    }
+}
+
+void TForm_Principal::dropEvent(QDropEvent* evento) {
+    QStringList arquivos;
+    for (const QUrl& url : evento->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            arquivos.append(url.toLocalFile());
+        }
+    }
+    evento->acceptProposedAction();
+    File_Drop(arquivos);
+}

@@ -1,0 +1,96 @@
+// The main window: commands, display options, the view buttons and the page on display.
+#pragma once
+
+#include "race/modelo.h"
+#include "report/opcoes.h"
+#include "ui/dialogos.h"
+
+#include <QWidget>
+
+#include <memory>
+
+struct SPublicacao;
+class QCheckBox;
+class QFileDialog;
+class QGroupBox;
+class QPushButton;
+class QWebEngineView;
+class TForm_Splash;
+
+class TForm_Principal : public QWidget {
+    Q_OBJECT
+public:
+    // argumento: the first command-line argument, loaded at start when it names a race file.
+    explicit TForm_Principal(const QString& argumento = {}, std::unique_ptr<Dialogos> dialogos = {},
+                             QWidget* pai = nullptr);
+    ~TForm_Principal() override;
+
+    SModelo Modelo;
+
+    QWidget* Painel_Esquerdo;
+    QPushButton* BT_Abrir;
+    QPushButton* BT_Navegador;
+    QPushButton* BT_Imagem;
+    QGroupBox* GB_Mapa;
+    QCheckBox* CK_Volta;
+    QCheckBox* CK_Voltas_por_Fenda;
+    QCheckBox* CK_Melhor;
+    QCheckBox* CK_Media;
+    QGroupBox* GB_Opcoes;
+    QCheckBox* CK_Tomada;
+    QCheckBox* CK_Time_Penalti;
+    QCheckBox* CK_Correcao;
+    QGroupBox* GB_Grafico;
+    QCheckBox* CK_Progressao;
+    QWidget* Painel_Espacador;
+    QWidget* Painel_Auxiliar;
+    QWebEngineView* Browser;
+    QFileDialog* OpenDialog;
+    QFileDialog* SaveDialog;
+    TForm_Splash* Form_Splash;
+
+    // The window's side of loading a race file: blank the display, load, show the boxes, build the
+    // view buttons and show the first view.
+    void Carregar_Corrida(const QString& caminho);
+
+    // A race file named on the command line (also a later start's): an existing file whose name
+    // ends in ".ini" in any letter case. Anything else is ignored without a message.
+    void Abrir_Argumento(const QString& argumento);
+
+    // A later start of the program: come to the front (restored when minimised) and load its file.
+    void Trazer_A_Frente(const QString& argumento);
+
+    // The display options as the check boxes have them.
+    SOpcoes Opcoes() const;
+
+    int32_t Criar_Botoes_Visao();
+    void Limpar_Visoes();
+    void Atualizar_Controles();
+
+    void BT_Abrir_Click();
+    void BT_Navegador_Click();
+    void BT_Imagem_Click();
+    void Ver_Click();
+    void CB_Outras_Opcoes_Click();
+    void File_Drop(const QStringList& arquivos);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
+
+private:
+    void Cria(const QString& argumento);
+    void Mostra();
+    void Fecha();
+    void Botao_Visao_Click();
+
+    // Writes the page of a view with the generator its button uses and shows it where asked.
+    void Gerar_Visao(int32_t visao, bool para_navegador);
+    void Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador);
+
+    std::unique_ptr<Dialogos> Interacao;
+    bool Mostrada = false;
+    bool Carregando = false;
+};
