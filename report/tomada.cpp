@@ -46,7 +46,7 @@ void Pagina_Tomada(SModelo& modelo, bool para_navegador, Pagina& pagina) {
         Celula(pagina, tempo, Formatar_Tempo(dif_1));
         Celula(pagina, tempo, Formatar_Tempo(dif_2));
         // A lane outside 1-8 has no name: the cell stays empty.
-        Celula(pagina, fenda, Nome_Da_Fenda(static_cast<uint8_t>(e.Fenda)));
+        Celula(pagina, fenda, Nome_Da_Fenda(e.Fenda));
         pagina << "  </tr>\n";
     }
     pagina << "</table>\n";
