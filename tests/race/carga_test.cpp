@@ -2,7 +2,7 @@
 #include "race/texto.h"
 
 #include "caminhos_teste.h"
-#include "pasta_temporaria.h"
+#include "tests/pasta_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(Limpar_Dados, Modelo_Vazio) {
 }
 
 TEST(Carregar_Corrida, Carregado_Guarda_O_Caminho_Como_Veio) {
-    Pasta_Temporaria pasta;
+    Pasta_Teste pasta;
     const std::u16string caminho = Texto_De(pasta.Gravar("Copa de Inverno ção.INI", VALIDO));
     SModelo m;
     const SCarga carga = Carregar_Corrida(m, caminho);
@@ -60,7 +60,7 @@ TEST(Carregar_Corrida, Carregado_Guarda_O_Caminho_Como_Veio) {
 }
 
 TEST(Carregar_Corrida, Invalido_Depois_De_Valido_Limpa_Tudo) {
-    Pasta_Temporaria pasta;
+    Pasta_Teste pasta;
     SModelo m;
     ASSERT_EQ(Carregar_Corrida(m, Texto_De(pasta.Gravar("a.ini", VALIDO))).estado, SCarga::Estado::Carregado);
     m.Visao_Atual = 0;
@@ -79,7 +79,7 @@ TEST(Carregar_Corrida, Invalido_Depois_De_Valido_Limpa_Tudo) {
 }
 
 TEST(Carregar_Corrida, Erro_De_Conversao) {
-    Pasta_Temporaria pasta;
+    Pasta_Teste pasta;
     SModelo m;
     const auto arquivo = pasta.Gravar("m.ini", VALIDO + "slot_1_laps=3\n[gp_result_means]\n7=25.5\n");
     const SCarga carga = Carregar_Corrida(m, Texto_De(arquivo));
@@ -90,7 +90,7 @@ TEST(Carregar_Corrida, Erro_De_Conversao) {
 }
 
 TEST(Carregar_Corrida, Mensagens_De_Fase_Nao_Param_A_Carga) {
-    Pasta_Temporaria pasta;
+    Pasta_Teste pasta;
     SModelo m;
     const auto arquivo = pasta.Gravar(
         "f.ini",

@@ -5,7 +5,7 @@
 #include "race/texto.h"
 
 #include "caminhos_teste.h"
-#include "pasta_temporaria.h"
+#include "tests/pasta_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +171,7 @@ TEST(Entrada_Ruim, Cinquenta_Megabytes) {
 }
 
 TEST(Entrada_Ruim, Arquivo_Grande_Demais_Nao_E_Lido) {
-    Pasta_Temporaria pasta;
+    Pasta_Teste pasta;
     const auto arquivo = pasta.Gravar("enorme.ini", "");
     std::filesystem::resize_file(arquivo, MAX_BYTES_CORRIDA + 1); // sparse: nothing is written
     SModelo m;

@@ -1,27 +1,30 @@
-// A temporary folder of one test, removed with everything in it when the test ends.
+// A scratch folder of one test, removed with everything in it when the test ends.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-class Pasta_Temporaria {
+class Pasta_Teste {
 public:
-    Pasta_Temporaria() {
+    Pasta_Teste() {
         std::random_device aleatorio;
-        caminho_ = std::filesystem::path(testing::TempDir()) / ("gr_race_" + std::to_string(aleatorio()));
+        caminho_ = std::filesystem::temp_directory_path() /
+                   ("gr-teste-" + std::to_string(aleatorio()) + "-" + std::to_string(aleatorio()));
         std::filesystem::create_directories(caminho_);
     }
-    ~Pasta_Temporaria() {
+    Pasta_Teste(const Pasta_Teste&) = delete;
+    Pasta_Teste& operator=(const Pasta_Teste&) = delete;
+    ~Pasta_Teste() {
+        // A test may have taken the owner's rights away to make writing fail.
         std::error_code erro;
+        std::filesystem::permissions(caminho_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, erro);
         std::filesystem::remove_all(caminho_, erro);
     }
-    Pasta_Temporaria(const Pasta_Temporaria&) = delete;
-    Pasta_Temporaria& operator=(const Pasta_Temporaria&) = delete;
 
     const std::filesystem::path& Caminho() const { return caminho_; }
 
