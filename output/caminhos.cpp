@@ -15,12 +15,6 @@
 
 namespace {
 
-#ifdef _WIN32
-constexpr std::u16string_view SEPARADORES = u"\\:";
-#else
-constexpr std::u16string_view SEPARADORES = u"/";
-#endif
-
 bool Proibido(char16_t c) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
         return true;
@@ -88,8 +82,7 @@ std::u16string Caminho_Saida(SModelo& modelo, std::u16string_view arquivo, int32
     if (tipo != SAIDA_HTML && tipo != SAIDA_PNG) {
         return {};
     }
-    const auto barra = arquivo.find_last_of(SEPARADORES);
-    const auto inicio_nome = barra == std::u16string_view::npos ? 0 : barra + 1;
+    const auto inicio_nome = arquivo.size() - Nome_Do_Arquivo(arquivo).size();
     const auto ponto = arquivo.rfind(u'.');
     const auto fim = ponto != std::u16string_view::npos && ponto >= inicio_nome ? ponto : arquivo.size();
     std::u16string caminho(arquivo.substr(0, fim));

@@ -294,12 +294,7 @@ private:
 };
 
 bool Extensao_Ini(std::u16string_view caminho) {
-#ifdef _WIN32
-    const auto barra = caminho.find_last_of(u"\\/:");
-#else
-    const auto barra = caminho.find_last_of(u'/');
-#endif
-    const std::u16string_view nome = barra == std::u16string_view::npos ? caminho : caminho.substr(barra + 1);
+    const std::u16string_view nome = Nome_Do_Arquivo(caminho);
     const auto ponto = nome.rfind(u'.');
     if (ponto == std::u16string_view::npos)
         return false;

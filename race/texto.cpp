@@ -107,3 +107,12 @@ std::u16string Texto_De(const std::filesystem::path& caminho) {
     return De_Utf8(caminho.native());
 #endif
 }
+
+std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho) {
+#ifdef _WIN32
+    const auto barra = caminho.find_last_of(u"\\/:");
+#else
+    const auto barra = caminho.find_last_of(u'/');
+#endif
+    return barra == std::u16string_view::npos ? caminho : caminho.substr(barra + 1);
+}

@@ -14,3 +14,6 @@ std::u16string De_Utf8(std::string_view texto);
 // The file-system path named by a model text, and back.
 std::filesystem::path Caminho_De(std::u16string_view texto);
 std::u16string Texto_De(const std::filesystem::path& caminho);
+
+// The file-name part of a path: everything after its last separator.
+std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho);

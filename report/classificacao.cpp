@@ -6,11 +6,6 @@
 
 namespace {
 
-// Lanes a page walks: the per-lane arrays hold eight.
-int Fendas(const SModelo& modelo) {
-    return std::min<int>(modelo.Num_Fendas, MAX_FENDAS);
-}
-
 std::vector<bool> Selecao(const SModelo& modelo, int32_t visao) {
     switch (visao) {
     case VISAO_GERAL_FINAIS:
@@ -35,6 +30,10 @@ int Fenda_Valida(uint8_t fenda) {
 }
 
 } // namespace
+
+int Fendas_Da_Pagina(const SModelo& modelo) {
+    return std::min<int>(modelo.Num_Fendas, MAX_FENDAS);
+}
 
 bool Supera(const SDados& a, const SDados& b) {
     return a.Total_Voltas > b.Total_Voltas || (a.Total_Voltas == b.Total_Voltas && a.Zona > b.Zona);
@@ -71,7 +70,7 @@ SClassificacao Calcular_Classificacao(const SModelo& modelo, int32_t visao) {
         }
     }
 
-    const int fendas = Fendas(modelo);
+    const int fendas = Fendas_Da_Pagina(modelo);
     SDestaques& destaques = trabalho.Destaques;
     for (const auto& [piloto, d] : trabalho.Dados_Vista) {
         if (const int f = Fenda_Valida(d.Fenda_Melhor); f != 0 && d.Melhor[f - 1] < destaques.Melhor_Geral) {
@@ -104,7 +103,7 @@ SColunas Calcular_Colunas(const SModelo& modelo, const SOpcoes& opcoes) {
     c.Mostrar_Mapa = opcoes.Volta || opcoes.Melhor || opcoes.Media;
     c.Mostrar_Grafico = opcoes.Progressao;
 
-    const int fendas = Fendas(modelo);
+    const int fendas = Fendas_Da_Pagina(modelo);
     const int tomada = c.Mostrar_Tomada ? 1 : 0;
     const int tp = c.Mostrar_TP ? 1 : 0;
     const int co = c.Mostrar_CO ? 1 : 0;

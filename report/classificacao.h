@@ -26,6 +26,9 @@ struct SClassificacao {
 };
 
 // True when a is classified ahead of b: more laps, or equal laps and a higher zone.
+// Lanes a page walks: the event's, at most the eight the per-lane arrays hold.
+int Fendas_Da_Pagina(const SModelo& modelo);
+
 bool Supera(const SDados& a, const SDados& b);
 
 SClassificacao Calcular_Classificacao(const SModelo& modelo, int32_t visao);

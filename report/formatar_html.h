@@ -13,6 +13,10 @@ inline constexpr std::string_view Cor_Fundo_Tomada = "#F5F5F5";
 inline constexpr std::string_view Cor_Grade_Grafico = "#E0E0E0";
 inline constexpr std::string_view Cor_Fundo_Grafico = "#C0C0C0";
 
+// Opening line of the full-width report tables.
+inline constexpr std::string_view Linha_Tabela =
+    "<table border=\"1\" width=\"100%\" bordercolor=\"#000000\" cellspacing=\"0\">\n";
+
 // Entries 0-7 belong to lanes 1-8; 8-15 are the light colours of the chart.
 extern const std::string_view Cor_Fundo[16];
 extern const std::string_view Cor_Texto[16];

@@ -11,14 +11,6 @@
 
 namespace {
 
-constexpr std::string_view Linha_Tabela =
-    "<table border=\"1\" width=\"100%\" bordercolor=\"#000000\" cellspacing=\"0\">\n";
-
-// The model holds at most eight lanes; anything beyond has no laps to show.
-int Fendas_Do_Grafico(const SModelo& modelo) {
-    return std::min<int>(modelo.Num_Fendas, MAX_FENDAS);
-}
-
 // Lane at position `passo` of the rotation: even indices upwards, then odd ones downwards.
 int Fenda_Da_Rotacao(int fendas, int passo) {
     const int pares = (fendas + 1) / 2;
@@ -100,7 +92,7 @@ int Fenda_Na_Bateria(int num_fendas, int8_t entrada, int bateria, int excedentes
 
 SGrafico Calcular_Grafico(SModelo& modelo, const SClassificacao& trabalho) {
     SGrafico grafico;
-    const int fendas = Fendas_Do_Grafico(modelo);
+    const int fendas = Fendas_Da_Pagina(modelo);
     int proxima_cor = 8;
     for (const auto& [piloto, d] : trabalho.Dados_Vista) {
         const int excedentes = modelo.Corridas[d.Corrida].Excedentes;
@@ -156,7 +148,7 @@ SPonto_Str Ponto_Grafico(int stint, int lugar, int num_fendas, int num_pilotos) 
 void Secao_Grafico(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina, int num_colunas,
                    const SClassificacao& trabalho) {
     SGrafico grafico = Calcular_Grafico(modelo, trabalho);
-    const int fendas = Fendas_Do_Grafico(modelo);
+    const int fendas = Fendas_Da_Pagina(modelo);
     const int n = grafico.N;
     const int altura = para_navegador ? n * 24 - 1 : n * 24 + 1;
 

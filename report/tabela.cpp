@@ -9,11 +9,6 @@
 
 namespace {
 
-// Lanes a page walks: the per-lane arrays hold eight.
-int Fendas(const SModelo& modelo) {
-    return std::min<int>(modelo.Num_Fendas, MAX_FENDAS);
-}
-
 int Percento(uint16_t largura) {
     return -static_cast<int>(largura);
 }
@@ -29,7 +24,7 @@ void Linha_Cabecalho(Pagina& pagina, const SModelo& modelo, const SColunas& c) {
         Celula(pagina, Abrir_Celula(ALINHA_CENTRO, Percento(c.Largura_Fenda), 22, {}, Cor_Fundo_Tomada),
                "Tomada");
     }
-    for (int i = 0; i < Fendas(modelo); ++i) {
+    for (int i = 0; i < Fendas_Da_Pagina(modelo); ++i) {
         Celula(pagina, Abrir_Celula(ALINHA_CENTRO, Percento(c.Largura_Fenda), 22, Cor_Texto[i], Cor_Fundo[i]),
                Nome_Fenda[i]);
     }
@@ -191,14 +186,14 @@ void Linha_Piloto(Pagina& pagina, SModelo& modelo, int32_t piloto, int64_t posic
         Texto_Tomada(texto, modelo, piloto, c.Mostrar_TP);
         Celula(pagina, abre.tomada, texto);
     }
-    for (int i = 0; i < Fendas(modelo); ++i) {
+    for (int i = 0; i < Fendas_Da_Pagina(modelo); ++i) {
         texto.clear();
         Texto_Fenda(texto, d, i, o, c.Mostrar_TP);
         Celula(pagina, abre.fenda, texto);
     }
     if (c.Mostrar_TP) {
         uint16_t soma = 0;
-        for (int i = 0; i < Fendas(modelo); ++i) {
+        for (int i = 0; i < Fendas_Da_Pagina(modelo); ++i) {
             soma = static_cast<uint16_t>(soma + d.Penalidades[i]);
         }
         Celula(pagina, abre.tp, std::to_string(soma));
@@ -217,7 +212,7 @@ void Linha_Piloto(Pagina& pagina, SModelo& modelo, int32_t piloto, int64_t posic
 void Secao_Classificacao(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina,
                          const SOpcoes& opcoes, const SColunas& colunas, const SClassificacao& trabalho) {
     Abrir_Secao(pagina, para_navegador);
-    pagina << "<table border=\"1\" width=\"100%\" bordercolor=\"#000000\" cellspacing=\"0\">\n";
+    pagina << Linha_Tabela;
     Linha_Titulo(pagina, modelo, colunas.Num_Colunas, visao);
     Linha_Cabecalho(pagina, modelo, colunas);
     const SAberturas aberturas(colunas);
