@@ -82,7 +82,9 @@ CLI::App* Comando_Exportar(CLI::App& app, SArgumentos& a) {
     exportar->add_option("CORRIDA.INI", a.arquivo, "Arquivo da corrida gravado pelo LapWarden")
         ->required()
         ->type_name("");
-    exportar->add_option("--saida", a.pasta, "Pasta onde gravar as páginas (padrão: a pasta do arquivo)")
+    exportar
+        ->add_option("--saida", a.pasta,
+                     "Pasta onde gravar as páginas, criada se faltar (padrão: a pasta do arquivo)")
         ->type_name("PASTA");
     exportar->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
     exportar->add_flag("--png", a.png, "Grava também a imagem PNG de cada página, ao lado dela");
@@ -112,15 +114,24 @@ int Exportar(const SArgumentos& a) {
         std::cerr << "Erro: " << aviso << "\n";
     }
 
+    const std::filesystem::path pasta =
+        a.pasta.empty() ? Caminho_De(modelo.Arquivo_Corrida).parent_path() : std::filesystem::path(a.pasta);
+    if (std::string erro; !a.pasta.empty() && !Criar_Pastas(pasta, erro)) {
+        std::cerr << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";
+        return SAIDA_GRAVACAO;
+    }
+    const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
+    std::vector<int32_t> visoes;
+    for (const SBotao_Visao& botao : botoes) {
+        visoes.push_back(botao.Visao);
+    }
+    const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
+
     int status = SAIDA_OK;
     std::vector<SImagem> imagens;
-    for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
-        std::filesystem::path destino =
-            Caminho_De(Caminho_Saida(modelo, modelo.Arquivo_Corrida, botao.Visao, SAIDA_HTML));
-        if (!a.pasta.empty()) {
-            destino = std::filesystem::path(a.pasta) / destino.filename();
-        }
-        const SPublicacao publicacao = Gerar_Visao_Em(modelo, botao.Visao, !a.embutida, a.opcoes, destino);
+    for (std::size_t i = 0; i < visoes.size(); ++i) {
+        const std::filesystem::path destino = pasta / Caminho_De(nomes[i]);
+        const SPublicacao publicacao = Gerar_Visao_Em(modelo, visoes[i], !a.embutida, a.opcoes, destino);
         if (!publicacao.gravado) {
             std::cerr << "Erro: não foi possível gravar o arquivo " << destino.string() << ": "
                       << publicacao.erro << "\n";

@@ -3,15 +3,9 @@
 #include "race/texto.h"
 #include "report/visoes.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
 #include <string>
-#include <system_error>
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <unordered_set>
 
 namespace {
 
@@ -22,18 +16,58 @@ bool Proibido(char16_t c) {
     return std::u16string_view(u"/\\:*?\"<>|").find(c) != std::u16string_view::npos;
 }
 
-std::filesystem::path Pasta_Base() {
-    for (const char* nome : {"TEMP", "TMPDIR"}) {
-        const char* valor = std::getenv(nome);
-        if (valor != nullptr && *valor != '\0') {
-            return valor;
+// The race file's name without its folder and extension.
+std::u16string_view Radical(std::u16string_view arquivo) {
+    const std::u16string_view nome = Nome_Do_Arquivo(arquivo);
+    const auto ponto = nome.rfind(u'.');
+    return ponto == std::u16string_view::npos ? nome : nome.substr(0, ponto);
+}
+
+// Letters folded as the file systems of Windows and macOS fold them when they compare names
+// (ASCII and Latin-1 here, which covers the names races get).
+std::u16string Dobrar_Caixa(std::u16string_view nome) {
+    std::u16string dobrado(nome);
+    for (char16_t& c : dobrado) {
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            c = static_cast<char16_t>(c + 0x20);
         }
     }
-#ifdef _WIN32
-    return std::filesystem::temp_directory_path();
-#else
-    return "/tmp";
-#endif
+    return dobrado;
+}
+
+std::size_t Bytes_Utf8(std::u16string_view texto) {
+    return Para_Utf8(texto).size();
+}
+
+// The longest start of the word, on a character boundary, that fits in the byte budget.
+std::u16string_view Cortar(std::u16string_view palavra, std::size_t orcamento) {
+    std::size_t usados = 0;
+    std::size_t fim = 0;
+    while (fim < palavra.size()) {
+        const bool par = palavra[fim] >= 0xD800 && palavra[fim] <= 0xDBFF && fim + 1 < palavra.size() &&
+                         palavra[fim + 1] >= 0xDC00 && palavra[fim + 1] <= 0xDFFF;
+        const std::size_t unidades = par ? 2 : 1;
+        const std::size_t bytes = Bytes_Utf8(palavra.substr(fim, unidades));
+        if (usados + bytes > orcamento) {
+            break;
+        }
+        usados += bytes;
+        fim += unidades;
+    }
+    return palavra.substr(0, fim);
+}
+
+// "<stem>_<word><suffix>.htm", the word cut so the whole name stays within MAX_BYTES_NOME.
+std::u16string Montar_Nome(std::u16string_view radical, std::u16string_view palavra,
+                           std::u16string_view sufixo) {
+    const std::size_t fixos = Bytes_Utf8(radical) + 1 + Bytes_Utf8(sufixo) + 4;
+    const std::size_t orcamento = fixos < MAX_BYTES_NOME ? MAX_BYTES_NOME - fixos : 0;
+    std::u16string nome(radical);
+    nome += u'_';
+    nome += Cortar(palavra, orcamento);
+    nome += sufixo;
+    nome += u".htm";
+    return nome;
 }
 
 } // namespace
@@ -48,34 +82,7 @@ std::u16string Palavra_Arquivo(std::u16string_view palavra) {
     return saida;
 }
 
-std::filesystem::path Pasta_Temporaria() {
-    const std::filesystem::path base = Pasta_Base();
-#ifdef _WIN32
-    const std::filesystem::path pasta = base / "gerador-relatorio";
-    std::filesystem::create_directories(pasta);
-    return pasta;
-#else
-    const std::filesystem::path pasta = base / ("gerador-relatorio-" + std::to_string(getuid()));
-    if (mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST) {
-        throw std::filesystem::filesystem_error("não foi possível criar a pasta temporária", pasta,
-                                                std::error_code(errno, std::generic_category()));
-    }
-    // Whatever stood there before must be our own private folder: never follow a link into
-    // someone else's hands.
-    struct stat info {};
-    if (lstat(pasta.c_str(), &info) != 0) {
-        throw std::filesystem::filesystem_error("não foi possível examinar a pasta temporária", pasta,
-                                                std::error_code(errno, std::generic_category()));
-    }
-    if (!S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077) != 0) {
-        throw std::filesystem::filesystem_error("a pasta temporária não é uma pasta privada do usuário",
-                                                pasta, std::make_error_code(std::errc::permission_denied));
-    }
-    return pasta;
-#endif
-}
-
-std::u16string Caminho_Saida(SModelo& modelo, std::u16string_view arquivo, int32_t visao, int tipo) {
+std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao, int tipo) {
     if (tipo == SAIDA_TEMPORARIA) {
         return Texto_De(Pasta_Temporaria() / "sc_tmp.htm");
     }
@@ -90,4 +97,31 @@ std::u16string Caminho_Saida(SModelo& modelo, std::u16string_view arquivo, int32
     caminho += Palavra_Arquivo(Nome_Visao(modelo, visao));
     caminho += tipo == SAIDA_HTML ? u".htm" : u".png";
     return caminho;
+}
+
+std::vector<std::u16string> Nomes_Arquivos_Visoes(const SModelo& modelo, const std::vector<int32_t>& visoes) {
+    const std::u16string_view radical = Radical(modelo.Arquivo_Corrida);
+    std::vector<std::u16string> nomes(visoes.size());
+    std::unordered_set<std::u16string> tomados;
+    // The qualifying and general views keep their names whatever the races are called.
+    for (std::size_t i = 0; i < visoes.size(); ++i) {
+        if (visoes[i] < 0) {
+            nomes[i] = Montar_Nome(radical, Palavra_Arquivo(Nome_Visao(modelo, visoes[i])), u"");
+            tomados.insert(Dobrar_Caixa(nomes[i]));
+        }
+    }
+    for (std::size_t i = 0; i < visoes.size(); ++i) {
+        if (visoes[i] < 0) {
+            continue;
+        }
+        const std::u16string palavra = Palavra_Arquivo(Nome_Visao(modelo, visoes[i]));
+        std::u16string nome = Montar_Nome(radical, palavra, u"");
+        for (int n = 2; tomados.contains(Dobrar_Caixa(nome)); ++n) {
+            const std::string sufixo = " (" + std::to_string(n) + ")";
+            nome = Montar_Nome(radical, palavra, std::u16string(sufixo.begin(), sufixo.end()));
+        }
+        tomados.insert(Dobrar_Caixa(nome));
+        nomes[i] = std::move(nome);
+    }
+    return nomes;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum Tipo_Saida : int { SAIDA_TEMPORARIA = 0, SAIDA_HTML = 1, SAIDA_PNG = 2 };
 
@@ -21,4 +22,13 @@ std::filesystem::path Pasta_Temporaria();
 // Path of the output file of a view: the working page for SAIDA_TEMPORARIA, else the race file's
 // path with its extension replaced by "_" + the view's word + ".htm" or ".png". Empty for any
 // other kind.
-std::u16string Caminho_Saida(SModelo& modelo, std::u16string_view arquivo, int32_t visao, int tipo);
+std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao, int tipo);
+
+// The longest file name most file systems take, in bytes of UTF-8.
+inline constexpr std::size_t MAX_BYTES_NOME = 255;
+
+// The page file names (no folder) of views written in one run, in the same order: each
+// "<race file stem>_<view word>.htm". The qualifying and general views keep their names; a race
+// view whose name is already taken (letter case aside) gets " (2)", " (3)" ... before ".htm".
+// A word that would make a name longer than MAX_BYTES_NOME is cut on a character boundary.
+std::vector<std::u16string> Nomes_Arquivos_Visoes(const SModelo& modelo, const std::vector<int32_t>& visoes);

@@ -1,4 +1,6 @@
-// Writing a page of a view to its file: the working page or the page beside the race file.
+// Writing the page of a view to its file: the working page, the page beside the race file, or a
+// page at a given path (the exporter). Nothing here changes the model: the caller keeps track of
+// the view it shows.
 #pragma once
 
 #include "race/modelo.h"
@@ -6,24 +8,28 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 struct SPublicacao {
-    bool gravado = false;
+    bool aberto = false;           // the file could be created: the window then takes the view as shown
+    bool gravado = false;          // the whole page is in place
     std::filesystem::path caminho; // the file written, or the one that could not be
     std::string erro;              // the system's reason (UTF-8) when not written
 };
 
-// Write bytes to a file in one go, replacing it.
-SPublicacao Gravar_Arquivo(const std::filesystem::path& caminho, const std::string& bytes);
+// Replaces a file with the bytes, all or nothing (a temporary file renamed over it). A target that
+// is not a regular file is refused unopened.
+SPublicacao Gravar_Arquivo(const std::filesystem::path& caminho, std::string_view bytes);
 
-// The qualifying page. Visao_Atual becomes VISAO_TOMADA even when the file cannot be written.
-SPublicacao Gerar_Tomada(SModelo& modelo, bool para_navegador);
+// The qualifying page: the working page, or beside the race file for the browser.
+SPublicacao Gerar_Tomada(const SModelo& modelo, bool para_navegador);
 
-// A main report page. Visao_Atual becomes the view only when the file could be opened; a write
-// that fails after that is still reported.
-SPublicacao Gerar_Relatorio(SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes);
+// A main report page: the working page, or beside the race file for the browser.
+SPublicacao Gerar_Relatorio(const SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes);
 
-// The page of any view, written to the given path (the exporter's --saida). Same bytes and the
-// same Visao_Atual rule as above; VISAO_TOMADA gives the qualifying page.
-SPublicacao Gerar_Visao_Em(SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes,
+// The page of any view written to the given path; VISAO_TOMADA gives the qualifying page.
+SPublicacao Gerar_Visao_Em(const SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes,
                            const std::filesystem::path& destino);
+
+// The folder and the ones above it, created when missing. False with the reason in erro.
+bool Criar_Pastas(const std::filesystem::path& pasta, std::string& erro);

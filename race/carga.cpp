@@ -19,10 +19,10 @@ void Limpar_Dados(SModelo& modelo) {
     modelo.Fases[1].clear();
 }
 
-SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho) {
-    Limpar_Dados(modelo);
+namespace {
+
+SCarga Concluir(SModelo& modelo, const SLeitura& leitura, std::u16string_view caminho) {
     SCarga carga;
-    const SLeitura leitura = Ler_Corrida(modelo, caminho);
     if (leitura.estado == Leitura::Erro_Conversao) {
         carga.estado = SCarga::Estado::Erro_Conversao;
         carga.erro = leitura.mensagem;
@@ -39,4 +39,17 @@ SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho) {
     modelo.Arquivo_Corrida = caminho;
     carga.estado = SCarga::Estado::Carregado;
     return carga;
+}
+
+} // namespace
+
+SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho) {
+    Limpar_Dados(modelo);
+    return Concluir(modelo, Ler_Corrida(modelo, caminho), caminho);
+}
+
+SCarga Carregar_Corrida_Bytes(SModelo& modelo, std::string_view bytes, std::u16string_view nome_arquivo) {
+    Limpar_Dados(modelo);
+    const SLeitura leitura = Extensao_Ini(nome_arquivo) ? Ler_Corrida_Bytes(modelo, bytes) : SLeitura{};
+    return Concluir(modelo, leitura, nome_arquivo);
 }

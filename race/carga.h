@@ -21,3 +21,7 @@ struct SCarga {
 
 // The window builds the view buttons and shows the first view after a Carregado outcome.
 SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho);
+
+// The same load from the bytes of a race file already in memory, named as the file would be: the
+// name is checked like a path's and goes into the footer and the page file names.
+SCarga Carregar_Corrida_Bytes(SModelo& modelo, std::string_view bytes, std::u16string_view nome_arquivo);

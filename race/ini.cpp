@@ -7,13 +7,6 @@
 
 namespace {
 
-// Windows-1252 bytes 80 to 9F; the five it leaves undefined stand for the C1 control of that value.
-constexpr char16_t CP1252_80[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 bool Utf8_Valido(std::string_view bytes) {
     std::size_t i = 0;
     const std::size_t n = bytes.size();
@@ -62,15 +55,6 @@ std::u16string De_Utf16(std::string_view bytes, bool big_endian) {
         const auto a = static_cast<unsigned char>(bytes[2 * i]);
         const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
         texto[i] = static_cast<char16_t>(big_endian ? (a << 8) | b : (b << 8) | a);
-    }
-    return texto;
-}
-
-std::u16string De_Cp1252(std::string_view bytes) {
-    std::u16string texto(bytes.size(), u'\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        texto[i] = (b >= 0x80 && b <= 0x9F) ? CP1252_80[b - 0x80] : static_cast<char16_t>(b);
     }
     return texto;
 }

@@ -218,7 +218,7 @@ private:
                 d.Melhor[f] = static_cast<uint32_t>(ini_.Inteiro(secao, Ascii(fenda + "_best")));
                 d.Media[f] = static_cast<uint32_t>(ini_.Inteiro(secao, Ascii(fenda + "_mean")));
                 d.Penalidades[f] = static_cast<uint8_t>(ini_.Inteiro(secao, Ascii(fenda + "_penaltys")));
-                d.Corrida = static_cast<uint8_t>(indice);
+                d.Corrida = indice;
                 if (d.Entrada == ENTRADA_INDEFINIDA)
                     d.Entrada = static_cast<int8_t>(h == 1 ? f : -(h - 1));
                 if (d.Melhor[f] == 0)
@@ -293,24 +293,6 @@ private:
     const Arquivo_Ini& ini_;
 };
 
-bool Extensao_Ini(std::u16string_view caminho) {
-    const std::u16string_view nome = Nome_Do_Arquivo(caminho);
-    const auto ponto = nome.rfind(u'.');
-    if (ponto == std::u16string_view::npos)
-        return false;
-    const std::u16string_view extensao = nome.substr(ponto);
-    if (extensao.size() != 4)
-        return false;
-    for (std::size_t i = 0; i < 4; ++i) {
-        char16_t c = extensao[i];
-        if (c >= u'a' && c <= u'z')
-            c = static_cast<char16_t>(c - 0x20);
-        if (c != u".INI"[i])
-            return false;
-    }
-    return true;
-}
-
 std::optional<std::string> Ler_Arquivo(std::u16string_view caminho) {
     const std::filesystem::path arquivo = Caminho_De(caminho);
     std::error_code erro;
@@ -331,6 +313,24 @@ std::optional<std::string> Ler_Arquivo(std::u16string_view caminho) {
 }
 
 } // namespace
+
+bool Extensao_Ini(std::u16string_view caminho) {
+    const std::u16string_view nome = Nome_Do_Arquivo(caminho);
+    const auto ponto = nome.rfind(u'.');
+    if (ponto == std::u16string_view::npos)
+        return false;
+    const std::u16string_view extensao = nome.substr(ponto);
+    if (extensao.size() != 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        char16_t c = extensao[i];
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - 0x20);
+        if (c != u".INI"[i])
+            return false;
+    }
+    return true;
+}
 
 SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes) {
     if (bytes.size() > MAX_BYTES_CORRIDA)

@@ -31,3 +31,6 @@ SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho);
 
 // The same steps on the bytes of a race file already in memory (the extension is not checked).
 SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes);
+
+// True when the path's file name ends in ".ini", in any letter case.
+bool Extensao_Ini(std::u16string_view caminho);

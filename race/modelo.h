@@ -45,7 +45,7 @@ struct SDados {
     uint16_t Voltas[MAX_FENDAS] = {};
     uint16_t Total_Voltas = 0;
     uint16_t Zona = 0;
-    uint8_t Corrida = 0;
+    int32_t Corrida = 0; // the race index; wide enough for every race the reader takes
     uint8_t Fenda_Melhor = 0;
     uint8_t Fenda_Media = 0;
     uint8_t Penalidades[MAX_FENDAS] = {};
@@ -86,3 +86,16 @@ struct SModelo {
     // Indexed by race index: [0] the races of phase 1, [1] those of phase 2.
     std::vector<bool> Fases[2];
 };
+
+// Lookups that leave the model as it is: a pilot or race the model lacks reads as an empty one.
+inline const SPiloto& Piloto_De(const SModelo& modelo, int32_t numero) {
+    static const SPiloto vazio;
+    const auto achado = modelo.Pilotos.find(numero);
+    return achado != modelo.Pilotos.end() ? achado->second : vazio;
+}
+
+inline const SCorrida& Corrida_De(const SModelo& modelo, int32_t indice) {
+    static const SCorrida vazia;
+    const auto achada = modelo.Corridas.find(indice);
+    return achada != modelo.Corridas.end() ? achada->second : vazia;
+}

@@ -2,6 +2,13 @@
 
 namespace {
 
+// Windows-1252 bytes 80 to 9F and the characters they stand for.
+constexpr char16_t CP1252_80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
 void Anexar_Utf8(std::string& saida, char32_t c) {
     if (c < 0x80) {
         saida += static_cast<char>(c);
@@ -115,4 +122,25 @@ std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho) {
     const auto barra = caminho.find_last_of(u'/');
 #endif
     return barra == std::u16string_view::npos ? caminho : caminho.substr(barra + 1);
+}
+
+std::u16string De_Cp1252(std::string_view bytes) {
+    std::u16string texto(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        texto[i] = (b >= 0x80 && b <= 0x9F) ? CP1252_80[b - 0x80] : static_cast<char16_t>(b);
+    }
+    return texto;
+}
+
+char Byte_Cp1252(char16_t caractere) {
+    if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF)) {
+        return static_cast<char>(caractere);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (CP1252_80[i] == caractere) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
 }

@@ -17,3 +17,10 @@ std::u16string Texto_De(const std::filesystem::path& caminho);
 
 // The file-name part of a path: everything after its last separator.
 std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho);
+
+// Windows-1252, the code page of race files and pages. The five bytes it leaves undefined
+// (81 8D 8F 90 9D) stand for the C1 control of the same value, so they go back as the same byte.
+std::u16string De_Cp1252(std::string_view bytes);
+
+// The byte of a character in Windows-1252; "?" when the code page lacks it.
+char Byte_Cp1252(char16_t caractere);

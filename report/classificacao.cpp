@@ -59,16 +59,10 @@ SClassificacao Calcular_Classificacao(const SModelo& modelo, int32_t visao) {
     for (const auto& entrada : trabalho.Dados_Vista) {
         ordem.push_back(entrada.first);
     }
-    // Passes of neighbour swaps: stable, so pilots equal in laps and zone keep ascending number.
-    for (bool trocou = true; trocou;) {
-        trocou = false;
-        for (std::size_t i = 0; i + 1 < ordem.size(); ++i) {
-            if (Supera(trabalho.Dados_Vista.at(ordem[i + 1]), trabalho.Dados_Vista.at(ordem[i]))) {
-                std::swap(ordem[i], ordem[i + 1]);
-                trocou = true;
-            }
-        }
-    }
+    // Stable, so pilots equal in laps and zone keep ascending number.
+    std::stable_sort(ordem.begin(), ordem.end(), [&vista = trabalho.Dados_Vista](int32_t a, int32_t b) {
+        return Supera(vista.at(a), vista.at(b));
+    });
 
     const int fendas = Fendas_Da_Pagina(modelo);
     SDestaques& destaques = trabalho.Destaques;

@@ -178,7 +178,7 @@ void Abrir_Secao(Pagina& pagina, bool para_navegador) {
     }
 }
 
-void Inicio_Titulo(Pagina& pagina, SModelo& modelo, int colunas, int32_t visao) {
+void Inicio_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao) {
     pagina << "  <tr>\n    <td width=\"100%\" colspan=\"" << int64_t{colunas} << "\" align=\"center\"><b>";
     pagina.Texto_Corrida(modelo.Data_Evento);
     pagina << " -- ";
@@ -187,7 +187,7 @@ void Inicio_Titulo(Pagina& pagina, SModelo& modelo, int colunas, int32_t visao) 
     pagina.Texto_Corrida(Nome_Visao(modelo, visao));
 }
 
-void Linha_Titulo(Pagina& pagina, SModelo& modelo, int colunas, int32_t visao) {
+void Linha_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao) {
     Inicio_Titulo(pagina, modelo, colunas, visao);
     pagina << "</b></td>\n  </tr>\n";
 }

@@ -48,7 +48,7 @@ void Estilo_Celulas(Pagina& pagina);
 void Fonte_Pagina(Pagina& pagina);
 void Abrir_Secao(Pagina& pagina, bool para_navegador);
 // The title row's opening up to the view word, shared with the chart's own title.
-void Inicio_Titulo(Pagina& pagina, SModelo& modelo, int colunas, int32_t visao);
-void Linha_Titulo(Pagina& pagina, SModelo& modelo, int colunas, int32_t visao);
+void Inicio_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao);
+void Linha_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao);
 void Fechar_Secao(Pagina& pagina, bool para_navegador);
 void Fechar_Pagina(Pagina& pagina);

@@ -1,8 +1,8 @@
 #include "report/grafico.h"
 
-#include "output/rodape.h"
 #include "report/formatar_html.h"
 #include "report/formatos.h"
+#include "report/rodape.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,12 +90,12 @@ int Fenda_Na_Bateria(int num_fendas, int8_t entrada, int bateria, int excedentes
     return passo < fendas ? Fenda_Da_Rotacao(fendas, passo) : passo - ciclo;
 }
 
-SGrafico Calcular_Grafico(SModelo& modelo, const SClassificacao& trabalho) {
+SGrafico Calcular_Grafico(const SModelo& modelo, const SClassificacao& trabalho) {
     SGrafico grafico;
     const int fendas = Fendas_Da_Pagina(modelo);
     int proxima_cor = 8;
     for (const auto& [piloto, d] : trabalho.Dados_Vista) {
-        const int excedentes = modelo.Corridas[d.Corrida].Excedentes;
+        const int excedentes = Corrida_De(modelo, d.Corrida).Excedentes;
         uint16_t voltas = 0;
         int stint = 0;
         for (int bateria = 0; bateria < fendas + excedentes && stint < fendas; ++bateria) {
@@ -145,7 +145,7 @@ SPonto_Str Ponto_Grafico(int stint, int lugar, int num_fendas, int num_pilotos) 
     return ponto;
 }
 
-void Secao_Grafico(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina, int num_colunas,
+void Secao_Grafico(const SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina, int num_colunas,
                    const SClassificacao& trabalho) {
     SGrafico grafico = Calcular_Grafico(modelo, trabalho);
     const int fendas = Fendas_Da_Pagina(modelo);
@@ -205,7 +205,7 @@ void Secao_Grafico(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& 
     for (const int32_t piloto : trabalho.Classificacao) {
         const std::size_t cor = Cor(Cor_Do_Piloto(grafico.Cores_Pilotos, piloto));
         pagina << "        <tr>" << Abrir_Celula(ALINHA_CENTRO, -20, 22, Cor_Texto[cor], Cor_Fundo[cor]);
-        pagina.Texto_Corrida(modelo.Pilotos[piloto].Nome);
+        pagina.Texto_Corrida(Piloto_De(modelo, piloto).Nome);
         pagina << Fechar_Celula(false) << "</tr>\n";
     }
     pagina << "      </table>\n    " << Fechar_Celula(true);

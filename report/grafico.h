@@ -39,10 +39,10 @@ struct SGrafico {
 };
 
 // Builds the stints of the view; a race missing from Corridas is inserted empty.
-SGrafico Calcular_Grafico(SModelo& modelo, const SClassificacao& trabalho);
+SGrafico Calcular_Grafico(const SModelo& modelo, const SClassificacao& trabalho);
 
 // Point of place `lugar` (0 = furthest behind) after stint `stint`, in percent of the drawing.
 SPonto_Str Ponto_Grafico(int stint, int lugar, int num_fendas, int num_pilotos);
 
-void Secao_Grafico(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina, int num_colunas,
+void Secao_Grafico(const SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina, int num_colunas,
                    const SClassificacao& trabalho);

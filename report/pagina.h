@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class Pagina {
 public:
@@ -20,7 +21,8 @@ public:
     // A wide text converted to Windows-1252 as a whole; a character it lacks becomes "?".
     Pagina& Ansi(std::u16string_view texto);
 
-    const std::string& Bytes() const { return bytes_; }
+    const std::string& Bytes() const& { return bytes_; }
+    std::string Bytes() && { return std::move(bytes_); }
     void Reservar(std::size_t tamanho) { bytes_.reserve(tamanho); }
 
 private:

@@ -5,5 +5,10 @@
 #include "report/opcoes.h"
 #include "report/pagina.h"
 
-void Pagina_Relatorio(SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes,
+#include <string>
+
+void Pagina_Relatorio(const SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes,
                       Pagina& pagina);
+
+// The page of any view as bytes: the qualifying page for VISAO_TOMADA, a main report page else.
+std::string Pagina_Da_Visao(const SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes);

@@ -1,8 +1,8 @@
 #include "report/tabela.h"
 
-#include "output/rodape.h"
 #include "report/formatar_html.h"
 #include "report/formatos.h"
+#include "report/rodape.h"
 
 #include <algorithm>
 #include <string>
@@ -166,7 +166,7 @@ struct SAberturas {
           total(Abrir_Celula(ALINHA_CENTRO, 0, 0)) {}
 };
 
-void Linha_Piloto(Pagina& pagina, SModelo& modelo, int32_t piloto, int64_t posicao, const SDados& d,
+void Linha_Piloto(Pagina& pagina, const SModelo& modelo, int32_t piloto, int64_t posicao, const SDados& d,
                   const SOpcoes& o, const SColunas& c, const SDestaques& destaques, const SAberturas& abre,
                   std::string& texto) {
     pagina << "  <tr>\n";
@@ -176,7 +176,7 @@ void Linha_Piloto(Pagina& pagina, SModelo& modelo, int32_t piloto, int64_t posic
         piloto_texto += static_cast<char16_t>(digito);
     }
     piloto_texto += u" - ";
-    piloto_texto += Referencias_Html(modelo.Pilotos[piloto].Nome);
+    piloto_texto += Referencias_Html(Piloto_De(modelo, piloto).Nome);
     pagina << "    " << abre.piloto;
     pagina.Ansi(piloto_texto);
     pagina << Fechar_Celula(true);
@@ -209,7 +209,7 @@ void Linha_Piloto(Pagina& pagina, SModelo& modelo, int32_t piloto, int64_t posic
 
 } // namespace
 
-void Secao_Classificacao(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina,
+void Secao_Classificacao(const SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina,
                          const SOpcoes& opcoes, const SColunas& colunas, const SClassificacao& trabalho) {
     Abrir_Secao(pagina, para_navegador);
     pagina << Linha_Tabela;

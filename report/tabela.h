@@ -6,5 +6,5 @@
 #include "report/opcoes.h"
 #include "report/pagina.h"
 
-void Secao_Classificacao(SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina,
+void Secao_Classificacao(const SModelo& modelo, int32_t visao, bool para_navegador, Pagina& pagina,
                          const SOpcoes& opcoes, const SColunas& colunas, const SClassificacao& trabalho);

@@ -1,8 +1,8 @@
 #include "report/tomada.h"
 
-#include "output/rodape.h"
 #include "report/formatar_html.h"
 #include "report/formatos.h"
+#include "report/rodape.h"
 
 #include <cstddef>
 #include <string>
@@ -15,7 +15,7 @@ void Celula(Pagina& pagina, const std::string& abertura, std::string_view conteu
 
 } // namespace
 
-void Pagina_Tomada(SModelo& modelo, bool para_navegador, Pagina& pagina) {
+void Pagina_Tomada(const SModelo& modelo, bool para_navegador, Pagina& pagina) {
     Abrir_Pagina(pagina, para_navegador);
     Abrir_Secao(pagina, para_navegador);
     pagina << "<center>\n<table border=\"1\" width=\"80%\" bordercolor=\"#000000\" cellspacing=\"0\">\n";
@@ -40,7 +40,7 @@ void Pagina_Tomada(SModelo& modelo, bool para_navegador, Pagina& pagina) {
         const uint32_t dif_2 = i == 0 ? 0u : e.Melhor - ranking[i - 1].Melhor;
         pagina << "  <tr>\n";
         pagina << "    " << piloto << Formatar_Posicao(static_cast<int64_t>(i) + 1) << " - ";
-        pagina.Texto_Corrida(modelo.Pilotos[e.Piloto].Nome);
+        pagina.Texto_Corrida(Piloto_De(modelo, e.Piloto).Nome);
         pagina << Fechar_Celula(true);
         Celula(pagina, tempo, Formatar_Tempo(e.Melhor));
         Celula(pagina, tempo, Formatar_Tempo(dif_1));

@@ -5,4 +5,4 @@
 #include "report/pagina.h"
 
 // Writes the whole qualifying page; reads no display option.
-void Pagina_Tomada(SModelo& modelo, bool para_navegador, Pagina& pagina);
+void Pagina_Tomada(const SModelo& modelo, bool para_navegador, Pagina& pagina);

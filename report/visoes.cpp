@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-std::u16string Nome_Visao(SModelo& modelo, int32_t visao) {
+std::u16string Nome_Visao(const SModelo& modelo, int32_t visao) {
     switch (visao) {
     case VISAO_GERAL_FINAIS:
         return u"Geral(Finais)";
@@ -15,7 +15,7 @@ std::u16string Nome_Visao(SModelo& modelo, int32_t visao) {
     case VISAO_NENHUMA:
         return u"";
     default:
-        return modelo.Corridas[visao].Nome;
+        return Corrida_De(modelo, visao).Nome;
     }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The word of a view: titles and file names. For a race view a missing race is inserted empty.
-std::u16string Nome_Visao(SModelo& modelo, int32_t visao);
+// The word of a view: titles and file names. A race the model lacks has an empty word.
+std::u16string Nome_Visao(const SModelo& modelo, int32_t visao);
 
 struct SBotao_Visao {
     std::u16string Titulo;

@@ -1,5 +1,7 @@
 #include "tools/simulador.h"
 
+#include "race/texto.h"
+
 #include <algorithm>
 #include <random>
 #include <string_view>
@@ -18,35 +20,13 @@ constexpr std::string_view SOBRENOMES[] = {
 
 // UTF-8 text as Windows-1252 bytes; what that code page lacks becomes "?".
 std::string Para_Cp1252(std::string_view texto) {
-    static constexpr char32_t ALTOS[32] = {
-        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178,
-    };
     std::string saida;
-    for (std::size_t i = 0; i < texto.size();) {
-        const auto b = static_cast<unsigned char>(texto[i]);
-        char32_t c = b;
-        std::size_t n = 1;
-        if (b >= 0xF0)
-            c = b & 0x07u, n = 4;
-        else if (b >= 0xE0)
-            c = b & 0x0Fu, n = 3;
-        else if (b >= 0xC0)
-            c = b & 0x1Fu, n = 2;
-        for (std::size_t k = 1; k < n && i + k < texto.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(texto[i + k]) & 0x3Fu);
-        i += n;
-        char byte = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            byte = static_cast<char>(c);
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (ALTOS[k] == c)
-                    byte = static_cast<char>(0x80 + k);
-            }
-        }
-        saida += byte;
+    const std::u16string unidades = De_Utf8(texto);
+    for (std::size_t i = 0; i < unidades.size(); ++i) {
+        const char16_t u = unidades[i];
+        const bool par = u >= 0xD800 && u <= 0xDBFF && i + 1 < unidades.size();
+        saida += par ? '?' : Byte_Cp1252(u);
+        i += par ? 1 : 0;
     }
     return saida;
 }

@@ -284,6 +284,11 @@ void TForm_Principal::Gerar_Visao(int32_t visao, bool para_navegador) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
     }
+    // The qualifying is the current view even when its file could not be written; another view only
+    // once its file could be created.
+    if (visao == VISAO_TOMADA || publicacao.aberto) {
+        Modelo.Visao_Atual = visao;
+    }
     Mostrar_Publicacao(publicacao, para_navegador);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/splash.h"
 
-#include "output/rodape.h"
+#include "report/rodape.h"
 #include "ui/ambiente.h"
 
 #include <QGroupBox>

@@ -2,10 +2,7 @@
 #include "../output/ambiente_teste.h"
 #include "race/carga.h"
 #include "race/texto.h"
-#include "report/pagina.h"
-#include "report/relatorio.h"
-#include "report/tomada.h"
-#include "report/visoes.h"
+#include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
 
 #include <gtest/gtest.h>
@@ -65,23 +62,12 @@ protected:
         return e;
     }
 
-    // Every page the window would write for this file and these options, by view word.
-    std::vector<std::pair<std::u16string, std::string>> Paginas(const fs::path& arquivo, bool navegador,
-                                                                const SOpcoes& opcoes) {
-        SModelo modelo;
-        const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
-        EXPECT_EQ(carga.estado, SCarga::Estado::Carregado);
-        std::vector<std::pair<std::u16string, std::string>> paginas;
-        for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
-            Pagina p;
-            if (botao.Visao == VISAO_TOMADA) {
-                Pagina_Tomada(modelo, navegador, p);
-            } else {
-                Pagina_Relatorio(modelo, botao.Visao, navegador, opcoes, p);
-            }
-            paginas.emplace_back(Nome_Visao(modelo, botao.Visao), p.Bytes());
-        }
-        return paginas;
+    // The example event copied into the scratch folder (its name goes into every footer).
+    fs::path Etapa(const fs::path& pasta_destino) {
+        fs::create_directories(pasta_destino);
+        const fs::path arquivo = pasta_destino / "etapa.ini";
+        fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", arquivo);
+        return arquivo;
     }
 
     fs::path Evento(const std::string& nome = "evento.ini") {
@@ -95,16 +81,23 @@ protected:
         return arquivo;
     }
 
-    // Checks stdout lists exactly the expected pages in button order, with the window's bytes.
-    void Conferir(const SExecucao& e, const fs::path& arquivo, const fs::path& destino, bool navegador,
-                  const SOpcoes& opcoes) {
+    // The example's pages in button order, each equal to its pinned page for that option set.
+    void Conferir(const SExecucao& e, const fs::path& destino, bool navegador, const std::string& opcoes) {
         EXPECT_EQ(e.status, 0) << e.erros;
         EXPECT_EQ(e.erros, "");
+        const std::pair<const char*, const char*> visoes[] = {{"Final", "Final"},
+                                                              {"Geral(Semis)", "Geral_Semis_"},
+                                                              {"Semifinal A", "Semifinal_A"},
+                                                              {"Semifinal B", "Semifinal_B"},
+                                                              {"Tomada", "Tomada"}};
         std::string linhas;
-        for (const auto& [palavra, bytes] : Paginas(arquivo, navegador, opcoes)) {
-            const fs::path pagina = destino / (arquivo.stem().string() + "_" + Para_Utf8(palavra) + ".htm");
+        for (const auto& [palavra, fixada] : visoes) {
+            const fs::path pagina = destino / (std::string("etapa_") + palavra + ".htm");
             linhas += pagina.string() + "\n";
-            EXPECT_EQ(Ler(pagina), bytes) << pagina;
+            const std::string prefixo = std::string(palavra) == "Tomada" ? "" : opcoes + "_";
+            const std::string nome =
+                "etapa/" + prefixo + (navegador ? "navegador" : "embutida") + "_" + fixada + ".htm";
+            EXPECT_TRUE(esperado::Pagina(nome, Ler(pagina))) << pagina;
         }
         EXPECT_EQ(e.saida, linhas);
     }
@@ -133,31 +126,61 @@ TEST_F(Exportador, AjudaEmPortugues) {
 }
 
 TEST_F(Exportador, TodasAsVisoesNaOrdemDosBotoes) {
-    const fs::path arquivo = Evento();
-    fs::create_directory(pasta.Caminho() / "saida");
-    const SExecucao e =
-        Executar({"exportar", arquivo.string(), "--saida", (pasta.Caminho() / "saida").string()});
-    Conferir(e, arquivo, pasta.Caminho() / "saida", true, SOpcoes{});
-    EXPECT_EQ(std::count(e.saida.begin(), e.saida.end(), '\n'),
-              7); // Geral (Finais), 2 finals, Geral (Semis), 2 semis, Tomada
+    const fs::path arquivo = Etapa(pasta.Caminho());
+    const fs::path saida = pasta.Caminho() / "saida";
+    fs::create_directory(saida);
+    Conferir(Executar({"exportar", arquivo.string(), "--saida", saida.string()}), saida, true, "padrao");
 }
 
 TEST_F(Exportador, SemSaidaGravaAoLadoDoArquivo) {
-    const fs::path arquivo = Evento("Etapa 3.ini");
-    Conferir(Executar({"exportar", arquivo.string()}), arquivo, pasta.Caminho(), true, SOpcoes{});
+    const fs::path arquivo = Etapa(pasta.Caminho() / "Etapa 3");
+    Conferir(Executar({"exportar", arquivo.string()}), arquivo.parent_path(), true, "padrao");
+}
+
+TEST_F(Exportador, PastaDeSaidaCriadaQuandoFalta) {
+    const fs::path arquivo = Etapa(pasta.Caminho());
+    const fs::path saida = pasta.Caminho() / "nova" / "pasta";
+    Conferir(Executar({"exportar", arquivo.string(), "--saida", saida.string()}), saida, true, "padrao");
 }
 
 TEST_F(Exportador, OpcoesEVarianteEmbutida) {
-    const fs::path arquivo = Evento();
-    const SExecucao e = Executar({"exportar", arquivo.string(), "--embutida", "--sem-voltas",
-                                  "--voltas-por-fenda", "--sem-melhores", "--medias", "--sem-tomada",
-                                  "--time-penalty", "--correcao", "--sem-progressao"});
-    SOpcoes o{false, true, false, true, false, true, true, false};
-    Conferir(e, arquivo, pasta.Caminho(), false, o);
+    const fs::path arquivo = Etapa(pasta.Caminho());
+    Conferir(Executar({"exportar", arquivo.string(), "--embutida", "--sem-voltas", "--sem-melhores",
+                       "--sem-tomada", "--sem-progressao"}),
+             pasta.Caminho(), false, "nada");
+    Conferir(Executar({"exportar", arquivo.string(), "--voltas", "--melhores", "--tomada", "--progressao",
+                       "--medias", "--voltas-por-fenda", "--time-penalty", "--correcao"}),
+             pasta.Caminho(), true, "tudo");
+    Conferir(Executar({"exportar", arquivo.string(), "--embutida", "--sem-voltas", "--sem-melhores",
+                       "--sem-tomada"}),
+             pasta.Caminho(), false, "grafico");
+}
 
-    const SExecucao tudo = Executar({"exportar", arquivo.string(), "--voltas", "--melhores", "--tomada",
-                                     "--progressao", "--medias", "--voltas-por-fenda"});
-    Conferir(tudo, arquivo, pasta.Caminho(), true, SOpcoes{true, true, true, true, true, false, false, true});
+// Races named like the qualifying and general views, and two races of one name: every view keeps a
+// file of its own, and the general and qualifying views keep their usual names.
+TEST_F(Exportador, NomesIguaisNaoSobrescrevemPaginas) {
+    std::string texto = Ler(Evento());
+    const std::string antes = "1=Semifinal A\r\n2=Semifinal B\r\n3=Final A\r\n4=Final B\r\n";
+    const auto onde = texto.find(antes);
+    ASSERT_NE(onde, std::string::npos);
+    texto.replace(onde, antes.size(), "1=Tomada\r\n2=geral(semis)\r\n3=Final\r\n4=FINAL\r\n");
+    const fs::path arquivo = pasta.Caminho() / "n.ini";
+    Gravar(arquivo, texto);
+    const SExecucao e = Executar({"exportar", arquivo.string()});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    const fs::path p = pasta.Caminho();
+    const char* nomes[] = {"n_Geral(Finais).htm", "n_Final.htm",      "n_FINAL (2).htm",
+                           "n_Geral(Semis).htm",  "n_Tomada (2).htm", "n_geral(semis) (2).htm",
+                           "n_Tomada.htm"};
+    std::string linhas;
+    for (const char* nome : nomes) {
+        linhas += (p / nome).string() + "\n";
+        EXPECT_TRUE(fs::is_regular_file(p / nome)) << nome;
+    }
+    EXPECT_EQ(e.saida, linhas);
+    // The qualifying page is the qualifying, not the race called "Tomada".
+    EXPECT_NE(Ler(p / "n_Tomada.htm").find("Dif 1"), std::string::npos);
+    EXPECT_EQ(Ler(p / "n_Tomada (2).htm").find("Dif 1"), std::string::npos);
 }
 
 TEST_F(Exportador, NomeDeCorridaNaoEscolheAPasta) {
@@ -184,7 +207,10 @@ TEST_F(Exportador, ArquivoInvalido) {
         EXPECT_EQ(e.erros, "Arquivo Inválido!!!\n");
         EXPECT_EQ(e.saida, "");
     }
-    EXPECT_EQ(fs::directory_iterator(pasta.Caminho()) != fs::directory_iterator(), true);
+    // Nothing written: only the bad file and the captured output are in the folder.
+    for (const auto& entrada : fs::directory_iterator(pasta.Caminho())) {
+        EXPECT_NE(entrada.path().extension(), ".htm") << entrada.path();
+    }
 }
 
 TEST_F(Exportador, ErroDeConversaoNasMedias) {
@@ -205,14 +231,27 @@ TEST_F(Exportador, ErroDeConversaoNasMedias) {
 }
 
 TEST_F(Exportador, SaidaQueNaoPodeSerGravada) {
-    const fs::path arquivo = Evento();
-    const fs::path destino = pasta.Caminho() / "nao-existe";
-    const SExecucao e = Executar({"exportar", arquivo.string(), "--saida", destino.string()});
+    const fs::path arquivo = Etapa(pasta.Caminho());
+    // A file where the output folder should be.
+    const fs::path arquivo_no_caminho = pasta.Caminho() / "ocupado";
+    Gravar(arquivo_no_caminho, "x");
+    SExecucao e = Executar({"exportar", arquivo.string(), "--saida", (arquivo_no_caminho / "sub").string()});
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.saida, "");
-    const std::string primeira = e.erros.substr(0, e.erros.find('\n'));
-    EXPECT_EQ(primeira, "Erro: não foi possível gravar o arquivo " +
-                            (destino / "evento_Geral(Finais).htm").string() + ": " + std::strerror(ENOENT));
+    EXPECT_EQ(e.erros.rfind(
+                  "Erro: não foi possível criar a pasta " + (arquivo_no_caminho / "sub").string() + ": ", 0),
+              0u)
+        << e.erros;
+
+    // A folder where one page should be: that page is refused by name, the others are written.
+    const fs::path saida = pasta.Caminho() / "saida";
+    fs::create_directories(saida / "etapa_Final.htm");
+    e = Executar({"exportar", arquivo.string(), "--saida", saida.string()});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.erros, "Erro: não foi possível gravar o arquivo " + (saida / "etapa_Final.htm").string() +
+                           ": não é um arquivo comum\n");
+    EXPECT_EQ(e.saida.find("etapa_Final.htm"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(saida / "etapa_Tomada.htm"));
 }
 
 // Pilots 1 and 2 drive race A, then race B; race C mixes a third race with a newcomer.

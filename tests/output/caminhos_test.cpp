@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCaminho{"OutroTipo", u"/c/e.ini", VISAO_GERAL, 3, u""}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
-TEST(Caminhos, CorridaAusenteEInseridaVazia) {
-    SModelo modelo;
+TEST(Caminhos, CorridaAusenteTemPalavraVaziaENaoEInserida) {
+    const SModelo modelo;
     EXPECT_EQ(Caminho_Saida(modelo, u"/c/e.ini", 7, SAIDA_HTML), u"/c/e_.htm");
-    EXPECT_EQ(modelo.Corridas.count(7), 1u);
+    EXPECT_TRUE(modelo.Corridas.empty());
 }
 
 class Temporaria : public ::testing::Test {
@@ -141,6 +141,55 @@ TEST_F(Temporaria, RecusaPastaDeOutroUsuario) {
                                  std::filesystem::perm_options::replace);
     ASSERT_EQ(chown(privada.c_str(), 65534, 65534), 0);
     EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Nomes_Arquivos_Visoes, PalavraLongaCortadaInteiraAte255Bytes) {
+    SModelo modelo;
+    modelo.Arquivo_Corrida = u"/c/e.ini";
+    modelo.Corridas[0].Nome = std::u16string(300, u'\u00E9'); // two bytes each in UTF-8
+    modelo.Corridas[1].Nome = modelo.Corridas[0].Nome;
+    std::u16string emojis = u"a";
+    for (int i = 0; i < 100; ++i) {
+        emojis += u"\U0001F600"; // four bytes, two UTF-16 units
+    }
+    modelo.Corridas[2].Nome = emojis;
+    const auto nomes = Nomes_Arquivos_Visoes(modelo, {0, 1, 2, VISAO_TOMADA});
+    ASSERT_EQ(nomes.size(), 4u);
+    // 255 - "e_" - ".htm" leaves 249 bytes: 124 letters of two bytes.
+    EXPECT_EQ(nomes[0], u"e_" + std::u16string(124, u'\u00E9') + u".htm");
+    // " (2)" takes four more bytes: 122 letters.
+    EXPECT_EQ(nomes[1], u"e_" + std::u16string(122, u'\u00E9') + u" (2).htm");
+    std::u16string cortado = u"a";
+    for (int i = 0; i < 62; ++i) {
+        cortado += u"\U0001F600";
+    }
+    EXPECT_EQ(nomes[2], u"e_" + cortado + u".htm");
+    EXPECT_EQ(nomes[3], u"e_Tomada.htm");
+    for (const auto& nome : nomes) {
+        EXPECT_LE(Para_Utf8(nome).size(), 255u);
+    }
+}
+
+// The general and qualifying views keep their names even when a race before them took it; the
+// comparison ignores letter case, and the smallest free number is taken.
+TEST(Nomes_Arquivos_Visoes, ColisoesGanhamNumero) {
+    SModelo modelo;
+    modelo.Arquivo_Corrida = u"/c/Etapa.INI";
+    modelo.Corridas[0].Nome = u"TOMADA";
+    modelo.Corridas[1].Nome = u"Final";
+    modelo.Corridas[2].Nome = u"final";
+    modelo.Corridas[3].Nome = u"Final (2)";
+    modelo.Corridas[4].Nome = u"ÁGUA";
+    modelo.Corridas[5].Nome = u"água";
+    const auto nomes = Nomes_Arquivos_Visoes(modelo, {VISAO_GERAL, 0, 1, 2, 3, 4, 5, VISAO_TOMADA});
+    const std::vector<std::u16string> esperados = {
+        u"Etapa_Geral.htm",         u"Etapa_TOMADA (2).htm", u"Etapa_Final.htm",    u"Etapa_final (2).htm",
+        u"Etapa_Final (2) (2).htm", u"Etapa_ÁGUA.htm",       u"Etapa_água (2).htm", u"Etapa_Tomada.htm"};
+    EXPECT_EQ(nomes, esperados);
 }
 
 } // namespace

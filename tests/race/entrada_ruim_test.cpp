@@ -131,7 +131,7 @@ TEST(Entrada_Ruim, Numeros_De_Corrida_Extremos) {
     ASSERT_EQ(outro.estado, Leitura::Valida);
     ASSERT_EQ(m.Corridas.size(), 1u);
     EXPECT_EQ(m.Corridas.begin()->first, 65534);
-    EXPECT_EQ(m.Dados.at(65534).at(1).Corrida, 65534 & 0xFF);
+    EXPECT_EQ(m.Dados.at(65534).at(1).Corrida, 65534);
 }
 
 // A million pilots: the qualifying loop looks up a million sections.

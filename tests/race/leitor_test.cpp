@@ -302,7 +302,7 @@ TEST(Ler_Corrida, Excedentes_E_Campos_Estreitos) {
     ASSERT_EQ(r.leitura.estado, Leitura::Valida);
     EXPECT_EQ(r.modelo.Corridas.at(299).Excedentes, 1);
     const SDados& d = r.modelo.Dados.at(299).at(1);
-    EXPECT_EQ(d.Corrida, 299 & 0xFF);
+    EXPECT_EQ(d.Corrida, 299);
     EXPECT_EQ(d.Total_Voltas, 1); // 65535 + 2 wraps
     EXPECT_EQ(d.Penalidades[0], 300 & 0xFF);
 }

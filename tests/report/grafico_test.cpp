@@ -441,9 +441,8 @@ td { border: 1px solid black; font-family: verdana; font-size: 12; }
 </table>
 {rodape})html",
                                              GetParam(), 4));
-    // The legend looked pilot 4 up and left it in the model with an empty name.
-    ASSERT_TRUE(corrida.modelo.Pilotos.contains(4));
-    EXPECT_EQ(corrida.modelo.Pilotos[4].Nome, u"");
+    // Pilot 4 has no name; writing the page left the model as it was.
+    EXPECT_FALSE(corrida.modelo.Pilotos.contains(4));
 }
 
 // Odd lane count: lanes 0, 2, 1. Pilot 3 leads, falls behind pilot 1 after stint 1 and leads again at the
@@ -584,10 +583,8 @@ td { border: 1px solid black; font-family: verdana; font-size: 12; }
 </table>
 {rodape})html",
                                              GetParam(), 6));
-    // Race index 2 was looked up and stays in the model, empty.
-    ASSERT_TRUE(modelo.Corridas.contains(2));
-    EXPECT_EQ(modelo.Corridas[2].Excedentes, 0);
-    EXPECT_TRUE(modelo.Corridas[2].Nome.empty());
+    // Race index 2 was read as an empty race without being added to the model.
+    EXPECT_FALSE(modelo.Corridas.contains(2));
 }
 
 TEST(SecaoGraficoSemPilotos, Navegador) {

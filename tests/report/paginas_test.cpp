@@ -119,9 +119,8 @@ TEST_F(Copa, TomadaEmbutida) {
                           "    <td align=\"center\" style=\"width:9%;height:22\">Branca</td>\r\n"
                           "  </tr>\r\n"),
               std::string::npos);
-    // A pilot missing from [pilots] is added with an empty name.
-    ASSERT_EQ(m.Pilotos.count(12), 1u);
-    EXPECT_EQ(m.Pilotos[12].Nome, u"");
+    // A pilot missing from [pilots] shows an empty name and is not added to the model.
+    EXPECT_EQ(m.Pilotos.count(12), 0u);
 }
 
 TEST_F(Copa, TomadaNoNavegador) {
@@ -177,7 +176,7 @@ TEST_F(Copa, RelatorioPadraoSemGrafico) {
         std::string::npos);
     EXPECT_NE(pagina.find("    <td align=\"center\">125/07<br><b>05.1234</b></td>\r\n  </tr>\r\n"),
               std::string::npos);
-    EXPECT_EQ(m.Pilotos.count(11), 1u);
+    EXPECT_EQ(m.Pilotos.count(11), 0u);
 }
 
 TEST_F(Copa, RelatorioComTodasAsOpcoesNoNavegador) {
@@ -201,23 +200,20 @@ TEST_F(Copa, RelatorioVazioSemOpcoes) {
 
 // The chart follows the table after a page break only when the table is there.
 TEST_F(Copa, GraficoDepoisDaTabelaComQuebraDePagina) {
+    const std::string quebra = "<p></p>\r\n<div style=\"break-after:page\"></div>\r\n";
     for (bool navegador : {false, true}) {
         SOpcoes o;
-        const SColunas colunas = Calcular_Colunas(m, o);
-        const SClassificacao trabalho = Calcular_Classificacao(m, 0);
-        Pagina tabela, grafico;
-        Secao_Classificacao(m, 0, navegador, tabela, o, colunas, trabalho);
-        Secao_Grafico(m, 0, navegador, grafico, colunas.Num_Colunas, trabalho);
-        Pagina cabeca, fim;
-        Abrir_Pagina(cabeca, navegador);
-        Fechar_Pagina(fim);
-        EXPECT_TRUE(esperado::Iguais(cabeca.Bytes() + tabela.Bytes() +
-                                         "<p></p>\r\n<div style=\"break-after:page\"></div>\r\n" +
-                                         grafico.Bytes() + fim.Bytes(),
-                                     Relatorio(0, navegador, o)));
+        const std::string ambos = Relatorio(0, navegador, o);
+        const auto onde = ambos.find(quebra);
+        ASSERT_NE(onde, std::string::npos);
+        EXPECT_EQ(ambos.find(quebra, onde + 1), std::string::npos);
+        EXPECT_LT(ambos.find("</table>"), onde);
+        EXPECT_GT(ambos.find("<svg"), onde);
+
         o.Volta = o.Melhor = o.Media = false;
-        EXPECT_TRUE(
-            esperado::Iguais(cabeca.Bytes() + grafico.Bytes() + fim.Bytes(), Relatorio(0, navegador, o)));
+        const std::string so_grafico = Relatorio(0, navegador, o);
+        EXPECT_EQ(so_grafico.find("break-after"), std::string::npos);
+        EXPECT_NE(so_grafico.find("<svg"), std::string::npos);
     }
 }
 

@@ -1,6 +1,6 @@
 // The footer line: the race file's name written like every other text from outside.
-#include "output/rodape.h"
 #include "report/pagina.h"
+#include "report/rodape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/rodape.h"
+#include "report/rodape.h"
 
 #include "race/texto.h"
 #include "report/formatar_html.h"
