@@ -168,6 +168,32 @@ void BM_Paginas_Evento_Grande(benchmark::State& estado) {
 }
 BENCHMARK(BM_Paginas_Evento_Grande)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Cost against the event's size: an 8-lane event of N pilots in N/8 semi-finals and 2 finals,
+// loaded and every view's page made in memory. Going from 1024 to 4096 pilots should cost about
+// four times as much, not the square of it.
+void BM_Exportar_Por_Pilotos(benchmark::State& estado) {
+    SParametros_Evento p;
+    p.fendas = 8;
+    p.pilotos = static_cast<int>(estado.range(0));
+    p.semifinais = p.pilotos / 8;
+    p.finais = 2;
+    const std::string bytes = Simular_Evento(p);
+    const SOpcoes opcoes{true, true, true, true, true, true, true, true};
+    for (auto _ : estado) {
+        SModelo modelo;
+        if (Carregar_Corrida_Bytes(modelo, bytes, u"evento.ini").estado != SCarga::Estado::Carregado) {
+            estado.SkipWithError("o evento simulado não carregou");
+            break;
+        }
+        std::size_t total = 0;
+        for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
+            total += Pagina_Da_Visao(modelo, botao.Visao, true, opcoes).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_Exportar_Por_Pilotos)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
         for (const auto& [piloto, d] : dados_corrida) {
             if (!corrida->second.Pilotos.count(piloto) || d.Fenda_Melhor < 1 ||
                 d.Fenda_Melhor > m.Num_Fendas || d.Fenda_Media < 1 || d.Fenda_Media > m.Num_Fendas ||
-                d.Corrida != static_cast<uint8_t>(indice))
+                d.Corrida != indice)
                 std::abort();
         }
     }

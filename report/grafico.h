@@ -38,7 +38,7 @@ struct SGrafico {
     int N = 0;                                  // pilots of the view
 };
 
-// Builds the stints of the view; a race missing from Corridas is inserted empty.
+// Builds the stints of the view; a race missing from Corridas reads as one without rest heats.
 SGrafico Calcular_Grafico(const SModelo& modelo, const SClassificacao& trabalho);
 
 // Point of place `lugar` (0 = furthest behind) after stint `stint`, in percent of the drawing.

@@ -252,6 +252,21 @@ TEST(CalcularGrafico, StintsOrdenadosComCorrecaoSoNoUltimo) {
     EXPECT_EQ(voltas, (std::vector<uint16_t>{10, 22, 35, 44}));
 }
 
+// Race 300 is not race 44 (300 modulo 256): the chart takes race 300's rest heat.
+TEST(CalcularGrafico, CorridaDeIndiceAcimaDe255UsaSeusProprioDescansos) {
+    Corrida_Quatro_Fendas corrida;
+    corrida.modelo.Corridas[300] = corrida.modelo.Corridas[0];
+    corrida.modelo.Corridas.erase(0);
+    corrida.modelo.Corridas[44] = {u"Outra", {1, 2, 3, 4}, 0};
+    for (auto& [piloto, d] : corrida.trabalho.Dados_Vista) {
+        d.Corrida = 300;
+    }
+    const SGrafico grafico = Calcular_Grafico(corrida.modelo, corrida.trabalho);
+    EXPECT_EQ(Ordem_Dos_Stints(grafico),
+              (std::vector<std::vector<int32_t>>{
+                  {2, 4, 1, 3}, {4, 2, 1, 3}, {2, 4, 3, 1}, {2, 3, 1, 4}, {}, {}, {}, {}}));
+}
+
 TEST(CalcularGrafico, CorDaFendaDeEntradaOuClarasEmRodizio) {
     SModelo modelo = Modelo_Base(4);
     modelo.Corridas[0].Excedentes = 1;

@@ -17,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <locale>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -240,6 +242,11 @@ TEST_F(Copa, LocaleComVirgulaNaoMudaAsPaginas) {
     try {
         std::locale::global(std::locale("pt_BR.UTF-8"));
     } catch (const std::runtime_error&) {
+        // The test scripts create the locale: in CI its absence is a fault of the set-up, not a skip.
+        const char* ci = std::getenv("CI");
+        if (ci != nullptr && std::string_view(ci) == "true") {
+            FAIL() << "locale pt_BR.UTF-8 indisponível com CI=true";
+        }
         GTEST_SKIP() << "locale pt_BR.UTF-8 indisponível";
     }
     std::setlocale(LC_ALL, "pt_BR.UTF-8");
