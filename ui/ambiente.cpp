@@ -1,6 +1,7 @@
 #include "ui/ambiente.h"
 
 #include "race/texto.h"
+#include "ui/plataforma.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,11 +11,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 void Preparar_Motor_Web() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+    if (Executando_Como_Administrador() && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
 }

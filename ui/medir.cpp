@@ -3,6 +3,7 @@
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
+#include "ui/plataforma.h"
 #include "ui/principal.h"
 
 #include <QApplication>
@@ -17,12 +18,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -35,20 +33,6 @@ public:
     void Erro_Padrao(QWidget*, const QString& texto) override { Mensagem(nullptr, texto); }
     bool Executar(QFileDialog&) override { return false; }
 };
-
-// Milliseconds since the process started (the kernel's start time, 10 ms steps).
-double Desde_O_Inicio() {
-    QFile estado(QStringLiteral("/proc/self/stat"));
-    if (!estado.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray linha = estado.readAll();
-    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
-    const double inicio = campos.value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec agora{};
-    clock_gettime(CLOCK_BOOTTIME, &agora);
-    return (static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) / 1e9 - inicio) * 1000.0;
-}
 
 long Rss_Kb(const QString& pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -100,10 +84,10 @@ double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao) 
 } // namespace
 
 int main(int argc, char** argv) {
-    const double entrada = Desde_O_Inicio();
+    const double entrada = Ms_Desde_O_Inicio();
     Preparar_Motor_Web();
     QApplication aplicacao(argc, argv);
-    const double aplicacao_pronta = Desde_O_Inicio();
+    const double aplicacao_pronta = Ms_Desde_O_Inicio();
     const QString arquivo = QApplication::arguments().value(1);
     if (arquivo.isEmpty()) {
         std::fputs("uso: gerador-relatorio-medir CORRIDA.INI\n", stderr);
@@ -115,7 +99,7 @@ int main(int argc, char** argv) {
     {
         QEventLoop laco;
         janela = std::make_unique<TForm_Principal>(arquivo, std::make_unique<Sem_Caixas>());
-        criada = Desde_O_Inicio();
+        criada = Ms_Desde_O_Inicio();
         QObject::connect(janela->Browser, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
             if (ok && janela->Browser->url().isLocalFile()) {
                 laco.quit();
@@ -124,7 +108,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(20000, &laco, &QEventLoop::quit);
         janela->show();
         laco.exec();
-        primeira = Desde_O_Inicio();
+        primeira = Ms_Desde_O_Inicio();
     }
     std::printf(
         "primeira página: %.0f ms desde o início do processo (main %.0f, aplicação %.0f, janela criada e "
@@ -150,7 +134,7 @@ int main(int argc, char** argv) {
     std::printf("imagem PNG (%dx%d): %.0f ms%s\n", captura.tamanho.width(), captura.tamanho.height(),
                 static_cast<double>(relogio.nsecsElapsed()) / 1e6, captura.gravada ? "" : " (falhou)");
 
-    const QString eu = QString::number(getpid());
+    const QString eu = QString::number(Id_Processo());
     std::printf("memória residente: janela %ld MB, com os processos do motor web %ld MB\n", Rss_Kb(eu) / 1024,
                 Rss_Arvore_Kb(eu) / 1024);
     return 0;
