@@ -39,14 +39,14 @@ int main(int argc, char** argv) {
     const QString argumento = QApplication::arguments().value(1);
 
     Instancia_Unica instancia;
-    if (instancia.Entregar(argumento)) {
+    if (instancia.Iniciar(argumento) == Instancia_Unica::Papel::Entregue) {
         return 0;
     }
-    instancia.Escutar();
 
     TForm_Principal janela(argumento);
     aplicacao.Janela = &janela;
     QObject::connect(&instancia, &Instancia_Unica::Chamada, &janela, &TForm_Principal::Trazer_A_Frente);
+    instancia.Atender();
     janela.show();
     QApplication::exec();
     return 0;

@@ -1,12 +1,20 @@
-// A second start of the program hands its race file to the running window and ends.
+// One window per user: a later start hands its race file to the owner and ends; whatever happens,
+// the file of every start ends up shown.
 #include "ajuda_teste.h"
 
 #include "ui/instancia.h"
 
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <utility>
+
+namespace {
 
 // A box that stays open while something else happens, as a real one waits for OK.
 class Caixa_Aberta : public Gravador {
@@ -22,24 +30,85 @@ public:
     }
 };
 
+// Runs the event loop (an owner in this process answers from it) until the program ends; its exit
+// code, or -1 when it crashed or was still running after `limite_ms`.
+int Esperar_Fim(QProcess& processo, int limite_ms = 30000) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (processo.state() != QProcess::NotRunning && relogio.elapsed() < limite_ms) {
+        QTest::qWait(20);
+    }
+    if (processo.state() != QProcess::NotRunning) {
+        return -1;
+    }
+    return processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+}
+
+// A start of the window program, as typed in a terminal in the data folder. It has a temporary
+// folder of its own, so its working page tells what its window shows.
+class Inicio {
+public:
+    Inicio(const QString& pasta, const QStringList& argumentos) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TEMP"), temp.path());
+        processo.setProcessEnvironment(ambiente);
+        processo.setWorkingDirectory(pasta);
+        processo.start(QStringLiteral(GR_PROGRAMA), argumentos);
+    }
+    ~Inicio() {
+        if (processo.state() != QProcess::NotRunning) {
+            Sinal(SIGCONT);
+            processo.kill();
+            processo.waitForFinished(10000);
+        }
+    }
+
+    bool Rodando() const { return processo.state() != QProcess::NotRunning; }
+    void Sinal(int sinal) {
+        if (processo.processId() > 0) {
+            ::kill(static_cast<pid_t>(processo.processId()), sinal);
+        }
+    }
+
+    // The page its window shows, empty when it shows none.
+    QByteArray Pagina() const {
+        return Ler(
+            QDir(temp.path()).filePath(QStringLiteral("gerador-relatorio-%1/sc_tmp.htm").arg(getuid())));
+    }
+
+    QTemporaryDir temp;
+    QProcess processo;
+};
+
+// The inode of a file, 0 when there is none: tells whether a socket was made anew.
+ino_t Inode(const QString& caminho) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(caminho).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The process that holds the lock, 0 when nobody does.
+qint64 Dona_Da_Trava(const QString& pasta) {
+    QLockFile trava(QDir(pasta).filePath(QStringLiteral("Lap_Warden.lock")));
+    qint64 pid = 0;
+    QString maquina, programa;
+    return trava.getLockInfo(&pid, &maquina, &programa) && ::kill(static_cast<pid_t>(pid), 0) == 0 ? pid : 0;
+}
+
+} // namespace
+
 class Teste_Instancia : public QObject {
     Q_OBJECT
 
     QTemporaryDir temp;
     QTemporaryDir dados;
-    QTemporaryDir privada; // the user's runtime folder, where the socket lives
+    QTemporaryDir privada; // the user's runtime folder, where the lock and the socket live
 
+    QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
+
+    // A later start that hands over its argument; its exit code.
     int Segundo_Inicio(const QStringList& argumentos) {
-        QProcess segundo;
-        segundo.setWorkingDirectory(dados.path());
-        segundo.start(QStringLiteral(GR_PROGRAMA), argumentos);
-        // The first one answers from this process's event loop.
-        QElapsedTimer relogio;
-        relogio.start();
-        while (segundo.state() != QProcess::NotRunning && relogio.elapsed() < 30000) {
-            QTest::qWait(20);
-        }
-        return segundo.exitStatus() == QProcess::NormalExit ? segundo.exitCode() : -1;
+        Inicio segundo(dados.path(), argumentos);
+        return Esperar_Fim(segundo.processo);
     }
 
 private slots:
@@ -51,20 +120,64 @@ private slots:
         Copiar_Dados(dados);
     }
 
+    void pasta_da_trava_data() {
+        QTest::addColumn<QString>("execucao");
+        QTest::addColumn<bool>("usada");
+        QTest::addRow("pasta de execução privada") << "privada" << true;
+        QTest::addRow("pasta de execução aberta a outros") << "aberta" << false;
+        QTest::addRow("link para uma pasta privada") << "link" << false;
+        QTest::addRow("caminho relativo") << "relativo" << false;
+        QTest::addRow("sem pasta de execução") << "" << false;
+    }
+
+    // The lock and the socket live where nobody else can reach them: the runtime folder when it is
+    // the user's alone, else the user's private folder in the temporary folder.
+    void pasta_da_trava() {
+        QFETCH(QString, execucao);
+        QFETCH(bool, usada);
+        QTemporaryDir base;
+        const QDir pastas(base.path());
+        pastas.mkdir(QStringLiteral("privada"));
+        pastas.mkdir(QStringLiteral("aberta"));
+        QFile::setPermissions(pastas.filePath(QStringLiteral("privada")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(pastas.filePath(QStringLiteral("aberta")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::link(pastas.filePath(QStringLiteral("privada")), pastas.filePath(QStringLiteral("link")));
+        const bool relativo = execucao == QStringLiteral("relativo");
+        const QString valor = execucao.isEmpty() ? QString()
+                              : relativo         ? QStringLiteral("privada")
+                                                 : pastas.filePath(execucao);
+        // A relative path is read from the folder the program happens to start in: never trusted.
+        const QString atual = QDir::currentPath();
+        QDir::setCurrent(base.path());
+        const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", valor.toLocal8Bit());
+        const QString nome = Instancia_Unica::Nome();
+        qputenv("XDG_RUNTIME_DIR", antes);
+        QDir::setCurrent(atual);
+        const QString pasta =
+            usada ? pastas.filePath(QStringLiteral("privada"))
+                  : QDir(temp.path()).filePath(QStringLiteral("gerador-relatorio-%1").arg(getuid()));
+        QCOMPARE(nome, QDir(pasta).filePath(QStringLiteral("Lap_Warden")));
+    }
+
     void segunda_instancia_entrega_o_arquivo() {
         QVERIFY(Instancia_Unica::Nome().startsWith(privada.path()));
         auto registro = std::make_shared<SRegistro>();
         TForm_Principal janela(QString(), std::make_unique<Gravador>(registro));
         Instancia_Unica instancia;
-        QVERIFY(instancia.Escutar());
+        QCOMPARE(instancia.Iniciar(QString()), Instancia_Unica::Papel::Dona);
         connect(&instancia, &Instancia_Unica::Chamada, &janela, &TForm_Principal::Trazer_A_Frente);
+        instancia.Atender();
         janela.showMinimized();
         QTRY_VERIFY(janela.isMinimized());
 
         // A relative path: the second start resolves it in its own folder.
         QCOMPARE(Segundo_Inicio({QStringLiteral("duas_fases.ini")}), 0);
         QTRY_COMPARE(QString::fromStdU16String(janela.Modelo.Arquivo_Corrida),
-                     QDir(dados.path()).filePath(QStringLiteral("duas_fases.ini")));
+                     Dado(QStringLiteral("duas_fases.ini")));
         QVERIFY(!janela.isMinimized());
         QVERIFY(janela.isVisible());
         QCOMPARE(Titulos_Visoes(janela).first(), QStringLiteral("Geral (Finais)"));
@@ -76,7 +189,7 @@ private slots:
         QCOMPARE(Segundo_Inicio({}), 0);
         QTRY_VERIFY(!janela.isMinimized());
         QCOMPARE(QString::fromStdU16String(janela.Modelo.Arquivo_Corrida),
-                 QDir(dados.path()).filePath(QStringLiteral("duas_fases.ini")));
+                 Dado(QStringLiteral("duas_fases.ini")));
         QVERIFY(registro->mensagens.isEmpty());
     }
 
@@ -87,33 +200,102 @@ private slots:
         Caixa_Aberta* aberta = caixa.get();
         TForm_Principal janela(QString(), std::move(caixa));
         Instancia_Unica instancia;
-        QVERIFY(instancia.Escutar());
+        QCOMPARE(instancia.Iniciar(QString()), Instancia_Unica::Papel::Dona);
         connect(&instancia, &Instancia_Unica::Chamada, &janela, &TForm_Principal::Trazer_A_Frente);
+        instancia.Atender();
         janela.show();
         int durante = -1;
         aberta->Enquanto_Aberta = [&] { durante = Segundo_Inicio({QStringLiteral("duas_fases.ini")}); };
-        janela.Carregar_Corrida(QDir(dados.path()).filePath(QStringLiteral("fases_erradas.ini")));
+        janela.Carregar_Corrida(Dado(QStringLiteral("fases_erradas.ini")));
         QCOMPARE(durante, 0);
         QCOMPARE(registro->mensagens.size(), 2);
         QCOMPARE(Titulos_Visoes(janela).size(), 5);
         QTRY_COMPARE(QString::fromStdU16String(janela.Modelo.Arquivo_Corrida),
-                     QDir(dados.path()).filePath(QStringLiteral("duas_fases.ini")));
+                     Dado(QStringLiteral("duas_fases.ini")));
         QCOMPARE(Titulos_Visoes(janela).size(), 7);
     }
 
-    // A socket left behind by an instance that died is taken over.
-    void socket_abandonado() {
-        QFile abandonado(Instancia_Unica::Nome());
-        QVERIFY(abandonado.open(QIODevice::WriteOnly));
-        abandonado.close();
+    void restos_de_uma_dona_que_acabou_data() {
+        QTest::addColumn<bool>("morta");
+        QTest::addRow("arquivo no lugar do socket") << false;
+        QTest::addRow("dona morta sem soltar a trava") << true;
+    }
+
+    // What an owner that died leaves behind (its lock, its socket) is taken over by the next start.
+    void restos_de_uma_dona_que_acabou() {
+        QFETCH(bool, morta);
+        if (morta) {
+            Inicio dona(dados.path(), {});
+            QTRY_VERIFY_WITH_TIMEOUT(Dona_Da_Trava(privada.path()) == dona.processo.processId(), 30000);
+            QCOMPARE(Segundo_Inicio({}), 0);
+            dona.processo.kill();
+            QVERIFY(dona.processo.waitForFinished(10000));
+            QVERIFY(QFile::exists(QDir(privada.path()).filePath(QStringLiteral("Lap_Warden.lock"))));
+        } else {
+            QFile abandonado(Instancia_Unica::Nome());
+            QVERIFY(abandonado.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::exists(Instancia_Unica::Nome()));
         Instancia_Unica primeira;
-        QVERIFY(primeira.Escutar());
-        Instancia_Unica segunda;
+        QCOMPARE(primeira.Iniciar(QString(), std::chrono::milliseconds(0)), Instancia_Unica::Papel::Dona);
         QString recebido = QStringLiteral("nada");
         connect(&primeira, &Instancia_Unica::Chamada, this,
                 [&](const QString& argumento) { recebido = argumento; });
+        primeira.Atender();
         QCOMPARE(Segundo_Inicio({QStringLiteral("sem_tomada.ini")}), 0);
-        QTRY_COMPARE(recebido, QDir(dados.path()).filePath(QStringLiteral("sem_tomada.ini")));
+        QTRY_COMPARE(recebido, Dado(QStringLiteral("sem_tomada.ini")));
+    }
+
+    // Two starts at the same moment: one owns the window; the other hands its file to it or, when
+    // the owner is not answering yet, shows it itself. Nothing is lost, and the one window a later
+    // start reaches is the owner's.
+    void duas_partidas_juntas() {
+        Inicio a(dados.path(), {QStringLiteral("duas_fases.ini")});
+        Inicio b(dados.path(), {QStringLiteral("sem_tomada.ini")});
+        const qint64 pid_a = a.processo.processId();
+        const qint64 pid_b = b.processo.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Dona_Da_Trava(privada.path()) == pid_a || Dona_Da_Trava(privada.path()) == pid_b, 40000);
+        const bool dona_a = Dona_Da_Trava(privada.path()) == pid_a;
+        Inicio& dona = dona_a ? a : b;
+        Inicio& outra = dona_a ? b : a;
+        const QByteArray evento_dona = dona_a ? "Copa de Teste" : "Sem Tomada";
+        const QByteArray evento_outra = dona_a ? "Sem Tomada" : "Copa de Teste";
+        QTRY_VERIFY_WITH_TIMEOUT(!outra.Rodando() || outra.Pagina().contains(evento_outra), 40000);
+        if (!outra.Rodando()) {
+            // Handed over: the owner showed its own file at start, then this one.
+            QCOMPARE(Esperar_Fim(outra.processo, 0), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains(evento_outra), 15000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains(evento_dona), 15000);
+        }
+        QVERIFY(dona.Rodando());
+        QCOMPARE(Dona_Da_Trava(privada.path()), dona.processo.processId());
+        QCOMPARE(Segundo_Inicio({QStringLiteral("duas_fases.ini")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains("Copa de Teste"), 15000);
+    }
+
+    // An owner that does not answer (stopped): a later start neither waits for ever nor takes its
+    // socket; it shows its file itself, and the owner, once going again, does not show it too.
+    void dona_parada() {
+        Inicio dona(dados.path(), {QStringLiteral("duas_fases.ini")});
+        QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains("Copa de Teste"), 30000);
+        QCOMPARE(Segundo_Inicio({}), 0);
+        const ino_t soquete = Inode(Instancia_Unica::Nome());
+        QVERIFY(soquete != 0);
+
+        dona.Sinal(SIGSTOP);
+        Inicio segunda(dados.path(), {QStringLiteral("sem_tomada.ini")});
+        QTRY_VERIFY_WITH_TIMEOUT(segunda.Pagina().contains("Sem Tomada"), 60000);
+        QVERIFY(segunda.Rodando());
+        QCOMPARE(Inode(Instancia_Unica::Nome()), soquete);
+        QCOMPARE(Dona_Da_Trava(privada.path()), dona.processo.processId());
+
+        dona.Sinal(SIGCONT);
+        QCOMPARE(Segundo_Inicio({}), 0);
+        QTest::qWait(500);
+        QVERIFY(dona.Pagina().contains("Copa de Teste"));
+        QVERIFY(!dona.Pagina().contains("Sem Tomada"));
     }
 };
 
