@@ -5,8 +5,10 @@
 #include "ui/principal.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -37,6 +39,11 @@ int main(int argc, char** argv) {
     Aplicacao aplicacao(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("gerador-relatorio"));
     const QString argumento = QApplication::arguments().value(1);
+    // The window opens all the same, empty; the terminal says why.
+    if (!argumento.isEmpty() && !QFileInfo::exists(argumento)) {
+        std::fprintf(stderr, "Arquivo não encontrado: %s\n",
+                     qUtf8Printable(QFileInfo(argumento).absoluteFilePath()));
+    }
 
     Instancia_Unica instancia;
     if (instancia.Iniciar(argumento) == Instancia_Unica::Papel::Entregue) {

@@ -297,6 +297,42 @@ private slots:
         QVERIFY(dona.Pagina().contains("Copa de Teste"));
         QVERIFY(!dona.Pagina().contains("Sem Tomada"));
     }
+
+    void arquivo_da_linha_de_comando_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QByteArray>("evento");
+        QTest::addRow("inexistente") << QStringList{"nao_existe.ini"}
+                                     << "Arquivo não encontrado: " + Dado(QStringLiteral("nao_existe.ini"))
+                                     << QByteArray();
+        QTest::addRow("existente") << QStringList{"duas_fases.ini"} << QString()
+                                   << QByteArray("Copa de Teste");
+        QTest::addRow("nenhum") << QStringList{} << QString() << QByteArray();
+    }
+
+    // A file named on the command line that does not exist is named on standard error; the window
+    // opens all the same, empty.
+    void arquivo_da_linha_de_comando() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, aviso);
+        QFETCH(QByteArray, evento);
+        Inicio inicio(dados.path(), argumentos);
+        QString erros;
+        if (!aviso.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (erros += QString::fromUtf8(inicio.processo.readAllStandardError())).contains(aviso), 30000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(Dona_Da_Trava(privada.path()) == inicio.processo.processId(), 30000);
+        QCOMPARE(Segundo_Inicio({}), 0);
+        if (!evento.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(inicio.Pagina().contains(evento), 15000);
+        } else {
+            QVERIFY(inicio.Pagina().isEmpty());
+        }
+        erros += QString::fromUtf8(inicio.processo.readAllStandardError());
+        QCOMPARE(erros.split(u'\n').filter(QStringLiteral("Arquivo não encontrado")),
+                 aviso.isEmpty() ? QStringList() : QStringList{aviso});
+    }
 };
 
 GR_TESTE_MAIN(Teste_Instancia)
