@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,8 +88,17 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     CK_Progressao = Opcao(QStringLiteral("Progressão"), GB_Grafico, 18, 97, true);
     Painel_Espacador = new QWidget(Painel_Esquerdo);
     Painel_Espacador->setFixedHeight(24);
-    // The view buttons are placed by hand, one under the other; the panel does not scroll.
-    Painel_Auxiliar = new QWidget(Painel_Esquerdo);
+    // The view buttons fill the rest of the column and scroll when there are more than it holds.
+    Rolagem_Auxiliar = new QScrollArea(Painel_Esquerdo);
+    Rolagem_Auxiliar->setFrameShape(QFrame::NoFrame);
+    Rolagem_Auxiliar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Rolagem_Auxiliar->setWidgetResizable(true);
+    Painel_Auxiliar = new QWidget;
+    auto* botoes = new QVBoxLayout(Painel_Auxiliar);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    botoes->setSpacing(0);
+    botoes->addStretch(1);
+    Rolagem_Auxiliar->setWidget(Painel_Auxiliar);
 
     auto* coluna = new QVBoxLayout(Painel_Esquerdo);
     coluna->setContentsMargins(0, 0, 0, 0);
@@ -98,7 +109,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
           static_cast<QWidget*>(GB_Grafico), Painel_Espacador}) {
         coluna->addWidget(controle);
     }
-    coluna->addWidget(Painel_Auxiliar, 1);
+    coluna->addWidget(Rolagem_Auxiliar, 1);
 
     Browser = new QWebEngineView(this);
     Configurar_Vista(*Browser);
@@ -142,6 +153,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
                                                       {GB_Grafico, "GB_Grafico"},
                                                       {CK_Progressao, "CK_Progressao"},
                                                       {Painel_Espacador, "Painel_Espacador"},
+                                                      {Rolagem_Auxiliar, "Rolagem_Auxiliar"},
                                                       {Painel_Auxiliar, "Painel_Auxiliar"},
                                                       {Browser, "Browser"},
                                                       {OpenDialog, "OpenDialog"},
@@ -309,7 +321,7 @@ void TForm_Principal::Mostrar_Publicacao(const SPublicacao& publicacao, bool par
 }
 
 int32_t TForm_Principal::Criar_Botoes_Visao() {
-    int topo = 0;
+    auto* botoes = static_cast<QVBoxLayout*>(Painel_Auxiliar->layout());
     int32_t primeira = VISAO_NENHUMA;
     for (const SBotao_Visao& botao_visao : Botoes_Visao(Modelo)) {
         // "&" in a race name is text, not a keyboard accelerator.
@@ -317,14 +329,17 @@ int32_t TForm_Principal::Criar_Botoes_Visao() {
             QString::fromStdU16String(botao_visao.Titulo).replace(u'&', QStringLiteral("&&"));
         auto* botao = new QPushButton(titulo, Painel_Auxiliar);
         botao->setProperty(PROPRIEDADE_VISAO, botao_visao.Visao);
-        botao->setGeometry(0, topo, LARGURA_PAINEL, botao->sizeHint().height());
+        // Above the stretch that keeps them at the top.
+        botoes->insertWidget(botoes->count() - 1, botao);
         connect(botao, &QPushButton::clicked, this, &TForm_Principal::Botao_Visao_Click);
         botao->show();
-        topo += botao->height();
         if (primeira == VISAO_NENHUMA) {
             primeira = botao_visao.Visao;
         }
     }
+    // In their places at once, not at the next turn of the event loop.
+    botoes->activate();
+    Rolagem_Auxiliar->verticalScrollBar()->setValue(0);
     Atualizar_Controles();
     return primeira;
 }

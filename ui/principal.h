@@ -14,6 +14,7 @@ class QCheckBox;
 class QFileDialog;
 class QGroupBox;
 class QPushButton;
+class QScrollArea;
 class QWebEngineView;
 class TForm_Splash;
 
@@ -43,6 +44,8 @@ public:
     QGroupBox* GB_Grafico;
     QCheckBox* CK_Progressao;
     QWidget* Painel_Espacador;
+    // The view buttons, one under the other in Painel_Auxiliar; it scrolls when they do not fit.
+    QScrollArea* Rolagem_Auxiliar;
     QWidget* Painel_Auxiliar;
     QWebEngineView* Browser;
     QFileDialog* OpenDialog;

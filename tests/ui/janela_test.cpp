@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cerrno>
 #include <cstring>
@@ -110,7 +112,9 @@ private slots:
             QCOMPARE(controle->geometry(), QRect(0, topo, 156, altura));
             topo += altura;
         }
-        QCOMPARE(janela->Painel_Auxiliar->geometry(), QRect(0, topo, 156, 541 - topo));
+        // The rest of the column holds the view buttons; it scrolls when they do not fit.
+        QCOMPARE(janela->Rolagem_Auxiliar->geometry(), QRect(0, topo, 156, 541 - topo));
+        QCOMPARE(janela->Painel_Auxiliar->size(), QSize(156, 541 - topo));
         QVERIFY(janela->BT_Abrir->isDefault());
         QVERIFY(janela->CK_Media->font().italic());
         QCOMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
@@ -365,6 +369,64 @@ private slots:
             QVERIFY2(texto.contains(palavra), qPrintable(palavra));
             QVERIFY(texto.contains(QStringLiteral("(Versão 3.4.1)")));
         }
+    }
+
+    void botoes_de_visao_ao_alcance_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<int>("visoes");
+        QTest::addColumn<bool>("rola");
+        QTest::addRow("7 visões: cabem") << "duas_fases.ini" << 7 << false;
+        QTest::addRow("13 visões (grande.ini)") << GR_DIR_EXEMPLOS "/grande.ini" << 13 << true;
+        QTest::addRow("23 visões (20 corridas)") << "vinte_corridas.ini" << 23 << true;
+    }
+
+    // However many views there are, each button can be brought into the window and clicked, and
+    // nothing else in the column moves.
+    void botoes_de_visao_ao_alcance() {
+        QFETCH(QString, arquivo);
+        QFETCH(int, visoes);
+        QFETCH(bool, rola);
+        const QList<QWidget*> coluna = {
+            janela->BT_Abrir,    janela->BT_Navegador,  janela->BT_Imagem,       janela->GB_Mapa,
+            janela->GB_Opcoes,   janela->GB_Grafico,    janela->CK_Volta,        janela->CK_Voltas_por_Fenda,
+            janela->CK_Melhor,   janela->CK_Media,      janela->CK_Tomada,       janela->CK_Time_Penalti,
+            janela->CK_Correcao, janela->CK_Progressao, janela->Painel_Espacador};
+        auto lugares = [&] {
+            QList<QRect> rects;
+            for (const QWidget* controle : coluna) {
+                rects.append(QRect(controle->mapTo(janela.get(), QPoint(0, 0)), controle->size()));
+            }
+            return rects;
+        };
+        const QList<QRect> antes = lugares();
+        QVERIFY(Abrir(arquivo.startsWith(u'/') ? arquivo : Dado(arquivo)));
+        QCOMPARE(janela->size(), QSize(1133, 541));
+        QCOMPARE(lugares(), antes);
+        QCOMPARE(Titulos_Visoes(*janela).size(), visoes);
+
+        QScrollArea* area = nullptr;
+        for (QWidget* w = janela->Painel_Auxiliar; w != nullptr && area == nullptr; w = w->parentWidget()) {
+            area = qobject_cast<QScrollArea*>(w);
+        }
+        // From the last button up, so that the panel scrolls both ways.
+        auto botoes = Botoes_Visao(janela->Modelo);
+        std::rotate(botoes.begin(), botoes.end() - 1, botoes.end());
+        for (const SBotao_Visao& visao : botoes) {
+            const QString titulo = QString::fromStdU16String(visao.Titulo);
+            QPushButton* botao = Botao_Visao(*janela, titulo);
+            QVERIFY2(botao, qPrintable(titulo));
+            if (area != nullptr) {
+                area->ensureWidgetVisible(botao, 0, 0);
+            }
+            const QRect na_janela(botao->mapTo(janela.get(), QPoint(0, 0)), botao->size());
+            QVERIFY2(janela->rect().contains(na_janela), qPrintable(titulo));
+            QCOMPARE(botao->visibleRegion(), QRegion(botao->rect()));
+            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { QTest::mouseClick(botao, Qt::LeftButton); }));
+            QCOMPARE(janela->Modelo.Visao_Atual, visao.Visao);
+        }
+        // A scroll bar only when the buttons do not fit.
+        QCOMPARE(area != nullptr && area->verticalScrollBar()->isVisible(), rola);
+        QCOMPARE(lugares(), antes);
     }
 
     void opcoes_regeneram_a_pagina_data() {
