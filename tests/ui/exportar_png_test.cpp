@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 
 class Teste_Exportar_Png : public QObject {
     Q_OBJECT
@@ -21,16 +20,22 @@ private slots:
                           QStringLiteral("--saida"), saida.path(), QStringLiteral("--png")});
         QVERIFY(exportador.waitForFinished(90000));
         QCOMPARE(exportador.exitCode(), 0);
-        const QStringList escritos =
-            QString::fromUtf8(exportador.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        const QStringList paginas = escritos.filter(QRegularExpression(QStringLiteral("\\.htm$")));
-        QCOMPARE(paginas.size(), 7);
-        QCOMPARE(escritos.size(), 14);
+        // The pages in the buttons' order, then the picture of each, in the same order.
+        const QStringList palavras = {"Geral(Finais)", "Final",  "Final B", "Geral(Semis)",
+                                      "Semi A",        "Semi B", "Tomada"};
+        QStringList paginas, esperados;
+        for (const QString& palavra : palavras) {
+            paginas.append(QDir(saida.path()).filePath(QStringLiteral("duas_fases_%1.htm").arg(palavra)));
+        }
+        esperados = paginas;
+        for (const QString& pagina : paginas) {
+            esperados.append(pagina.chopped(4) + QStringLiteral(".png"));
+        }
+        QCOMPARE(QString::fromUtf8(exportador.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 esperados);
         bool cor_da_fenda_1 = false;
         for (const QString& pagina : paginas) {
-            QVERIFY2(pagina.endsWith(QStringLiteral(".htm")), qPrintable(pagina));
             const QString imagem = pagina.chopped(4) + QStringLiteral(".png");
-            QVERIFY2(escritos.contains(imagem), qPrintable(imagem));
             const QByteArray bytes = Ler(imagem);
             const SCabecalho_Png cabecalho = Cabecalho_Png(bytes);
             QVERIFY2(cabecalho.tipo_cor == 2, qPrintable(imagem));
