@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +28,7 @@ struct SArgumentos {
     std::string pasta;
     bool embutida = false;
     bool png = false;
+    int limite_png = static_cast<int>(LIMITE_IMAGEM.count());
     SOpcoes opcoes;                                           // the window's check boxes as they start
     std::vector<std::pair<CLI::Option*, CLI::Option*>> pares; // --x and --sem-x
 };
@@ -88,6 +91,21 @@ CLI::App* Comando_Exportar(CLI::App& app, SArgumentos& a) {
         ->type_name("PASTA");
     exportar->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
     exportar->add_flag("--png", a.png, "Grava também a imagem PNG de cada página, ao lado dela");
+    exportar
+        ->add_option("--limite-png", a.limite_png,
+                     "Tempo máximo para desenhar cada imagem, em segundos (padrão: " +
+                         std::to_string(LIMITE_IMAGEM.count()) + ")")
+        ->type_name("SEGUNDOS")
+        ->check(CLI::Validator(
+            [](const std::string& valor) {
+                int segundos = 0;
+                const auto [fim, erro] = std::from_chars(valor.data(), valor.data() + valor.size(), segundos);
+                return erro == std::errc() && fim == valor.data() + valor.size() && segundos >= 1 &&
+                               segundos <= 86400
+                           ? std::string()
+                           : "'" + valor + "' não é um número de segundos entre 1 e 86400";
+            },
+            ""));
     SOpcoes& o = a.opcoes;
     Par_De_Flags(*exportar, a, "voltas", o.Volta, "Mostra as voltas (padrão)", "Não mostra as voltas");
     exportar->add_flag("--voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda");
@@ -145,12 +163,14 @@ int Exportar(const SArgumentos& a) {
     }
     if (!imagens.empty()) {
         std::cout.flush();
-        if (Gravar_Imagens(imagens, std::cerr)) {
-            for (const SImagem& imagem : imagens) {
-                std::cout << imagem.imagem.string() << "\n";
+        const std::vector<bool> gravadas =
+            Gravar_Imagens(imagens, std::cerr, std::chrono::seconds(a.limite_png));
+        for (std::size_t i = 0; i < imagens.size(); ++i) {
+            if (gravadas[i]) {
+                std::cout << imagens[i].imagem.string() << "\n";
+            } else {
+                status = SAIDA_GRAVACAO;
             }
-        } else {
-            status = SAIDA_GRAVACAO;
         }
     }
     return status;

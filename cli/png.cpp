@@ -1,125 +1,110 @@
 #include "cli/png.h"
 
-#include <cerrno>
-#include <cstring>
+#include "cli/processo.h"
+
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <system_error>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 namespace {
 
 constexpr const char* RENDERIZADOR = "gerador-relatorio-png";
+constexpr std::string_view GRAVADA = "Imagem gravada: ";
+constexpr std::string_view NAO_GRAVADA = "Erro: imagem não gravada: ";
+
+// A renderer still answering reports a page past its time itself; one that is not is ended this
+// long after.
+constexpr std::chrono::seconds FOLGA{2};
 
 // The renderer is installed beside the exporter.
 std::filesystem::path Renderizador() {
-    std::error_code erro;
-    const std::filesystem::path proprio = std::filesystem::read_symlink("/proc/self/exe", erro);
-    if (erro) {
-        return {};
-    }
-    return proprio.parent_path() / RENDERIZADOR;
+    const std::filesystem::path proprio = Programa_Atual();
+    return proprio.empty() ? proprio : proprio.parent_path() / RENDERIZADOR;
 }
 
-// The renderer's environment: ours, drawing without a screen unless told otherwise.
-std::vector<std::string> Ambiente() {
-    std::vector<std::string> ambiente;
-    bool plataforma = false;
-    for (char** variavel = environ; *variavel != nullptr; ++variavel) {
-        ambiente.emplace_back(*variavel);
-        plataforma = plataforma || ambiente.back().starts_with("QT_QPA_PLATFORM=");
-    }
-    if (!plataforma) {
-        ambiente.emplace_back("QT_QPA_PLATFORM=offscreen");
-    }
-    return ambiente;
+void Falhar(const SImagem& imagem, const std::string& motivo, std::ostream& erros) {
+    erros << NAO_GRAVADA << imagem.imagem.string() << ": " << motivo << "\n";
 }
 
-std::vector<char*> Ponteiros(std::vector<std::string>& textos) {
-    std::vector<char*> ponteiros;
-    for (std::string& texto : textos) {
-        ponteiros.push_back(texto.data());
-    }
-    ponteiros.push_back(nullptr);
-    return ponteiros;
-}
-
-void Falhar_Todas(const std::vector<SImagem>& imagens, const std::string& motivo, std::ostream& erros) {
-    for (const SImagem& imagem : imagens) {
-        erros << "Erro: imagem não gravada: " << imagem.imagem.string() << ": " << motivo << "\n";
-    }
+std::string Tempo_Esgotado(std::chrono::seconds limite) {
+    return "tempo esgotado: a página não foi desenhada em " + std::to_string(limite.count()) + " s";
 }
 
 } // namespace
 
-bool Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros) {
-    if (imagens.empty()) {
-        return true;
-    }
+std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
+                                 std::chrono::seconds limite) {
+    std::vector<bool> gravadas(imagens.size(), false);
     const std::filesystem::path programa = Renderizador();
     std::error_code ausente;
     if (programa.empty() || !std::filesystem::is_regular_file(programa, ausente)) {
-        Falhar_Todas(imagens, std::string("o programa ") + RENDERIZADOR + " não foi encontrado ao lado deste",
-                     erros);
-        return false;
+        for (const SImagem& imagem : imagens) {
+            Falhar(imagem, std::string("o programa ") + RENDERIZADOR + " não foi encontrado ao lado deste",
+                   erros);
+        }
+        return gravadas;
+    }
+    // Drawn without a screen unless told otherwise.
+    std::vector<std::string> ambiente;
+    if (const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+        plataforma == nullptr || *plataforma == '\0') {
+        ambiente.emplace_back("QT_QPA_PLATFORM=offscreen");
     }
 
-    std::vector<std::string> argumentos{programa.string()};
-    for (const SImagem& imagem : imagens) {
-        argumentos.push_back(std::filesystem::absolute(imagem.pagina).string());
-        argumentos.push_back(std::filesystem::absolute(imagem.imagem).string());
-    }
-    std::vector<std::string> ambiente = Ambiente();
-    std::vector<char*> argv = Ponteiros(argumentos);
-    std::vector<char*> envp = Ponteiros(ambiente);
-
-    // The renderer reports on standard output; the web engine's own chatter on standard error is
-    // not the user's business.
-    int tubo[2];
-    if (pipe2(tubo, O_CLOEXEC) != 0) {
-        Falhar_Todas(imagens, std::strerror(errno), erros);
-        return false;
-    }
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t filho = 0;
-    const int falha = posix_spawn(&filho, argv[0], &acoes, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&acoes);
-    close(tubo[1]);
-    if (falha != 0) {
-        close(tubo[0]);
-        Falhar_Todas(imagens, std::strerror(falha), erros);
-        return false;
-    }
-
-    std::string saida;
-    char bloco[4096];
-    for (;;) {
-        const ssize_t lidos = read(tubo[0], bloco, sizeof bloco);
-        if (lidos > 0) {
-            saida.append(bloco, static_cast<std::size_t>(lidos));
-        } else if (lidos == 0 || errno != EINTR) {
+    std::size_t proxima = 0;
+    while (proxima < imagens.size()) {
+        std::vector<std::string> argumentos{"--limite", std::to_string(limite.count())};
+        for (std::size_t i = proxima; i < imagens.size(); ++i) {
+            argumentos.push_back(std::filesystem::absolute(imagens[i].pagina).string());
+            argumentos.push_back(std::filesystem::absolute(imagens[i].imagem).string());
+        }
+        Processo renderizador;
+        if (const std::string falha = renderizador.Iniciar(programa, argumentos, ambiente); !falha.empty()) {
+            for (; proxima < imagens.size(); ++proxima) {
+                Falhar(imagens[proxima], falha, erros);
+            }
             break;
         }
+        // One line per page, in order: "Imagem gravada: ..." or the reason it was not.
+        bool respondeu = false;
+        while (proxima < imagens.size()) {
+            const SImagem& imagem = imagens[proxima];
+            std::string linha;
+            const auto leitura =
+                renderizador.Ler_Linha(linha, std::chrono::steady_clock::now() + limite + FOLGA);
+            if (leitura == Processo::Leitura::Esgotado) {
+                renderizador.Encerrar();
+                Falhar(imagem, Tempo_Esgotado(limite), erros);
+                ++proxima;
+                break;
+            }
+            if (leitura == Processo::Leitura::Fim) {
+                if (respondeu) {
+                    // It drew others: the rest may go well with a new one.
+                    Falhar(imagem, std::string("o programa ") + RENDERIZADOR + " terminou antes de gravá-la",
+                           erros);
+                    ++proxima;
+                } else {
+                    for (; proxima < imagens.size(); ++proxima) {
+                        Falhar(imagens[proxima],
+                               std::string("o programa ") + RENDERIZADOR + " terminou com falha", erros);
+                    }
+                }
+                break;
+            }
+            respondeu = true;
+            if (linha.starts_with(GRAVADA)) {
+                gravadas[proxima] = true;
+            } else if (linha.starts_with(NAO_GRAVADA)) {
+                erros << linha << "\n";
+            } else {
+                Falhar(imagem, std::string("resposta inesperada do programa ") + RENDERIZADOR + ": " + linha,
+                       erros);
+            }
+            ++proxima;
+        }
+        renderizador.Esperar(std::chrono::steady_clock::now() + FOLGA);
     }
-    close(tubo[0]);
-    int estado = 0;
-    while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
-    }
-    erros << saida;
-    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) {
-        return true;
-    }
-    if (saida.empty()) {
-        Falhar_Todas(imagens, "o programa " + std::string(RENDERIZADOR) + " terminou com falha", erros);
-    }
-    return false;
+    return gravadas;
 }

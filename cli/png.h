@@ -2,6 +2,7 @@
 // program, so the exporter itself stays free of Qt.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <vector>
@@ -11,6 +12,11 @@ struct SImagem {
     std::filesystem::path imagem; // the .png to write beside it
 };
 
-// Renders every page into its picture. Returns true when all were written; otherwise the reason
-// of each failure goes to `erros`, one line each.
-bool Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros);
+// How long loading and drawing one page may take.
+inline constexpr std::chrono::seconds LIMITE_IMAGEM{60};
+
+// Renders every page into its picture, each within `limite`. Returns, in order, whether each was
+// written; each one that was not is named on `erros` with its reason, one line each. A renderer
+// that stops answering is ended and the pictures after it are drawn by a new one.
+std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
+                                 std::chrono::seconds limite = LIMITE_IMAGEM);

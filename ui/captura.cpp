@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <memory>
 
 QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limite_ms) {
@@ -36,6 +37,11 @@ QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limit
 
 namespace {
 
+// A script's wait, never past the deadline.
+int Ate(const QDeadlineTimer& prazo, int limite_ms = 5000) {
+    return static_cast<int>(std::clamp<qint64>(prazo.remainingTime(), 0, limite_ms));
+}
+
 void Esperar(int ms) {
     QEventLoop laco;
     QTimer::singleShot(ms, &laco, &QEventLoop::quit);
@@ -43,19 +49,21 @@ void Esperar(int ms) {
 }
 
 // Waits until the engine has laid the page out at the view's new size and painted it twice.
-bool Esperar_Pintura(QWebEngineView& vista, const QSize& tamanho) {
+bool Esperar_Pintura(QWebEngineView& vista, const QSize& tamanho, const QDeadlineTimer& prazo) {
     const QString altura = QStringLiteral("window.innerHeight");
-    for (int tentativa = 0; tentativa < 200; ++tentativa) {
-        if (Executar_Script(vista, altura).toInt() == tamanho.height()) {
+    for (int tentativa = 0; tentativa < 200 && !prazo.hasExpired(); ++tentativa) {
+        if (Executar_Script(vista, altura, Ate(prazo)).toInt() == tamanho.height()) {
             break;
         }
         Esperar(10);
     }
-    Executar_Script(vista, QStringLiteral("window.__gr_pintado = false;"
-                                          "requestAnimationFrame(() => requestAnimationFrame(() => "
-                                          "{ window.__gr_pintado = true; }));"));
-    for (int tentativa = 0; tentativa < 200; ++tentativa) {
-        if (Executar_Script(vista, QStringLiteral("window.__gr_pintado === true")).toBool()) {
+    Executar_Script(vista,
+                    QStringLiteral("window.__gr_pintado = false;"
+                                   "requestAnimationFrame(() => requestAnimationFrame(() => "
+                                   "{ window.__gr_pintado = true; }));"),
+                    Ate(prazo));
+    for (int tentativa = 0; tentativa < 200 && !prazo.hasExpired(); ++tentativa) {
+        if (Executar_Script(vista, QStringLiteral("window.__gr_pintado === true"), Ate(prazo)).toBool()) {
             return true;
         }
         Esperar(10);
@@ -63,63 +71,73 @@ bool Esperar_Pintura(QWebEngineView& vista, const QSize& tamanho) {
     return false;
 }
 
-QImage Desenhar(QWebEngineView& vista, const QSize& tamanho) {
+// The view drawn at its new size; a null image when the deadline came first.
+QImage Desenhar(QWebEngineView& vista, const QSize& tamanho, const QDeadlineTimer& prazo) {
     QImage imagem;
-    for (int tentativa = 0; tentativa < 20; ++tentativa) {
+    bool inteira = false;
+    for (int tentativa = 0; tentativa < 20 && !prazo.hasExpired(); ++tentativa) {
         Esperar(tentativa == 0 ? 30 : 50);
         imagem = vista.grab().toImage();
         const qreal escala = imagem.devicePixelRatio();
-        if (!imagem.isNull() && imagem.size() == (QSizeF(tamanho) * escala).toSize()) {
+        inteira = !imagem.isNull() && imagem.size() == (QSizeF(tamanho) * escala).toSize();
+        if (inteira) {
             break;
         }
+    }
+    if (!inteira && prazo.hasExpired()) {
+        return {};
     }
     return imagem.convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace
 
-bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url) {
+bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url, QDeadlineTimer prazo) {
     QEventLoop laco;
     bool carregada = false;
     const auto conexao = QObject::connect(&vista, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
         carregada = ok;
         laco.quit();
     });
-    QTimer::singleShot(20000, &laco, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(qMax<qint64>(0, prazo.remainingTime())), &laco, &QEventLoop::quit);
     vista.load(url);
     laco.exec();
     QObject::disconnect(conexao);
     return carregada;
 }
 
-int Altura_Conteudo(QWebEngineView& vista) {
+int Altura_Conteudo(QWebEngineView& vista, int limite_ms) {
     const QVariant altura = Executar_Script(vista, QStringLiteral(R"((function () {
         const corpo = document.body;
         if (!corpo) return -1;
         const faixa = document.createRange();
         faixa.selectNodeContents(corpo);
         return Math.ceil(faixa.getBoundingClientRect().bottom + window.scrollY);
-    })())"));
+    })())"),
+                                            limite_ms);
     bool ok = false;
     const int valor = altura.toInt(&ok);
     return ok ? valor : -1;
 }
 
-SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo) {
+SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo, QDeadlineTimer prazo) {
     SCaptura captura;
-    const int altura = Altura_Conteudo(vista);
+    const QString tarde = QStringLiteral("a página não foi desenhada a tempo");
+    const int altura = Altura_Conteudo(vista, Ate(prazo));
     if (altura < 0) {
-        captura.erro = QStringLiteral("a página em exibição não tem conteúdo para capturar");
+        captura.erro = prazo.hasExpired()
+                           ? tarde
+                           : QStringLiteral("a página em exibição não tem conteúdo para capturar");
         return captura;
     }
     const QSize original = vista.size();
     const QSize alvo(original.width(), altura + MARGEM_IMAGEM);
     vista.resize(alvo);
-    Esperar_Pintura(vista, alvo);
-    const QImage imagem = Desenhar(vista, alvo);
+    Esperar_Pintura(vista, alvo, prazo);
+    const QImage imagem = Desenhar(vista, alvo, prazo);
     vista.resize(original);
     if (imagem.isNull()) {
-        captura.erro = QStringLiteral("a página não pôde ser desenhada");
+        captura.erro = prazo.hasExpired() ? tarde : QStringLiteral("a página não pôde ser desenhada");
         return captura;
     }
     captura.tamanho = imagem.size();

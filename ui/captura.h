@@ -1,10 +1,13 @@
 // Pictures of the page on display in a web view.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+
+#include <chrono>
 
 class QWebEngineView;
 
@@ -17,17 +20,24 @@ struct SCaptura {
 // The pictures are as high as the rendered content plus this margin.
 inline constexpr int MARGEM_IMAGEM = 18;
 
+// How long loading a page and drawing its picture may take, unless told otherwise: an engine that
+// never answers must not hold the window or the exporter for ever.
+inline constexpr std::chrono::seconds LIMITE_PAGINA{60};
+
 // Runs a script in the page on display and waits for its value; an invalid QVariant when no answer
 // came in time.
 QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limite_ms = 5000);
 
-// Loads the page and waits until it is on display; false when it could not be loaded in time.
-bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url);
+// Loads the page and waits until it is on display; false when it could not be loaded by `prazo`.
+bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url,
+                     QDeadlineTimer prazo = QDeadlineTimer(LIMITE_PAGINA));
 
 // Height in pixels of the rendered content of the page on display, -1 when it has no body. The
 // pages have no DOCTYPE, so the body stretches to the view: what is measured is its content.
-int Altura_Conteudo(QWebEngineView& vista);
+int Altura_Conteudo(QWebEngineView& vista, int limite_ms = 5000);
 
 // Saves the page on display as an 8-bit RGB PNG (colour type 2), as wide as the view and as high as
-// its content plus MARGEM_IMAGEM. The view gets its size back whatever happens.
-SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo);
+// its content plus MARGEM_IMAGEM, giving up at `prazo`. The view gets its size back whatever
+// happens.
+SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo,
+                         QDeadlineTimer prazo = QDeadlineTimer(LIMITE_PAGINA));

@@ -1,20 +1,51 @@
-// Renders report pages into PNG pictures without a window: gerador-relatorio-png PAGE PNG [PAGE PNG]...
-// Started by the exporter, which stays free of Qt. Each failure is one line on standard output (the
-// web engine talks on standard error); the exit status is 1 when any picture was not written.
+// Renders report pages into PNG pictures without a window:
+//     gerador-relatorio-png [--limite SEGUNDOS] PAGE PNG [PAGE PNG]...
+// Started by the exporter, which stays free of Qt. Each page gets one line on standard output, as
+// soon as it is done: "Imagem gravada: PNG" or "Erro: imagem não gravada: PNG: reason" (the web
+// engine talks on standard error). The exit status is 1 when any picture was not written.
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 // Size of the main window's page view as designed: the pictures look like the button's.
 constexpr int LARGURA_VISTA = 1133 - 156;
 constexpr int ALTURA_VISTA = 541;
+
+// One line each, whatever the file names hold.
+void Responder(const QString& texto) {
+    QString linha = texto;
+    linha.replace(u'\n', u' ').replace(u'\r', u' ');
+    std::fprintf(stdout, "%s\n", qUtf8Printable(linha));
+    std::fflush(stdout);
+}
+
+// A view of its own, in a profile of its own: the engine never shares a page process between
+// profiles, so a page that hung the last one does not hold this one.
+struct SVista {
+    std::unique_ptr<QWebEngineProfile> perfil;
+    std::unique_ptr<QWebEngineView> vista;
+
+    SVista() : perfil(std::make_unique<QWebEngineProfile>()), vista(std::make_unique<QWebEngineView>()) {
+        vista->setPage(new QWebEnginePage(perfil.get(), vista.get()));
+        Configurar_Vista(*vista);
+        vista->resize(LARGURA_VISTA, ALTURA_VISTA);
+        vista->show();
+    }
+    ~SVista() { vista.reset(); }
+    SVista(const SVista&) = delete;
+    SVista& operator=(const SVista&) = delete;
+};
 
 } // namespace
 
@@ -24,30 +55,51 @@ int main(int argc, char** argv) {
     }
     Preparar_Motor_Web();
     QApplication aplicacao(argc, argv);
-    const QStringList argumentos = QApplication::arguments().mid(1);
+    QStringList argumentos = QApplication::arguments().mid(1);
+    std::chrono::seconds limite = LIMITE_PAGINA;
+    if (argumentos.value(0) == QStringLiteral("--limite")) {
+        bool ok = false;
+        limite = std::chrono::seconds(argumentos.value(1).toInt(&ok));
+        if (!ok || limite.count() < 1) {
+            argumentos.clear();
+        } else {
+            argumentos.remove(0, 2);
+        }
+    }
     if (argumentos.isEmpty() || argumentos.size() % 2 != 0) {
-        std::fputs("uso: gerador-relatorio-png PAGINA.htm IMAGEM.png [PAGINA.htm IMAGEM.png]...\n", stderr);
+        std::fputs("uso: gerador-relatorio-png [--limite SEGUNDOS] PAGINA.htm IMAGEM.png "
+                   "[PAGINA.htm IMAGEM.png]...\n",
+                   stderr);
         return 2;
     }
-    QWebEngineView vista;
-    Configurar_Vista(vista);
-    vista.resize(LARGURA_VISTA, ALTURA_VISTA);
-    vista.show();
+    auto vista = std::make_unique<SVista>();
     int estado = 0;
     for (qsizetype i = 0; i < argumentos.size(); i += 2) {
         const QString pagina = QFileInfo(argumentos[i]).absoluteFilePath();
         const QString& imagem = argumentos[i + 1];
+        // Loading and drawing together.
+        const QDeadlineTimer prazo(limite);
+        bool gravada = false;
         QString erro;
-        if (!Carregar_Pagina(vista, QUrl::fromLocalFile(pagina))) {
+        if (!Carregar_Pagina(*vista->vista, QUrl::fromLocalFile(pagina), prazo)) {
             erro = QStringLiteral("página não carregada: %1").arg(pagina);
-        } else if (const SCaptura captura = Capturar_Pagina(vista, imagem); !captura.gravada) {
+        } else {
+            const SCaptura captura = Capturar_Pagina(*vista->vista, imagem, prazo);
+            gravada = captura.gravada;
             erro = captura.erro;
         }
-        if (!erro.isEmpty()) {
-            std::fprintf(stdout, "Erro: imagem não gravada: %s: %s\n", qUtf8Printable(imagem),
-                         qUtf8Printable(erro));
-            estado = 1;
+        if (gravada) {
+            Responder(QStringLiteral("Imagem gravada: %1").arg(imagem));
+            continue;
         }
+        if (prazo.hasExpired()) {
+            erro = QStringLiteral("tempo esgotado: a página não foi desenhada em %1 s").arg(limite.count());
+        }
+        // Whatever held this page must not hold the next.
+        vista.reset();
+        vista = std::make_unique<SVista>();
+        Responder(QStringLiteral("Erro: imagem não gravada: %1: %2").arg(imagem, erro));
+        estado = 1;
     }
     return estado;
 }

@@ -51,15 +51,48 @@ private slots:
         QTemporaryDir pasta;
         QProcess renderizador;
         const QString imagem = pasta.filePath(QStringLiteral("x.png"));
-        renderizador.start(
-            QString::fromLocal8Bit(GR_EXPORTADOR)
-                .replace(QStringLiteral("gerador-relatorio-cli"), QStringLiteral("gerador-relatorio-png")),
-            {pasta.filePath(QStringLiteral("nao_existe.htm")), imagem});
+        renderizador.start(QStringLiteral(GR_RENDERIZADOR),
+                           {pasta.filePath(QStringLiteral("nao_existe.htm")), imagem});
         QVERIFY(renderizador.waitForFinished(60000));
         QCOMPARE(renderizador.exitCode(), 1);
         QVERIFY(QString::fromUtf8(renderizador.readAllStandardOutput())
                     .startsWith(QStringLiteral("Erro: imagem não gravada: ") + imagem));
         QVERIFY(!QFile::exists(imagem));
+    }
+
+    // A page that never finishes (its script never returns) costs its own picture only: the
+    // renderer gives up on it at its time limit and draws the next one.
+    void pagina_que_nunca_termina() {
+        QTemporaryDir pasta;
+        const QString pagina = QStringLiteral("<html><body><p>Página</p></body></html>");
+        const QString trava =
+            QStringLiteral("<html><body><p>Nunca</p><script>while (true) {}</script></body></html>");
+        QStringList argumentos{QStringLiteral("--limite"), QStringLiteral("2")};
+        QStringList imagens;
+        for (const auto& [nome, conteudo] :
+             {std::pair{QStringLiteral("antes"), pagina}, std::pair{QStringLiteral("trava"), trava},
+              std::pair{QStringLiteral("depois"), pagina}}) {
+            QFile arquivo(pasta.filePath(nome + QStringLiteral(".htm")));
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(conteudo.toLatin1());
+            arquivo.close();
+            imagens.append(pasta.filePath(nome + QStringLiteral(".png")));
+            argumentos << arquivo.fileName() << imagens.last();
+        }
+        QProcess renderizador;
+        renderizador.start(QStringLiteral(GR_RENDERIZADOR), argumentos);
+        QVERIFY(renderizador.waitForFinished(60000));
+        QCOMPARE(renderizador.exitCode(), 1);
+        const QStringList linhas =
+            QString::fromUtf8(renderizador.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 3);
+        QCOMPARE(linhas[0], QStringLiteral("Imagem gravada: ") + imagens[0]);
+        QVERIFY2(linhas[1].startsWith(QStringLiteral("Erro: imagem não gravada: ") + imagens[1] +
+                                      QStringLiteral(": ")),
+                 qPrintable(linhas[1]));
+        QCOMPARE(linhas[2], QStringLiteral("Imagem gravada: ") + imagens[2]);
+        QCOMPARE(Cabecalho_Png(Ler(imagens[2])).tipo_cor, 2);
+        QVERIFY(!QFile::exists(imagens[1]));
     }
 };
 
