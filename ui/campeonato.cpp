@@ -123,7 +123,7 @@ QStringList TForm_Campeonato::Etapas() const {
 void TForm_Campeonato::Acrescentar_Etapas(const QStringList& arquivos) {
     for (const QString& arquivo : arquivos) {
         const QString caminho = QFileInfo(arquivo).absoluteFilePath();
-        auto* item = new QListWidgetItem(QDir::toNativeSeparators(caminho), LB_Etapas);
+        auto* item = new QListWidgetItem(LB_Etapas);
         item->setData(Qt::UserRole, caminho);
     }
     if (!arquivos.isEmpty()) {
@@ -206,6 +206,13 @@ void TForm_Campeonato::Mover(int passo) {
 }
 
 void TForm_Campeonato::Atualizar_Botoes() {
+    // Each file under the label its stage gets on the page.
+    for (int i = 0; i < LB_Etapas->count(); ++i) {
+        QListWidgetItem* item = LB_Etapas->item(i);
+        item->setText(QStringLiteral("E%1 - %2")
+                          .arg(i + 1)
+                          .arg(QDir::toNativeSeparators(item->data(Qt::UserRole).toString())));
+    }
     const int linha = LB_Etapas->currentRow();
     BT_Remover->setEnabled(linha >= 0);
     BT_Subir->setEnabled(linha > 0);

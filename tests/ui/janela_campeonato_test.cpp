@@ -209,6 +209,7 @@ private slots:
         dialogo.BT_Subir->click();
         dialogo.BT_Subir->click();
         QVERIFY(!dialogo.BT_Subir->isEnabled());
+        QCOMPARE(dialogo.LB_Etapas->item(0)->text(), "E1 - " + QDir::toNativeSeparators(Dado("etapa3.ini")));
         QCOMPARE(dialogo.Etapas(), (QStringList{Dado("etapa3.ini"), Dado("etapa1.ini"), Dado("etapa2.ini")}));
         dialogo.BT_Descer->click();
         QCOMPARE(dialogo.Etapas(), (QStringList{Dado("etapa1.ini"), Dado("etapa3.ini"), Dado("etapa2.ini")}));
