@@ -1,5 +1,6 @@
 // Load a large event and write every page of every view, in both variants: what one export costs
 // in time, in allocations and in memory held at the peak.
+#include "bench/memoria.h"
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/texto.h"
@@ -11,63 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
-
-namespace {
-
-// Heap use of the whole process, counted in the replaced operators below.
-std::atomic<std::size_t> alocacoes{0};
-std::atomic<std::size_t> em_uso{0};
-std::atomic<std::size_t> pico{0};
-
-void* Alocar(std::size_t tamanho) {
-    void* p = std::malloc(tamanho == 0 ? 1 : tamanho);
-    if (p == nullptr) {
-        throw std::bad_alloc();
-    }
-    alocacoes.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t agora =
-        em_uso.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
-    std::size_t anterior = pico.load(std::memory_order_relaxed);
-    while (agora > anterior && !pico.compare_exchange_weak(anterior, agora, std::memory_order_relaxed)) {
-    }
-    return p;
-}
-
-void Liberar(void* p) noexcept {
-    if (p != nullptr) {
-        em_uso.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
-        std::free(p);
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t tamanho) {
-    return Alocar(tamanho);
-}
-void* operator new[](std::size_t tamanho) {
-    return Alocar(tamanho);
-}
-void operator delete(void* p) noexcept {
-    Liberar(p);
-}
-void operator delete[](void* p) noexcept {
-    Liberar(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Liberar(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Liberar(p);
-}
 
 namespace {
 
@@ -104,9 +54,8 @@ void BM_Exportar_Evento_Grande(benchmark::State& estado) {
     std::size_t alocacoes_total = 0;
     std::size_t pico_export = 0;
     for (auto _ : estado) {
-        const std::size_t antes = alocacoes.load();
-        const std::size_t base = em_uso.load();
-        pico.store(base);
+        const std::size_t antes = memoria::alocacoes.load();
+        const std::size_t base = memoria::Inicio();
         SModelo modelo;
         const SCarga carga = Carregar_Corrida(modelo, arquivo);
         if (carga.estado != SCarga::Estado::Carregado) {
@@ -127,8 +76,8 @@ void BM_Exportar_Evento_Grande(benchmark::State& estado) {
                 ++paginas;
             }
         }
-        alocacoes_total += alocacoes.load() - antes;
-        pico_export = std::max(pico_export, pico.load() - base);
+        alocacoes_total += memoria::alocacoes.load() - antes;
+        pico_export = std::max(pico_export, memoria::pico.load() - base);
     }
     const auto iteracoes = static_cast<double>(estado.iterations());
     estado.counters["paginas"] = static_cast<double>(paginas);
@@ -148,7 +97,7 @@ void BM_Paginas_Evento_Grande(benchmark::State& estado) {
     const auto botoes = Botoes_Visao(modelo);
     std::size_t alocacoes_total = 0;
     for (auto _ : estado) {
-        const std::size_t antes = alocacoes.load();
+        const std::size_t antes = memoria::alocacoes.load();
         for (const SBotao_Visao& botao : botoes) {
             for (bool navegador : {false, true}) {
                 Pagina pagina;
@@ -161,7 +110,7 @@ void BM_Paginas_Evento_Grande(benchmark::State& estado) {
                 benchmark::DoNotOptimize(pagina.Bytes().data());
             }
         }
-        alocacoes_total += alocacoes.load() - antes;
+        alocacoes_total += memoria::alocacoes.load() - antes;
     }
     estado.counters["alocacoes"] =
         static_cast<double>(alocacoes_total) / static_cast<double>(estado.iterations());

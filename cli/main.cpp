@@ -1,7 +1,9 @@
-// gerador-relatorio-cli: writes the pages of a race file without the window, through the same
-// load and page code the window uses.
+// gerador-relatorio-cli: writes the pages of a race file, or a championship's standings, without the
+// window, through the same load and page code the window uses.
+#include "championship/campeonato.h"
 #include "cli/png.h"
 #include "output/caminhos.h"
+#include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/texto.h"
@@ -61,7 +63,7 @@ void Par_De_Flags(CLI::App& app, SArgumentos& a, const std::string& nome, bool& 
 // CLI11's own messages, in the words the user reads everywhere else.
 std::string Traduzir_Erro(std::string texto) {
     static const std::pair<const char*, const char*> termos[] = {
-        {"A subcommand is required", "falta o subcomando (exportar)"},
+        {"A subcommand is required", "falta o subcomando (exportar ou campeonato)"},
         {"The following arguments were not expected:", "argumentos não esperados:"},
         {"The following argument was not expected:", "argumento não esperado:"},
         {" is required", " é obrigatório"},
@@ -176,15 +178,119 @@ int Exportar(const SArgumentos& a) {
     return status;
 }
 
+struct SArgumentos_Campeonato {
+    std::vector<std::string> etapas;
+    std::string pasta;
+    std::string nome = "Campeonato";
+    std::string pontos;
+    uint32_t descartes = 0;
+    uint32_t volta_rapida = 0;
+    bool embutida = false;
+};
+
+// Whole non-negative numbers only: CLI11 would take "+2" or "2.0".
+std::string Inteiro_Nao_Negativo(std::string& texto) {
+    if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos) {
+        return "'" + texto + "' não é um número inteiro de 0 a 999999999";
+    }
+    return {};
+}
+
+std::string Lista_De_Pontos(std::string& texto) {
+    if (!Ler_Pontos(De_Utf8(texto))) {
+        return "'" + texto +
+               "' não é uma lista de pontos (números inteiros não negativos separados por vírgulas)";
+    }
+    return {};
+}
+
+CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
+    CLI::App* campeonato = app.add_subcommand(
+        "campeonato", "Grava a classificação de um campeonato (campeonato.htm e campeonato.csv) a partir das "
+                      "etapas, na ordem dada");
+    campeonato->group("Subcomandos");
+    Traduzir_Ajuda(*campeonato);
+    campeonato
+        ->add_option("ETAPA.INI", a.etapas, "Arquivos das etapas (E1, E2, ...), gravados pelo LapWarden")
+        ->required()
+        ->type_name("");
+    campeonato
+        ->add_option("--saida", a.pasta,
+                     "Pasta onde gravar os dois arquivos (padrão: a pasta da última etapa)")
+        ->type_name("PASTA");
+    campeonato->add_option("--nome", a.nome, "Nome do campeonato no título da página (padrão: Campeonato)")
+        ->type_name("TEXTO");
+    campeonato
+        ->add_option("--pontos", a.pontos,
+                     "Pontos das posições 1, 2, ... separados por vírgulas; as demais valem 0 (padrão: " +
+                         Para_Utf8(Escrever_Pontos(SRegras{}.Pontos)) + ")")
+        ->type_name("LISTA")
+        ->check(CLI::Validator(Lista_De_Pontos, ""));
+    campeonato
+        ->add_option("--descartes", a.descartes,
+                     "Quantos piores resultados de cada piloto não contam; etapa ausente vale 0 (padrão: 0)")
+        ->type_name("N")
+        ->check(CLI::Validator(Inteiro_Nao_Negativo, ""));
+    campeonato
+        ->add_option("--volta-rapida", a.volta_rapida,
+                     "Pontos extras de quem fez a volta mais rápida da etapa (padrão: 0)")
+        ->type_name("N")
+        ->check(CLI::Validator(Inteiro_Nao_Negativo, ""));
+    campeonato->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
+    return campeonato;
+}
+
+int Campeonato(const SArgumentos_Campeonato& a) {
+    std::vector<std::u16string> arquivos;
+    for (const std::string& etapa : a.etapas) {
+        arquivos.push_back(Texto_De(std::filesystem::path(etapa)));
+    }
+    const SEtapas etapas = Carregar_Etapas(arquivos);
+    if (!etapas.Erro.empty()) {
+        std::cerr << "Erro: " << etapas.Erro << "\n";
+        return SAIDA_INVALIDO;
+    }
+    for (const std::string& aviso : etapas.Avisos) {
+        std::cerr << "Aviso: " << aviso << "\n";
+    }
+    SRegras regras;
+    if (!a.pontos.empty()) {
+        regras.Pontos = *Ler_Pontos(De_Utf8(a.pontos));
+    }
+    regras.Descartes = a.descartes;
+    regras.Volta_Rapida = a.volta_rapida;
+    const SCampeonato campeonato = Calcular_Campeonato(etapas.Modelos, regras, De_Utf8(a.nome));
+    for (const std::string& aviso : campeonato.Avisos) {
+        std::cerr << "Aviso: " << aviso << "\n";
+    }
+
+    const std::filesystem::path pasta =
+        a.pasta.empty() ? Pasta_Campeonato(arquivos) : std::filesystem::path(a.pasta);
+    int status = SAIDA_OK;
+    for (const SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
+        if (publicacao.gravado) {
+            std::cout << publicacao.caminho.string() << "\n";
+        } else {
+            std::cerr << "Erro: não foi possível gravar o arquivo " << publicacao.caminho.string() << ": "
+                      << publicacao.erro << "\n";
+            status = SAIDA_GRAVACAO;
+        }
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Gerador de relatórios para o LapWarden: grava as páginas de um evento sem abrir a janela.",
+    CLI::App app("Gerador de relatórios para o LapWarden: grava as páginas de um evento, ou a classificação "
+                 "de um campeonato, sem abrir a janela.",
                  "gerador-relatorio-cli");
     Traduzir_Ajuda(app);
     app.require_subcommand(1);
     SArgumentos argumentos;
-    Comando_Exportar(app, argumentos);
+    CLI::App* exportar = Comando_Exportar(app, argumentos);
+    SArgumentos_Campeonato campeonato;
+    Comando_Campeonato(app, campeonato);
     try {
         app.parse(argc, argv);
         for (const auto& [liga, desliga] : argumentos.pares) {
@@ -200,5 +306,5 @@ int main(int argc, char** argv) {
                   << "\nUse --help para ver as opções.\n";
         return SAIDA_INVALIDO;
     }
-    return Exportar(argumentos);
+    return exportar->parsed() ? Exportar(argumentos) : Campeonato(campeonato);
 }

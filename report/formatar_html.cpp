@@ -178,8 +178,16 @@ void Abrir_Secao(Pagina& pagina, bool para_navegador) {
     }
 }
 
-void Inicio_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao) {
+void Abrir_Linha_Titulo(Pagina& pagina, int colunas) {
     pagina << "  <tr>\n    <td width=\"100%\" colspan=\"" << int64_t{colunas} << "\" align=\"center\"><b>";
+}
+
+void Fechar_Linha_Titulo(Pagina& pagina) {
+    pagina << "</b></td>\n  </tr>\n";
+}
+
+void Inicio_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao) {
+    Abrir_Linha_Titulo(pagina, colunas);
     pagina.Texto_Corrida(modelo.Data_Evento);
     pagina << " -- ";
     pagina.Texto_Corrida(modelo.Nome_Evento);
@@ -189,7 +197,7 @@ void Inicio_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t v
 
 void Linha_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao) {
     Inicio_Titulo(pagina, modelo, colunas, visao);
-    pagina << "</b></td>\n  </tr>\n";
+    Fechar_Linha_Titulo(pagina);
 }
 
 void Fechar_Secao(Pagina& pagina, bool para_navegador) {

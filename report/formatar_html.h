@@ -47,6 +47,9 @@ void Abrir_Pagina(Pagina& pagina, bool para_navegador);
 void Estilo_Celulas(Pagina& pagina);
 void Fonte_Pagina(Pagina& pagina);
 void Abrir_Secao(Pagina& pagina, bool para_navegador);
+// A title row spanning the table: its opening up to where the bold text starts, and its closing.
+void Abrir_Linha_Titulo(Pagina& pagina, int colunas);
+void Fechar_Linha_Titulo(Pagina& pagina);
 // The title row's opening up to the view word, shared with the chart's own title.
 void Inicio_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao);
 void Linha_Titulo(Pagina& pagina, const SModelo& modelo, int colunas, int32_t visao);

@@ -10,3 +10,5 @@ inline constexpr std::string_view Versao_Programa = "Vers\xE3o 3.4.1"; // Window
 inline constexpr std::string_view Data_Versao = "20/12/2024";
 
 void Gravar_Rodape(const SModelo& modelo, bool para_navegador, Pagina& pagina);
+// The same line naming another file: a page made from several race files names itself.
+void Gravar_Rodape(std::u16string_view arquivo, bool para_navegador, Pagina& pagina);

@@ -15,6 +15,15 @@ void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto) {
     caixa.exec();
 }
 
+void Dialogos::Aviso(QWidget* dono, const QString& texto) {
+    QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Aviso"), texto, QMessageBox::Ok, dono);
+    caixa.exec();
+}
+
+bool Dialogos::Executar_Dialogo(QDialog& dialogo) {
+    return dialogo.exec() == QDialog::Accepted;
+}
+
 bool Dialogos::Executar(QFileDialog& dialogo) {
     return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty();
 }

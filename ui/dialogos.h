@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QDialog;
 class QFileDialog;
 class QWidget;
 
@@ -17,6 +18,13 @@ public:
     // The standard error box: the text of an error after which the program goes on.
     virtual void Erro_Padrao(QWidget* dono, const QString& texto);
 
+    // Modal box owned by the window: caption "Aviso", one OK button, no icon. Something the user
+    // should know that stopped nothing.
+    virtual void Aviso(QWidget* dono, const QString& texto);
+
     // Runs a file dialog already set up; true when the user confirmed a file.
     virtual bool Executar(QFileDialog& dialogo);
+
+    // Runs one of the window's own dialogs; true when the user confirmed it with OK.
+    virtual bool Executar_Dialogo(QDialog& dialogo);
 };

@@ -1,10 +1,14 @@
 #include "ui/principal.h"
 
+#include "championship/pagina_campeonato.h"
 #include "output/caminhos.h"
+#include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
+#include "race/texto.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
+#include "ui/campeonato.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
 #include "ui/splash.h"
@@ -72,6 +76,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     BT_Abrir = Botao(QStringLiteral("Abrir Corrida"), 38, Painel_Esquerdo);
     BT_Navegador = Botao(QStringLiteral("Ver no Navegador"), 37, Painel_Esquerdo);
     BT_Imagem = Botao(QStringLiteral("Gravar Imagem"), 37, Painel_Esquerdo);
+    BT_Campeonato = Botao(QStringLiteral("Campeonato"), 37, Painel_Esquerdo);
     GB_Mapa = Grupo(QStringLiteral("Mapa"), 102, Painel_Esquerdo);
     CK_Volta = Opcao(QStringLiteral("Voltas"), GB_Mapa, 18, 137, true);
     CK_Voltas_por_Fenda = Opcao(QStringLiteral("Voltas por Fenda"), GB_Mapa, 37, 137, false);
@@ -103,10 +108,10 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     auto* coluna = new QVBoxLayout(Painel_Esquerdo);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(0);
-    for (QWidget* controle :
-         {static_cast<QWidget*>(BT_Abrir), static_cast<QWidget*>(BT_Navegador),
-          static_cast<QWidget*>(BT_Imagem), static_cast<QWidget*>(GB_Mapa), static_cast<QWidget*>(GB_Opcoes),
-          static_cast<QWidget*>(GB_Grafico), Painel_Espacador}) {
+    for (QWidget* controle : {static_cast<QWidget*>(BT_Abrir), static_cast<QWidget*>(BT_Navegador),
+                              static_cast<QWidget*>(BT_Imagem), static_cast<QWidget*>(BT_Campeonato),
+                              static_cast<QWidget*>(GB_Mapa), static_cast<QWidget*>(GB_Opcoes),
+                              static_cast<QWidget*>(GB_Grafico), Painel_Espacador}) {
         coluna->addWidget(controle);
     }
     coluna->addWidget(Rolagem_Auxiliar, 1);
@@ -136,11 +141,13 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 
     Form_Splash = new TForm_Splash(this);
+    Form_Campeonato = new TForm_Campeonato(*Interacao, this);
 
     const std::pair<QObject*, const char*> nomes[] = {{Painel_Esquerdo, "Painel_Esquerdo"},
                                                       {BT_Abrir, "BT_Abrir"},
                                                       {BT_Navegador, "BT_Navegador"},
                                                       {BT_Imagem, "BT_Imagem"},
+                                                      {BT_Campeonato, "BT_Campeonato"},
                                                       {GB_Mapa, "GB_Mapa"},
                                                       {CK_Volta, "CK_Volta"},
                                                       {CK_Voltas_por_Fenda, "CK_Voltas_por_Fenda"},
@@ -173,6 +180,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     connect(BT_Abrir, &QPushButton::clicked, this, &TForm_Principal::BT_Abrir_Click);
     connect(BT_Navegador, &QPushButton::clicked, this, &TForm_Principal::BT_Navegador_Click);
     connect(BT_Imagem, &QPushButton::clicked, this, &TForm_Principal::BT_Imagem_Click);
+    connect(BT_Campeonato, &QPushButton::clicked, this, &TForm_Principal::BT_Campeonato_Click);
     for (QCheckBox* caixa : {CK_Volta, CK_Voltas_por_Fenda, CK_Melhor, CK_Media, CK_Progressao}) {
         connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::Ver_Click);
     }
@@ -250,6 +258,7 @@ void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
 
 void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     const QScopedValueRollback carregando(Carregando, true);
+    Em_Campeonato = false;
     Limpar_Visoes();
     SCarga carga;
     try {
@@ -363,14 +372,17 @@ void TForm_Principal::Botao_Visao_Click() {
             break;
         }
     }
+    Em_Campeonato = false;
     Gerar_Visao(visao, false);
+    Atualizar_Controles();
 }
 
 void TForm_Principal::Atualizar_Controles() {
-    const bool carregada = !Modelo.Arquivo_Corrida.empty();
+    BT_Navegador->setEnabled(!Modelo.Arquivo_Corrida.empty() || Em_Campeonato);
+    BT_Imagem->setEnabled(!Modelo.Arquivo_Corrida.empty() || Em_Campeonato);
+    // The options shape the event pages only.
+    const bool carregada = !Modelo.Arquivo_Corrida.empty() && !Em_Campeonato;
     const bool algum_mapa = CK_Volta->isChecked() || CK_Melhor->isChecked() || CK_Media->isChecked();
-    BT_Navegador->setEnabled(carregada);
-    BT_Imagem->setEnabled(carregada);
     for (QCheckBox* caixa : {CK_Volta, CK_Melhor, CK_Media, CK_Progressao}) {
         caixa->setEnabled(carregada);
     }
@@ -393,6 +405,11 @@ void TForm_Principal::BT_Abrir_Click() {
 }
 
 void TForm_Principal::BT_Navegador_Click() {
+    if (Em_Campeonato) {
+        Mostrar_Publicacao(
+            Gravar_Pagina_Campeonato(Campeonato, true, Caminho_Campeonato(ARQUIVO_PAGINA_CAMPEONATO)), true);
+        return;
+    }
     if (Modelo.Visao_Atual == VISAO_NENHUMA) {
         return;
     }
@@ -401,7 +418,8 @@ void TForm_Principal::BT_Navegador_Click() {
 
 void TForm_Principal::BT_Imagem_Click() {
     const std::u16string padrao =
-        Caminho_Saida(Modelo, Modelo.Arquivo_Corrida, Modelo.Visao_Atual, SAIDA_PNG);
+        Em_Campeonato ? Texto_De(Caminho_Campeonato(ARQUIVO_PAGINA_CAMPEONATO).replace_extension(".png"))
+                      : Caminho_Saida(Modelo, Modelo.Arquivo_Corrida, Modelo.Visao_Atual, SAIDA_PNG);
     const QString nome = QString::fromStdU16String(padrao);
     SaveDialog->setDirectory(QFileInfo(nome).absolutePath());
     SaveDialog->selectFile(nome);
@@ -421,7 +439,7 @@ void TForm_Principal::BT_Imagem_Click() {
 }
 
 void TForm_Principal::Ver_Click() {
-    if (Modelo.Visao_Atual == VISAO_NENHUMA) {
+    if (Modelo.Visao_Atual == VISAO_NENHUMA || Em_Campeonato) {
         return;
     }
     Gerar_Visao(Modelo.Visao_Atual, false);
@@ -429,7 +447,60 @@ void TForm_Principal::Ver_Click() {
 }
 
 void TForm_Principal::CB_Outras_Opcoes_Click() {
+    if (Em_Campeonato) {
+        return;
+    }
     Gerar_Visao(Modelo.Visao_Atual, false);
+}
+
+void TForm_Principal::BT_Campeonato_Click() {
+    Form_Campeonato->Ler_Configuracao();
+    if (!Interacao->Executar_Dialogo(*Form_Campeonato)) {
+        return;
+    }
+    Mostrar_Campeonato(Form_Campeonato->Etapas(), Form_Campeonato->Regras(), Form_Campeonato->Nome());
+}
+
+void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
+                                         const QString& nome) {
+    std::vector<std::u16string> arquivos;
+    for (const QString& etapa : etapas) {
+        arquivos.push_back(etapa.toStdU16String());
+    }
+    SCampeonato campeonato;
+    SPublicacao publicacao;
+    QStringList avisos;
+    try {
+        const SEtapas carregadas = Carregar_Etapas(arquivos);
+        if (!carregadas.Erro.empty()) {
+            Interacao->Mensagem(this, QString::fromStdString(carregadas.Erro));
+            return;
+        }
+        campeonato = Calcular_Campeonato(carregadas.Modelos, regras, nome.toStdU16String());
+        for (const std::vector<std::string>* lista :
+             {&carregadas.Avisos, &std::as_const(campeonato.Avisos)}) {
+            for (const std::string& aviso : *lista) {
+                avisos.append(QString::fromStdString(aviso));
+            }
+        }
+        publicacao = Gravar_Pagina_Campeonato(campeonato, false,
+                                              Caminho_De(Caminho_Saida(Modelo, {}, 0, SAIDA_TEMPORARIA)));
+    } catch (const std::exception& erro) {
+        Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
+        return;
+    }
+    Campeonato = std::move(campeonato);
+    Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
+    Em_Campeonato = publicacao.gravado;
+    Mostrar_Publicacao(publicacao, false);
+    Atualizar_Controles();
+    if (!avisos.isEmpty()) {
+        Interacao->Aviso(this, avisos.join(u'\n'));
+    }
+}
+
+std::filesystem::path TForm_Principal::Caminho_Campeonato(std::u16string_view arquivo) const {
+    return Pasta_Do_Campeonato / Caminho_De(arquivo);
 }
 
 void TForm_Principal::File_Drop(const QStringList& arquivos) {

@@ -1,12 +1,14 @@
 // The main window: commands, display options, the view buttons and the page on display.
 #pragma once
 
+#include "championship/campeonato.h"
 #include "race/modelo.h"
 #include "report/opcoes.h"
 #include "ui/dialogos.h"
 
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 
 struct SPublicacao;
@@ -16,6 +18,7 @@ class QGroupBox;
 class QPushButton;
 class QScrollArea;
 class QWebEngineView;
+class TForm_Campeonato;
 class TForm_Splash;
 
 class TForm_Principal : public QWidget {
@@ -32,6 +35,7 @@ public:
     QPushButton* BT_Abrir;
     QPushButton* BT_Navegador;
     QPushButton* BT_Imagem;
+    QPushButton* BT_Campeonato;
     QGroupBox* GB_Mapa;
     QCheckBox* CK_Volta;
     QCheckBox* CK_Voltas_por_Fenda;
@@ -51,6 +55,7 @@ public:
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
     TForm_Splash* Form_Splash;
+    TForm_Campeonato* Form_Campeonato;
 
     // The window's side of loading a race file: blank the display, load, show the boxes, build the
     // view buttons and show the first view.
@@ -63,6 +68,11 @@ public:
     // A later start of the program: come to the front (restored when minimised) and load its file.
     void Trazer_A_Frente(const QString& argumento);
 
+    // Loads the stages, shows the championship's page in place of the event views and tells what is
+    // worth knowing; a stage that does not load is reported and nothing changes.
+    void Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras, const QString& nome);
+    bool Campeonato_Em_Exibicao() const { return Em_Campeonato; }
+
     // The display options as the check boxes have them.
     SOpcoes Opcoes() const;
 
@@ -73,6 +83,7 @@ public:
     void BT_Abrir_Click();
     void BT_Navegador_Click();
     void BT_Imagem_Click();
+    void BT_Campeonato_Click();
     void Ver_Click();
     void CB_Outras_Opcoes_Click();
     void File_Drop(const QStringList& arquivos);
@@ -93,7 +104,13 @@ private:
     void Gerar_Visao(int32_t visao, bool para_navegador);
     void Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador);
 
+    // A file of the championship on display, in the folder of its last stage.
+    std::filesystem::path Caminho_Campeonato(std::u16string_view arquivo) const;
+
     std::unique_ptr<Dialogos> Interacao;
+    SCampeonato Campeonato;
+    std::filesystem::path Pasta_Do_Campeonato;
+    bool Em_Campeonato = false;
     bool Mostrada = false;
     bool Carregando = false;
 };

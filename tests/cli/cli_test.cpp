@@ -1,5 +1,7 @@
 // The exporter, run as a program: the files it writes, what it prints and how it ends.
 #include "../output/ambiente_teste.h"
+#include "caminhos_teste.h"
+#include "championship/pagina_campeonato.h"
 #include "race/carga.h"
 #include "race/texto.h"
 #include "tests/report/pagina_esperada.h"
@@ -294,6 +296,147 @@ TEST_F(Exportador, ArgumentosErrados) {
         const SExecucao e = Executar(argumentos);
         EXPECT_EQ(e.status, 2);
         EXPECT_NE(e.erros.find("--help"), std::string::npos) << e.erros;
+    }
+}
+
+// The season of tests/championship/dados/temporada: three stages and a file that does not load.
+class Exportador_Campeonato : public Exportador {
+protected:
+    void SetUp() override {
+        for (const char* nome : {"etapa1.ini", "etapa2.ini", "etapa3.ini", "quebrada.ini"}) {
+            fs::copy_file(fs::path(GR_DIR_TESTES) / "championship/dados/temporada" / nome, Etapa(nome));
+        }
+    }
+
+    fs::path Etapa(const std::string& nome) const { return pasta.Caminho() / "etapas" / nome; }
+
+    // What the core makes of the three stages under these rules.
+    SCampeonato Esperado(const SRegras& regras, std::u16string_view nome) {
+        std::vector<SModelo> etapas(3);
+        for (std::size_t s = 0; s < 3; ++s) {
+            Carregar_Corrida(etapas[s], Texto_De(Etapa("etapa" + std::to_string(s + 1) + ".ini")));
+        }
+        return Calcular_Campeonato(etapas, regras, nome);
+    }
+
+    std::vector<std::string> Etapas() const {
+        return {Etapa("etapa1.ini").string(), Etapa("etapa2.ini").string(), Etapa("etapa3.ini").string()};
+    }
+
+    bool Sem_Arquivos(const fs::path& pasta_saida) const {
+        return !fs::exists(pasta_saida / "campeonato.htm") && !fs::exists(pasta_saida / "campeonato.csv");
+    }
+
+public:
+    Exportador_Campeonato() { fs::create_directory(pasta.Caminho() / "etapas"); }
+};
+
+TEST_F(Exportador_Campeonato, GravaPaginaEPlanilhaAoLadoDaUltimaEtapa) {
+    std::vector<std::string> argumentos = {"campeonato"};
+    for (const std::string& etapa : Etapas()) {
+        argumentos.push_back(etapa);
+    }
+    for (const char* opcao :
+         {"--descartes", "1", "--volta-rapida", "1", "--nome", "Copa \"Clube\" & Amigos"}) {
+        argumentos.emplace_back(opcao);
+    }
+    const SExecucao e = Executar(argumentos);
+    EXPECT_EQ(e.status, 0) << e.erros;
+    EXPECT_EQ(e.saida, Etapa("campeonato.htm").string() + "\n" + Etapa("campeonato.csv").string() + "\n");
+    EXPECT_EQ(e.erros,
+              "Aviso: nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\"\n");
+    EXPECT_EQ(Ler(Etapa("campeonato.htm")),
+              Ler(fs::path(GR_DIR_TESTES) / "esperado/campeonato/copa_navegador.htm"));
+    SRegras regras;
+    regras.Descartes = 1;
+    regras.Volta_Rapida = 1;
+    EXPECT_EQ(Ler(Etapa("campeonato.csv")), Csv_Campeonato(Esperado(regras, u"Copa \"Clube\" & Amigos")));
+}
+
+// Another order, other points, the window's variant, a folder made for the output.
+TEST_F(Exportador_Campeonato, SaidaPontosEVarianteEmbutida) {
+    const fs::path saida = pasta.Caminho() / "nova" / "pasta";
+    const SExecucao e = Executar({"campeonato", Etapa("etapa3.ini").string(), Etapa("etapa1.ini").string(),
+                                  "--saida", saida.string(), "--pontos", "10, 5,1", "--embutida"});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    EXPECT_EQ(e.saida,
+              (saida / "campeonato.htm").string() + "\n" + (saida / "campeonato.csv").string() + "\n");
+    std::vector<SModelo> etapas(2);
+    Carregar_Corrida(etapas[0], Texto_De(Etapa("etapa3.ini")));
+    Carregar_Corrida(etapas[1], Texto_De(Etapa("etapa1.ini")));
+    SRegras regras;
+    regras.Pontos = {10, 5, 1};
+    const SCampeonato c = Calcular_Campeonato(etapas, regras, u"Campeonato");
+    Pagina pagina;
+    Pagina_Campeonato(c, false, pagina);
+    EXPECT_EQ(Ler(saida / "campeonato.htm"), pagina.Bytes());
+    // Carla wins E1 (etapa3) and is 3rd in E2 (etapa1); Ana is 2nd then 1st.
+    EXPECT_EQ(Ler(saida / "campeonato.csv"), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;Descartes\r\n"
+                                             "1;Ana Paula;15;5;10;\r\n"
+                                             "2;\"Carla \"\"Turbo\"\"\";11;10;1;\r\n"
+                                             "3;\"Bruno; o Rápido\";5;0;5;\r\n"
+                                             "4;Fabio;1;1;;\r\n"
+                                             "5;Davi & Cia;0;0;0;\r\n"
+                                             "6;Fábio;0;;0;\r\n");
+}
+
+TEST_F(Exportador_Campeonato, EtapaQueNaoCarregaNaoGravaNada) {
+    for (const fs::path& ruim : {Etapa("quebrada.ini"), Etapa("nao-existe.ini")}) {
+        const SExecucao e = Executar(
+            {"campeonato", Etapa("etapa1.ini").string(), ruim.string(), Etapa("etapa3.ini").string()});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros, "Erro: E2 (" + ruim.string() + "): Arquivo Inválido!!!\n");
+        EXPECT_EQ(e.saida, "");
+        EXPECT_TRUE(Sem_Arquivos(Etapa("")));
+    }
+}
+
+TEST_F(Exportador_Campeonato, MensagensDeFaseSaoAvisos) {
+    Gravar(Etapa("mini.ini"), MINI);
+    const SExecucao e = Executar({"campeonato", Etapa("etapa1.ini").string(), Etapa("mini.ini").string()});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    EXPECT_EQ(e.erros, "Aviso: E2 (mini.ini): Distribução de pilotos inválida!!!\n");
+}
+
+TEST_F(Exportador_Campeonato, ArquivoQueNaoPodeSerGravado) {
+    Gravar(pasta.Caminho() / "arquivo", "");
+    const fs::path saida = pasta.Caminho() / "arquivo" / "pasta";
+    const SExecucao e = Executar({"campeonato", Etapa("etapa1.ini").string(), "--saida", saida.string()});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.saida, "");
+    const std::string primeira = e.erros.substr(0, e.erros.find('\n'));
+    EXPECT_EQ(primeira, "Erro: não foi possível gravar o arquivo " + (saida / "campeonato.htm").string() +
+                            ": " + std::strerror(ENOTDIR));
+}
+
+TEST_F(Exportador_Campeonato, ArgumentosErrados) {
+    const std::string etapa = Etapa("etapa1.ini").string();
+    for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"campeonato"},
+                                                       {"campeonato", etapa, "--pontos", "3,,1"},
+                                                       {"campeonato", etapa, "--pontos", ""},
+                                                       {"campeonato", etapa, "--pontos", "25;20"},
+                                                       {"campeonato", etapa, "--descartes", "-1"},
+                                                       {"campeonato", etapa, "--descartes", "1.5"},
+                                                       {"campeonato", etapa, "--volta-rapida", "um"},
+                                                       {"campeonato", etapa, "--png"}}) {
+        const SExecucao e = Executar(argumentos);
+        EXPECT_EQ(e.status, 2) << argumentos.back();
+        EXPECT_NE(e.erros.find("--help"), std::string::npos) << e.erros;
+        EXPECT_TRUE(Sem_Arquivos(Etapa("")));
+    }
+}
+
+TEST_F(Exportador_Campeonato, AjudaEmPortugues) {
+    EXPECT_NE(Executar({"--help"}).saida.find("campeonato"), std::string::npos);
+    const SExecucao e = Executar({"campeonato", "--help"});
+    EXPECT_EQ(e.status, 0);
+    std::size_t antes = 0;
+    for (const char* opcao :
+         {"ETAPA.INI", "--saida", "--nome", "--pontos", "25,20,16,13,11,10,9,8,7,6,5,4,3,2,1", "--descartes",
+          "--volta-rapida", "--embutida"}) {
+        const std::size_t onde = e.saida.find(opcao, antes);
+        ASSERT_NE(onde, std::string::npos) << opcao << " fora de ordem em:\n" << e.saida;
+        antes = onde;
     }
 }
 

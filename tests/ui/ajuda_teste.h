@@ -25,11 +25,14 @@
 struct SRegistro {
     QStringList mensagens;    // "Erro" boxes, in order
     QStringList erros_padrao; // standard error boxes
+    QStringList avisos;       // "Aviso" boxes
     QList<QWidget*> donos;    // owner of each "Erro" box
     QString sugerido;         // the file a dialog offered when it was run
     QStringList filtros;      // its name filters
     QString resposta;         // the file to answer with; empty = cancel
     int dialogos = 0;
+    // Fills in one of the window's dialogs before it is confirmed; none: the dialog is cancelled.
+    std::function<void(QDialog&)> preencher;
 };
 
 class Gravador : public Dialogos {
@@ -41,6 +44,18 @@ public:
         Registro->donos.append(dono);
     }
     void Erro_Padrao(QWidget*, const QString& texto) override { Registro->erros_padrao.append(texto); }
+    void Aviso(QWidget*, const QString& texto) override { Registro->avisos.append(texto); }
+    // OK pressed after filling in: the dialog's own checks still decide whether it closes.
+    bool Executar_Dialogo(QDialog& dialogo) override {
+        ++Registro->dialogos;
+        if (!Registro->preencher) {
+            return false;
+        }
+        Registro->preencher(dialogo);
+        dialogo.setResult(QDialog::Rejected);
+        dialogo.accept();
+        return dialogo.result() == QDialog::Accepted;
+    }
     bool Executar(QFileDialog& dialogo) override {
         ++Registro->dialogos;
         Registro->sugerido = dialogo.selectedFiles().value(0);

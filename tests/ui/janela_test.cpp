@@ -98,6 +98,7 @@ private slots:
             {janela->BT_Abrir, QStringLiteral("Abrir Corrida"), 38},
             {janela->BT_Navegador, QStringLiteral("Ver no Navegador"), 37},
             {janela->BT_Imagem, QStringLiteral("Gravar Imagem"), 37},
+            {janela->BT_Campeonato, QStringLiteral("Campeonato"), 37},
             {janela->GB_Mapa, QStringLiteral("Mapa"), 102},
             {janela->GB_Opcoes, QStringLiteral("Opções"), 83},
             {janela->GB_Grafico, QStringLiteral("Gráfico"), 43},

@@ -1,0 +1,211 @@
+#include "championship/pagina_campeonato.h"
+
+#include "race/texto.h"
+#include "report/formatar_html.h"
+#include "report/formatos.h"
+#include "report/rodape.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// A score that does not count is struck through and greyed.
+constexpr std::string_view Cor_Descartado = "#808080";
+// Windows-1252 "º" after a position.
+constexpr std::string_view Ordinal = "\xBA";
+
+struct SLarguras {
+    int piloto = 0, etapa = 0, total = 0;
+};
+
+// In percent; the pilot column keeps room for long names whatever the number of stages.
+SLarguras Larguras(std::size_t etapas) {
+    const int n = static_cast<int>(std::max<std::size_t>(etapas, 1));
+    SLarguras l;
+    l.piloto = std::clamp(64 / n + 12, 20, 40);
+    l.total = 10;
+    l.etapa = (100 - l.piloto - l.total) / n;
+    return l;
+}
+
+void Linha_Titulo_Campeonato(Pagina& pagina, const SCampeonato& c, int colunas) {
+    Abrir_Linha_Titulo(pagina, colunas);
+    if (!c.Etapas.empty()) {
+        pagina.Texto_Corrida(c.Etapas.front().Data);
+        if (c.Etapas.back().Data != c.Etapas.front().Data) {
+            pagina << " a ";
+            pagina.Texto_Corrida(c.Etapas.back().Data);
+        }
+        pagina << " -- ";
+    }
+    pagina.Texto_Corrida(c.Nome);
+    pagina << "<br>Classifica\xE7\xE3o (" << static_cast<int64_t>(c.Etapas.size())
+           << (c.Etapas.size() == 1 ? " etapa)" : " etapas)");
+    Fechar_Linha_Titulo(pagina);
+}
+
+void Linha_Cabecalho(Pagina& pagina, const SCampeonato& c, const SLarguras& l) {
+    pagina << "  <tr>\n";
+    pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, -l.piloto, 0) << "Piloto" << Fechar_Celula(true);
+    const std::string abertura = Abrir_Celula(ALINHA_CENTRO, -l.etapa, 22, {}, Cor_Fundo_Tomada);
+    for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
+        pagina << "    " << abertura;
+        pagina.Texto(Rotulo_Etapa(s));
+        pagina << "<br>" << Abrir_Fonte(1);
+        pagina.Texto_Corrida(c.Etapas[s].Data);
+        pagina << Fechar_Fonte(false) << Fechar_Celula(true);
+    }
+    pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -l.total, 0) << "Total" << Fechar_Celula(true);
+    pagina << "  </tr>\n";
+}
+
+void Celula_Etapa(Pagina& pagina, const SResultado_Etapa& r, const SRegras& regras, int largura) {
+    pagina << "    "
+           << Abrir_Celula(ALINHA_CENTRO, -largura, 0,
+                           r.Descartado ? Texto_Opcional(Cor_Descartado) : Texto_Opcional());
+    if (r.Posicao == 0) {
+        pagina << "-" << Fechar_Celula(true);
+        return;
+    }
+    pagina << (r.Descartado ? "<s>" : "") << static_cast<int64_t>(r.Pontos);
+    if (r.Volta_Rapida && regras.Volta_Rapida > 0) {
+        pagina << "*";
+    }
+    pagina << (r.Descartado ? "</s>" : "") << "<br>" << Abrir_Fonte(1) << "("
+           << static_cast<int64_t>(r.Posicao) << Ordinal << ")" << Fechar_Fonte(false) << Fechar_Celula(true);
+}
+
+void Linha_Piloto(Pagina& pagina, const SCampeonato& c, std::size_t i, const SLarguras& l) {
+    const SPiloto_Campeonato& piloto = c.Pilotos[i];
+    pagina << "  <tr>\n";
+    // As in the event pages, the pilot text goes to the code page as a whole.
+    std::u16string texto;
+    for (char digito : Formatar_Posicao(static_cast<int64_t>(i) + 1)) {
+        texto += static_cast<char16_t>(digito);
+    }
+    texto += u" - ";
+    texto += Referencias_Html(piloto.Nome);
+    pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, -l.piloto, 0);
+    pagina.Ansi(texto);
+    pagina << Fechar_Celula(true);
+    for (const SResultado_Etapa& r : piloto.Etapas) {
+        Celula_Etapa(pagina, r, c.Regras, l.etapa);
+    }
+    pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -l.total, 0) << "<b>"
+           << static_cast<int64_t>(piloto.Total) << "</b>" << Fechar_Celula(true);
+    pagina << "  </tr>\n";
+}
+
+// The rules in one line under the standings, so the page explains its own numbers.
+void Linha_Regras(Pagina& pagina, const SCampeonato& c, int colunas) {
+    const SRegras& r = c.Regras;
+    pagina << "  <tr>\n    <td colspan=\"" << int64_t{colunas} << "\" align=\"left\">" << Abrir_Fonte(1)
+           << "Pontos por posi\xE7\xE3o: ";
+    for (std::size_t k = 0; k < r.Pontos.size(); ++k) {
+        pagina << (k > 0 ? ", " : "") << static_cast<int64_t>(r.Pontos[k]);
+    }
+    pagina << "; as demais posi\xE7\xF5"
+              "es n\xE3o pontuam.";
+    if (r.Descartes > 0) {
+        pagina << " Descartes: " << static_cast<int64_t>(r.Descartes)
+               << (r.Descartes == 1 ? " pior resultado" : " piores resultados")
+               << " de cada piloto (riscados; etapa ausente vale 0).";
+    }
+    if (r.Volta_Rapida > 0) {
+        pagina << " Volta mais r\xE1pida da etapa: +" << static_cast<int64_t>(r.Volta_Rapida)
+               << (r.Volta_Rapida == 1 ? " ponto (*)." : " pontos (*).");
+    }
+    pagina << Fechar_Fonte(false) << Fechar_Celula(true) << "  </tr>\n";
+}
+
+void Tabela_Etapas(Pagina& pagina, const SCampeonato& c) {
+    pagina << Linha_Tabela;
+    pagina << "  <tr>\n";
+    const std::pair<std::string_view, int> colunas[] = {
+        {"Etapa", 8}, {"Evento", 52}, {"Data", 20}, {"Arquivo", 20}};
+    for (const auto& [titulo, largura] : colunas) {
+        pagina << "    "
+               << Abrir_Celula(titulo == "Etapa" ? ALINHA_CENTRO : ALINHA_ESQUERDA, -largura, 22, {},
+                               Cor_Fundo_Tomada)
+               << titulo << Fechar_Celula(true);
+    }
+    pagina << "  </tr>\n";
+    for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
+        const SEtapa_Campeonato& e = c.Etapas[s];
+        pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_CENTRO, 0, 0);
+        pagina.Texto(Rotulo_Etapa(s));
+        pagina << Fechar_Celula(true);
+        for (const std::u16string* texto : {&e.Evento, &e.Data, &e.Arquivo}) {
+            pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, 0, 0);
+            pagina.Texto_Corrida(*texto);
+            pagina << Fechar_Celula(true);
+        }
+        pagina << "  </tr>\n";
+    }
+    pagina << "</table>\n";
+}
+
+// A field of the spreadsheet, quoted when it holds the separator, a quote or a line break.
+void Campo(std::string& linha, std::string_view valor) {
+    if (valor.find_first_of(";\"\r\n") == std::string_view::npos) {
+        linha += valor;
+        return;
+    }
+    linha += '"';
+    for (char c : valor) {
+        if (c == '"') {
+            linha += '"';
+        }
+        linha += c;
+    }
+    linha += '"';
+}
+
+} // namespace
+
+void Pagina_Campeonato(const SCampeonato& c, bool para_navegador, Pagina& pagina) {
+    const SLarguras larguras = Larguras(c.Etapas.size());
+    const int colunas = static_cast<int>(c.Etapas.size()) + 2;
+    Abrir_Pagina(pagina, para_navegador);
+    Abrir_Secao(pagina, para_navegador);
+    pagina << Linha_Tabela;
+    Linha_Titulo_Campeonato(pagina, c, colunas);
+    Linha_Cabecalho(pagina, c, larguras);
+    for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
+        Linha_Piloto(pagina, c, i, larguras);
+    }
+    Linha_Regras(pagina, c, colunas);
+    pagina << "</table>\n<br>\n";
+    Tabela_Etapas(pagina, c);
+    Gravar_Rodape(ARQUIVO_PAGINA_CAMPEONATO, para_navegador, pagina);
+    Fechar_Secao(pagina, para_navegador);
+    Fechar_Pagina(pagina);
+}
+
+std::string Csv_Campeonato(const SCampeonato& c) {
+    std::string csv = "\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total";
+    for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
+        csv += ';' + Para_Utf8(Rotulo_Etapa(s));
+    }
+    csv += ";Descartes\r\n";
+    for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
+        const SPiloto_Campeonato& piloto = c.Pilotos[i];
+        csv += std::to_string(i + 1) + ';';
+        Campo(csv, Para_Utf8(piloto.Nome));
+        csv += ';' + std::to_string(piloto.Total);
+        std::string descartes;
+        for (std::size_t s = 0; s < piloto.Etapas.size(); ++s) {
+            const SResultado_Etapa& r = piloto.Etapas[s];
+            csv += ';';
+            if (r.Posicao != 0) {
+                csv += std::to_string(r.Pontos);
+            }
+            if (r.Descartado) {
+                descartes += (descartes.empty() ? "" : " ") + Para_Utf8(Rotulo_Etapa(s));
+            }
+        }
+        csv += ';' + descartes + "\r\n";
+    }
+    return csv;
+}

@@ -1,0 +1,17 @@
+// The championship's files: the standings page and the spreadsheet.
+#pragma once
+
+#include "championship/campeonato.h"
+#include "report/pagina.h"
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::u16string_view ARQUIVO_PAGINA_CAMPEONATO = u"campeonato.htm";
+inline constexpr std::u16string_view ARQUIVO_CSV_CAMPEONATO = u"campeonato.csv";
+
+// campeonato.htm, in the frame, fonts and palette of the event pages (Windows-1252).
+void Pagina_Campeonato(const SCampeonato& campeonato, bool para_navegador, Pagina& pagina);
+
+// campeonato.csv: UTF-8 with a byte order mark, ";" between fields, CR LF after each line.
+std::string Csv_Campeonato(const SCampeonato& campeonato);

@@ -1,0 +1,35 @@
+// Names that make one pilot across stages, and names that are probably one.
+#include "championship/nomes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SNome {
+    const char16_t* nome;
+    const char16_t* chave;
+    const char16_t* sem_acentos;
+};
+
+class Nomes : public ::testing::TestWithParam<SNome> {};
+
+TEST_P(Nomes, ChaveESemAcentos) {
+    const std::u16string chave = Chave_Piloto(GetParam().nome);
+    EXPECT_EQ(chave, GetParam().chave);
+    EXPECT_EQ(Sem_Acentos(chave), GetParam().sem_acentos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piloto, Nomes,
+    ::testing::Values(SNome{u"  João \t da\u00A0 Silva  ", u"joão da silva", u"joao da silva"},
+                      SNome{u"ÂNGELA MÜLLER-ÇÃO", u"ângela müller-ção", u"angela muller-cao"},
+                      SNome{u"ŠTĚPÁN ŁUKASZ ŸVES", u"štěpán łukasz ÿves", u"stepan lukasz yves"},
+                      SNome{u"ÆSIR ßØ ŒUVRE", u"æsir ßø œuvre", u"æsir ßo œuvre"},
+                      SNome{u"José", u"josé", u"jose"}, SNome{u"Jose\u0301", u"jose\u0301", u"jose"},
+                      SNome{u"", u"", u""}, SNome{u" \t ", u"", u""}));
+
+TEST(Piloto, NomeLimpoGuardaAsLetras) {
+    EXPECT_EQ(Nome_Limpo(u"  JOÃO   da Silva "), u"JOÃO da Silva");
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The championship's page and spreadsheet for one season of three stages (tests/championship/dados).
+#include "../report/pagina_esperada.h"
+#include "caminhos_teste.h"
+#include "championship/pagina_campeonato.h"
+#include "race/carga.h"
+#include "race/texto.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Pasta_Temporada = GR_DIR_TESTES "/championship/dados/temporada/";
+
+std::vector<SModelo> Temporada(const std::vector<std::string>& arquivos) {
+    std::vector<SModelo> etapas(arquivos.size());
+    for (std::size_t s = 0; s < arquivos.size(); ++s) {
+        const SCarga carga = Carregar_Corrida(etapas[s], De_Utf8(Pasta_Temporada + arquivos[s]));
+        EXPECT_EQ(carga.estado, SCarga::Estado::Carregado) << arquivos[s];
+    }
+    return etapas;
+}
+
+// One discard, one point for the fastest lap: Ana misses E2 and Bruno fades in E3, both end on 46
+// with a win and a 2nd kept; Ana is ahead in E3. Davi's three 13s lose the earliest; Fabio and
+// Édson lose a missed stage, the earlier one.
+SCampeonato Copa() {
+    SRegras regras;
+    regras.Descartes = 1;
+    regras.Volta_Rapida = 1;
+    return Calcular_Campeonato(Temporada({"etapa1.ini", "etapa2.ini", "etapa3.ini"}), regras,
+                               u"Copa \"Clube\" & Amigos");
+}
+
+TEST(Csv_Campeonato, ByteAByte) {
+    EXPECT_EQ(Csv_Campeonato(Copa()), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes\r\n"
+                                      "1;Ana Paula;46;25;;21;E2\r\n"
+                                      "2;\"Bruno; o Rápido\";46;21;25;11;E3\r\n"
+                                      "3;\"Carla \"\"Turbo\"\"\";42;16;17;25;E1\r\n"
+                                      "4;Davi & Cia;26;13;13;13;E1\r\n"
+                                      "5;Fábio;22;11;11;;E3\r\n"
+                                      "6;Édson Müller;21;;21;;E1\r\n"
+                                      "7;Fabio;16;;;16;E1\r\n");
+}
+
+TEST(Csv_Campeonato, SemDescartesColunaVazia) {
+    const SCampeonato c = Calcular_Campeonato(Temporada({"etapa2.ini"}), SRegras{}, u"Copa");
+    EXPECT_EQ(Csv_Campeonato(c), "\xEF\xBB\xBFPosição;Piloto;Total;E1;Descartes\r\n"
+                                 "1;\"Bruno; o Rápido\";25;25;\r\n"
+                                 "2;Édson Müller;20;20;\r\n"
+                                 "3;\"Carla \"\"Turbo\"\"\";16;16;\r\n"
+                                 "4;Davi & Cia;13;13;\r\n"
+                                 "5;Fábio;11;11;\r\n");
+}
+
+TEST(Pagina_Campeonato, AvisoDosAcentos) {
+    EXPECT_EQ(Copa().Avisos,
+              std::vector<std::string>{
+                  "nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\""});
+}
+
+TEST(Pagina_Campeonato, AsDuasVariantes) {
+    const SCampeonato c = Copa();
+    for (const bool navegador : {false, true}) {
+        Pagina pagina;
+        Pagina_Campeonato(c, navegador, pagina);
+        EXPECT_TRUE(esperado::Pagina(
+            navegador ? "campeonato/copa_navegador.htm" : "campeonato/copa_embutida.htm", pagina.Bytes()));
+    }
+}
+
+// One stage: one date in the title; no bonus: no mark and no word of it.
+TEST(Pagina_Campeonato, UmaEtapaSemBonus) {
+    const SCampeonato c = Calcular_Campeonato(Temporada({"etapa2.ini"}), SRegras{}, u"Copa");
+    Pagina pagina;
+    Pagina_Campeonato(c, true, pagina);
+    const std::string& bytes = pagina.Bytes();
+    EXPECT_NE(bytes.find("<b>14/02/2027 -- Copa<br>Classifica\xE7\xE3o (1 etapa)</b>"), std::string::npos);
+    EXPECT_EQ(bytes.find('*'), std::string::npos);
+    EXPECT_EQ(bytes.find("Volta mais"), std::string::npos);
+    EXPECT_EQ(bytes.find("<s>"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// The championship in the window: its dialog (stages, rules, remembered values), its page in the
+// window's browser, "Ver no Navegador" and "Gravar Imagem" on it, and the way back to the events.
+#include "ajuda_teste.h"
+
+#include "caminhos_teste.h"
+#include "output/publicar.h"
+#include "ui/campeonato.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSettings>
+#include <QSpinBox>
+
+namespace {
+
+const QString AVISO_ACENTOS =
+    QStringLiteral("nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\"");
+
+QByteArray Esperada(const char* nome) {
+    return Ler(QStringLiteral(GR_DIR_TESTES "/esperado/campeonato/%1").arg(QString::fromLatin1(nome)));
+}
+
+void Soltar(QWidget& alvo, const QStringList& arquivos) {
+    QMimeData dados_soltos;
+    QList<QUrl> urls;
+    for (const QString& arquivo : arquivos) {
+        urls.append(QUrl::fromLocalFile(arquivo));
+    }
+    dados_soltos.setUrls(urls);
+    const QPoint ponto = alvo.rect().center();
+    QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados_soltos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&alvo, &entrada);
+    QDropEvent soltura(QPointF(ponto), Qt::CopyAction, &dados_soltos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&alvo, &soltura);
+}
+
+class Recebe_Url : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void abrir(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+class Teste_Campeonato : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir configuracao; // the remembered values
+    QTemporaryDir temp;         // $TEMP: the working page
+    QTemporaryDir dados;        // stages and a race file; pages and pictures land beside them
+    std::shared_ptr<SRegistro> registro;
+    std::unique_ptr<TForm_Principal> janela;
+
+    QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
+    QStringList Copa() const { return {Dado("etapa1.ini"), Dado("etapa2.ini"), Dado("etapa3.ini")}; }
+    QString Pagina_Em_Exibicao() const { return janela->Browser->url().toLocalFile(); }
+
+    // The dialog filled in as the user would; the rules of the pinned season unless told otherwise.
+    void Preencher(const QStringList& etapas,
+                   const QString& pontos = QStringLiteral("25,20,16,13,11,10,9,8,7,6,5,4,3,2,1"),
+                   int descartes = 1, int volta_rapida = 1) {
+        registro->preencher = [=](QDialog& dialogo) {
+            auto& campeonato = static_cast<TForm_Campeonato&>(dialogo);
+            campeonato.LB_Etapas->clear();
+            campeonato.Acrescentar_Etapas(etapas);
+            campeonato.ED_Nome->setText(QStringLiteral("Copa \"Clube\" & Amigos"));
+            campeonato.ED_Pontos->setText(pontos);
+            campeonato.SE_Descartes->setValue(descartes);
+            campeonato.SE_Volta_Rapida->setValue(volta_rapida);
+        };
+    }
+
+    bool Mostrar_Copa() {
+        Preencher(Copa());
+        return Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); });
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(configuracao.isValid() && temp.isValid() && dados.isValid());
+        qputenv("XDG_CONFIG_HOME", configuracao.path().toLocal8Bit());
+        qputenv("TEMP", temp.path().toLocal8Bit());
+        Copiar_Dados(dados);
+        const QDir temporada(QStringLiteral(GR_DIR_TESTES "/championship/dados/temporada"));
+        for (const QString& nome : temporada.entryList(QDir::Files)) {
+            QVERIFY(QFile::copy(temporada.filePath(nome), Dado(nome)));
+        }
+    }
+
+    void init() {
+        QSettings(QStringLiteral("gerador-relatorio"), QStringLiteral("gerador-relatorio")).clear();
+        registro = std::make_shared<SRegistro>();
+        janela = std::make_unique<TForm_Principal>(QString(), std::make_unique<Gravador>(registro));
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    }
+
+    void cleanup() { janela.reset(); }
+
+    // Under "Gravar Imagem", as wide and high as it; usable with nothing loaded. Cancelled, nothing changes.
+    void botao_e_dialogo_cancelado() {
+        QCOMPARE(janela->BT_Campeonato->geometry(), QRect(0, 38 + 37 + 37, 156, 37));
+        QVERIFY(janela->BT_Campeonato->isEnabled());
+        janela->BT_Campeonato->click();
+        QCOMPARE(registro->dialogos, 1);
+        QCOMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        QVERIFY(!janela->BT_Navegador->isEnabled());
+        QVERIFY(!janela->Campeonato_Em_Exibicao());
+    }
+
+    void pagina_na_janela() {
+        QVERIFY(Mostrar_Copa());
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
+        QVERIFY(Pagina_Em_Exibicao().startsWith(temp.path()));
+        QVERIFY(Texto_Na_Tela(*janela->Browser).contains(QStringLiteral("Classificação (3 etapas)")));
+        QCOMPARE(registro->avisos, QStringList{AVISO_ACENTOS});
+        QVERIFY(registro->mensagens.isEmpty());
+        QVERIFY(janela->Campeonato_Em_Exibicao());
+        QVERIFY(janela->BT_Navegador->isEnabled());
+        QVERIFY(janela->BT_Imagem->isEnabled());
+        for (QCheckBox* caixa : janela->findChildren<QCheckBox*>()) {
+            QVERIFY2(!caixa->isEnabled(), qPrintable(caixa->objectName()));
+        }
+    }
+
+    // Both beside the last stage: the browser's variant of the page, and the picture.
+    void ver_no_navegador_e_gravar_imagem() {
+        QVERIFY(Mostrar_Copa());
+        Recebe_Url navegador;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
+        janela->BT_Navegador->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(navegador.urls, QList<QUrl>{QUrl::fromLocalFile(Dado("campeonato.htm"))});
+        QCOMPARE(Ler(Dado("campeonato.htm")), Esperada("copa_navegador.htm"));
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
+
+        registro->resposta = Dado("copa.png");
+        janela->BT_Imagem->click();
+        QCOMPARE(registro->sugerido, Dado("campeonato.png"));
+        QCOMPARE(Cabecalho_Png(Ler(Dado("copa.png"))).tipo_cor, 2);
+        QVERIFY(registro->mensagens.isEmpty());
+    }
+
+    void de_volta_aos_eventos_data() {
+        QTest::addColumn<bool>("pelo_botao_de_visao");
+        QTest::addRow("abrindo uma corrida") << false;
+        QTest::addRow("pelo botão de uma visão") << true;
+    }
+
+    void de_volta_aos_eventos() {
+        QFETCH(bool, pelo_botao_de_visao);
+        registro->resposta = Dado("duas_fases.ini");
+        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); }));
+        QVERIFY(Mostrar_Copa());
+        QVERIFY(!janela->CK_Volta->isEnabled());
+        if (pelo_botao_de_visao) {
+            QVERIFY(Esperar_Pagina(*janela->Browser,
+                                   [this] { Botao_Visao(*janela, QStringLiteral("Semi A"))->click(); }));
+        } else {
+            registro->resposta = Dado("duas_fases.ini");
+            QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); }));
+        }
+        QVERIFY(!janela->Campeonato_Em_Exibicao());
+        QVERIFY(janela->CK_Volta->isEnabled());
+        SModelo copia = janela->Modelo;
+        const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
+        QVERIFY(
+            Gerar_Visao_Em(copia, janela->Modelo.Visao_Atual, false, janela->Opcoes(), destino.toStdString())
+                .gravado);
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(destino));
+        // The options shape the event's page again.
+        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->CK_Volta->click(); }));
+        QVERIFY(Ler(Pagina_Em_Exibicao()) != Ler(destino));
+    }
+
+    // Named with its stage and path; the page on display stays.
+    void etapa_que_nao_carrega() {
+        QVERIFY(Mostrar_Copa());
+        const QByteArray antes = Ler(Pagina_Em_Exibicao());
+        Preencher({Dado("etapa1.ini"), Dado("quebrada.ini"), Dado("etapa3.ini")});
+        janela->BT_Campeonato->click();
+        QCOMPARE(registro->mensagens,
+                 QStringList{QStringLiteral("E2 (%1): Arquivo Inválido!!!").arg(Dado("quebrada.ini"))});
+        QCOMPARE(registro->avisos, QStringList{AVISO_ACENTOS});
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), antes);
+        QVERIFY(janela->Campeonato_Em_Exibicao());
+    }
+
+    // Dropped files and "Adicionar…" append; the buttons move and remove the chosen stage.
+    void lista_de_etapas() {
+        Gravador gravador(registro);
+        TForm_Campeonato dialogo(gravador, janela.get());
+        QCOMPARE(dialogo.Etapas(), QStringList{});
+        QVERIFY(!dialogo.BT_Remover->isEnabled());
+        Soltar(dialogo, {Dado("etapa1.ini"), Dado("etapa2.ini")});
+        registro->resposta = Dado("etapa3.ini");
+        dialogo.BT_Adicionar->click();
+        QCOMPARE(registro->filtros, QStringList{"Arquivo LapWarden (*.ini)"});
+        QCOMPARE(dialogo.Etapas(), Copa());
+        QVERIFY(!dialogo.BT_Descer->isEnabled()); // the last one added is chosen
+
+        dialogo.BT_Subir->click();
+        dialogo.BT_Subir->click();
+        QVERIFY(!dialogo.BT_Subir->isEnabled());
+        QCOMPARE(dialogo.LB_Etapas->item(0)->text(), "E1 - " + QDir::toNativeSeparators(Dado("etapa3.ini")));
+        QCOMPARE(dialogo.Etapas(), (QStringList{Dado("etapa3.ini"), Dado("etapa1.ini"), Dado("etapa2.ini")}));
+        dialogo.BT_Descer->click();
+        QCOMPARE(dialogo.Etapas(), (QStringList{Dado("etapa1.ini"), Dado("etapa3.ini"), Dado("etapa2.ini")}));
+        dialogo.BT_Remover->click();
+        QCOMPARE(dialogo.Etapas(), (QStringList{Dado("etapa1.ini"), Dado("etapa2.ini")}));
+    }
+
+    // OK keeps the values for the next run, Cancel does not; the window starts from them.
+    void valores_lembrados() {
+        Gravador gravador(registro);
+        {
+            TForm_Campeonato dialogo(gravador);
+            QCOMPARE(dialogo.ED_Nome->text(), QStringLiteral("Campeonato"));
+            QCOMPARE(dialogo.ED_Pontos->text(), QStringLiteral("25,20,16,13,11,10,9,8,7,6,5,4,3,2,1"));
+            QCOMPARE(dialogo.SE_Descartes->value(), 0);
+            QCOMPARE(dialogo.SE_Volta_Rapida->value(), 0);
+            dialogo.Acrescentar_Etapas(Copa());
+            dialogo.ED_Nome->setText(QStringLiteral("Copa \"Clube\" & Amigos"));
+            dialogo.SE_Descartes->setValue(1);
+            dialogo.SE_Volta_Rapida->setValue(1);
+            dialogo.BB_Confirmar->button(QDialogButtonBox::Ok)->click();
+            QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        }
+        {
+            TForm_Campeonato dialogo(gravador);
+            QCOMPARE(dialogo.Etapas(), Copa());
+            QCOMPARE(dialogo.ED_Nome->text(), QStringLiteral("Copa \"Clube\" & Amigos"));
+            QCOMPARE(dialogo.SE_Descartes->value(), 1);
+            dialogo.SE_Descartes->setValue(3);
+            dialogo.LB_Etapas->clear();
+            dialogo.BB_Confirmar->button(QDialogButtonBox::Cancel)->click();
+        }
+        registro->preencher = [](QDialog&) {};
+        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); }));
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
+    }
+
+    void recusado_data() {
+        QTest::addColumn<QStringList>("etapas");
+        QTest::addColumn<QString>("pontos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addRow("sem etapas") << QStringList{} << "10,5"
+                                    << "Escolha ao menos uma etapa.";
+        const QString pontos =
+            QStringLiteral("Pontos inválidos: escreva os pontos das posições 1, 2, 3… como números "
+                           "inteiros não negativos separados por vírgulas "
+                           "(25,20,16,13,11,10,9,8,7,6,5,4,3,2,1).");
+        QTest::addRow("pontos com ponto e vírgula") << QStringList{"etapa1.ini"} << "25;20" << pontos;
+        QTest::addRow("pontos vazios") << QStringList{"etapa1.ini"} << "" << pontos;
+    }
+
+    // The dialog stays open with a box, and nothing is remembered.
+    void recusado() {
+        QFETCH(QStringList, etapas);
+        QFETCH(QString, pontos);
+        QFETCH(QString, mensagem);
+        QStringList caminhos;
+        for (const QString& etapa : etapas) {
+            caminhos.append(Dado(etapa));
+        }
+        Preencher(caminhos, pontos);
+        janela->BT_Campeonato->click();
+        QCOMPARE(registro->mensagens, QStringList{mensagem});
+        QCOMPARE(registro->donos.value(0), static_cast<QWidget*>(janela->Form_Campeonato));
+        QVERIFY(!janela->Campeonato_Em_Exibicao());
+        QCOMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        QVERIFY(!QSettings(QStringLiteral("gerador-relatorio"), QStringLiteral("gerador-relatorio"))
+                     .contains(QStringLiteral("campeonato/pontos")));
+    }
+};
+
+GR_TESTE_MAIN(Teste_Campeonato)
+#include "janela_campeonato_test.moc"
