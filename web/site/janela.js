@@ -54,6 +54,7 @@
       $('Caixa_Titulo').textContent = titulo;
       $('Caixa_Texto').textContent = texto;
       Caixa.addEventListener('close', () => resolver(), { once: true });
+      Caixa.dataset.vez = String(Number(Caixa.dataset.vez || 0) + 1); // tells one box from the next
       Caixa.showModal();
       $('Caixa_OK').focus();
     }));
