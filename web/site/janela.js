@@ -151,6 +151,7 @@
     let carga;
     try {
       carga = gerador.carregar(bytes, arquivo.name);
+      performance.mark('gr-corrida-carregada');
     } catch (erro) {
       estado.carregada = false;
       await caixa(String(erro && erro.message || erro), TITULO_PROGRAMA);
@@ -170,6 +171,7 @@
       await caixa(aviso);
     }
     gerarVisao(criarBotoesVisao(carga.visoes));
+    performance.mark('gr-pagina-escrita');
     await depoisDaPintura();
     performance.mark('gr-pagina-pintada');
   }

@@ -1,0 +1,103 @@
+// Figures of the web edition (not a test): Node against the native exporter on the same event,
+// the browser's time from file chosen to first page painted, and the size of gerador.js.
+//   node bench/web_bench.js [EVENTO.INI] [REPETICOES]
+'use strict';
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { performance } = require('node:perf_hooks');
+const { RAIZ, BIN, GeradorRelatorio } = require('../tests/web/comum.js');
+const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
+
+const evento = path.resolve(process.argv[2] || path.join(RAIZ, 'examples/grande.ini'));
+const repeticoes = Number(process.argv[3] || 15);
+const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-bench-'));
+
+function mediana(valores) {
+  const ordenados = [...valores].sort((a, b) => a - b);
+  return ordenados[Math.floor(ordenados.length / 2)];
+}
+
+function medir(vezes, tarefa) {
+  const tempos = [];
+  for (let i = 0; i < vezes; ++i) {
+    const inicio = performance.now();
+    tarefa(i);
+    tempos.push(performance.now() - inicio);
+  }
+  return mediana(tempos);
+}
+
+const ms = (valor) => `${valor.toFixed(1)} ms`;
+
+(async () => {
+  const cli = path.join(BIN, 'gerador-relatorio-cli');
+  fs.mkdirSync(path.join(pasta, 'nativo'));
+  // The exporter writes every page of one variant per run: both variants are two runs.
+  const nativo = medir(repeticoes, () => {
+    for (const variante of [[], ['--embutida']]) {
+      execFileSync(cli, ['exportar', evento, '--saida', path.join(pasta, 'nativo'), ...variante], { stdio: 'ignore' });
+    }
+  });
+  const partida = medir(repeticoes, () => execFileSync(cli, ['--help'], { stdio: 'ignore' })) * 2;
+
+  let inicio = performance.now();
+  const g = await GeradorRelatorio();
+  const instanciar = performance.now() - inicio;
+  const bytes = new Uint8Array(fs.readFileSync(evento));
+  const nome = path.basename(evento);
+  fs.mkdirSync(path.join(pasta, 'wasm'), { recursive: true });
+  let paginas = 0;
+  const emMemoria = medir(repeticoes, () => {
+    const carga = g.carregar(bytes, nome);
+    paginas = 0;
+    for (const paraNavegador of [true, false]) {
+      for (const { visao } of carga.visoes) {
+        g.pagina(visao, {}, paraNavegador);
+        ++paginas;
+      }
+    }
+  });
+  const gravando = medir(repeticoes, () => {
+    const carga = g.carregar(new Uint8Array(fs.readFileSync(evento)), nome);
+    for (const paraNavegador of [true, false]) {
+      for (const { visao } of carga.visoes) {
+        fs.writeFileSync(path.join(pasta, 'wasm', g.nomeArquivo(visao)), g.pagina(visao, {}, paraNavegador));
+      }
+    }
+  });
+
+  const navegador = await abrirNavegador();
+  const pintura = [];
+  try {
+    for (let i = 0; i < Math.min(repeticoes, 10); ++i) {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, evento);
+      await pagina.waitForFunction(() => performance.getEntriesByName('gr-pagina-pintada').length > 0);
+      pintura.push(await pagina.evaluate(() => ['gr-corrida-carregada', 'gr-pagina-escrita', 'gr-pagina-pintada'].map(
+        (marca) => performance.measure(marca, 'gr-arquivo-escolhido', marca).duration)));
+      await pagina.close();
+    }
+  } finally {
+    await navegador.close();
+  }
+  fs.rmSync(pasta, { recursive: true, force: true });
+
+  const tamanho = fs.statSync(path.join(RAIZ, 'build/web/site/gerador.js')).size;
+  console.log(`Evento: ${nome}, ${paginas} páginas (as duas variantes); medianas de ${repeticoes} vezes`);
+  console.log(`exportador nativo, carga + páginas gravadas (2 processos):  ${ms(nativo)} (partida de 2 processos: ${ms(partida)})`);
+  console.log(`Node/wasm, carga + páginas gravadas:                        ${ms(gravando)}`);
+  console.log(`Node/wasm, carga + páginas em memória:                      ${ms(emMemoria)}`);
+  console.log(`razão Node/nativo (gravando):                               ${(gravando / nativo).toFixed(2)}×`);
+  console.log(`razão Node/nativo sem a partida dos processos:              ${(gravando / (nativo - partida)).toFixed(2)}×`);
+  console.log(`instanciar o módulo (uma vez):                              ${ms(instanciar)}`);
+  const [carregada, escrita, pintada] = [0, 1, 2].map((i) => pintura.map((etapas) => etapas[i]));
+  console.log(`navegador, do arquivo escolhido à primeira página pintada: mediana ${ms(mediana(pintada))}, ` +
+    `de ${ms(Math.min(...pintada))} a ${ms(Math.max(...pintada))}`);
+  console.log(`  (medianas: corrida carregada ${ms(mediana(carregada))}, página escrita no quadro ${ms(mediana(escrita))})`);
+  console.log(`gerador.js: ${tamanho} bytes (${(tamanho / 1024).toFixed(0)} KiB)`);
+})().catch((erro) => {
+  console.error(erro);
+  process.exit(1);
+});
