@@ -1,8 +1,12 @@
 // The web edition's interface: the report core behind three functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
+#include "output/caminhos.h"
+#include "race/carga.h"
 #include "race/leitor.h"
-#include "output/rodape.h"
-#include "web/provisorio.h"
+#include "race/texto.h"
+#include "report/relatorio.h"
+#include "report/rodape.h"
+#include "report/visoes.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -88,9 +92,9 @@ SOpcoes Opcoes_De(const val& objeto) {
         return opcoes;
     }
     const std::pair<const char*, bool SOpcoes::*> campos[] = {
-        {"voltas", &SOpcoes::Volta},       {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
-        {"melhores", &SOpcoes::Melhor},    {"medias", &SOpcoes::Media},
-        {"tomada", &SOpcoes::Tomada},      {"timePenalty", &SOpcoes::Time_Penalti},
+        {"voltas", &SOpcoes::Volta},      {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
+        {"melhores", &SOpcoes::Melhor},   {"medias", &SOpcoes::Media},
+        {"tomada", &SOpcoes::Tomada},     {"timePenalty", &SOpcoes::Time_Penalti},
         {"correcao", &SOpcoes::Correcao}, {"progressao", &SOpcoes::Progressao},
     };
     for (const auto& [nome, campo] : campos) {
@@ -122,13 +126,7 @@ std::string Js_Nome_Arquivo(int32_t visao) {
 
 // The version line of the splash: "Versão 3.4.1 - 20/12/2024".
 std::string Js_Versao() {
-    std::u16string texto;
-    for (const std::string_view parte : {Versao_Programa, std::string_view(" - "), Data_Versao}) {
-        for (const char c : parte) {
-            texto += static_cast<char16_t>(static_cast<unsigned char>(c));
-        }
-    }
-    return Para_Utf8(texto);
+    return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
 }
 
 } // namespace
