@@ -31,6 +31,28 @@ function medir(vezes, tarefa) {
 
 const ms = (valor) => `${valor.toFixed(1)} ms`;
 
+// CPU time (user + system) of the children of one bash, per repetition of `comando`: steadier than
+// the clock on a shared machine.
+function cpuFilhos(vezes, comando, ...argumentos) {
+  const script = `for i in $(seq ${vezes}); do ${comando}; done; times`;
+  const saida = execFileSync('bash', ['-c', script, 'bench', ...argumentos], { encoding: 'utf8' });
+  const [usuario, sistema] = saida.trim().split('\n').pop().split(' ').map((campo) => {
+    const [, minutos, segundos] = /(\d+)m([\d.]+)s/.exec(campo);
+    return Number(minutos) * 60000 + Number(segundos) * 1000;
+  });
+  return (usuario + sistema) / vezes;
+}
+
+// CPU time of this process (every thread) per repetition.
+function cpuProprio(vezes, tarefa) {
+  const antes = process.cpuUsage();
+  for (let i = 0; i < vezes; ++i) {
+    tarefa();
+  }
+  const gasto = process.cpuUsage(antes);
+  return (gasto.user + gasto.system) / 1000 / vezes;
+}
+
 (async () => {
   const cli = path.join(BIN, 'gerador-relatorio-cli');
   fs.mkdirSync(path.join(pasta, 'nativo'));
@@ -41,6 +63,9 @@ const ms = (valor) => `${valor.toFixed(1)} ms`;
     }
   });
   const partida = medir(repeticoes, () => execFileSync(cli, ['--help'], { stdio: 'ignore' })) * 2;
+  const nativoCpu = cpuFilhos(repeticoes, '"$1" exportar "$2" --saida "$3" >/dev/null; "$1" exportar "$2" --saida "$3" --embutida >/dev/null',
+    cli, evento, path.join(pasta, 'nativo'));
+  const partidaCpu = cpuFilhos(repeticoes, '"$1" --help >/dev/null; "$1" --help >/dev/null', cli);
 
   let inicio = performance.now();
   const g = await GeradorRelatorio();
@@ -59,14 +84,16 @@ const ms = (valor) => `${valor.toFixed(1)} ms`;
       }
     }
   });
-  const gravando = medir(repeticoes, () => {
+  const exportarWasm = () => {
     const carga = g.carregar(new Uint8Array(fs.readFileSync(evento)), nome);
     for (const paraNavegador of [true, false]) {
       for (const { visao } of carga.visoes) {
         fs.writeFileSync(path.join(pasta, 'wasm', g.nomeArquivo(visao)), g.pagina(visao, {}, paraNavegador));
       }
     }
-  });
+  };
+  const gravando = medir(repeticoes, exportarWasm);
+  const gravandoCpu = cpuProprio(repeticoes, exportarWasm);
 
   const navegador = await abrirNavegador();
   const pintura = [];
@@ -91,6 +118,8 @@ const ms = (valor) => `${valor.toFixed(1)} ms`;
   console.log(`Node/wasm, carga + páginas em memória:                      ${ms(emMemoria)}`);
   console.log(`razão Node/nativo (gravando):                               ${(gravando / nativo).toFixed(2)}×`);
   console.log(`razão Node/nativo sem a partida dos processos:              ${(gravando / (nativo - partida)).toFixed(2)}×`);
+  console.log(`tempo de CPU: nativo ${ms(nativoCpu)} (partida ${ms(partidaCpu)}), Node/wasm ${ms(gravandoCpu)}; ` +
+    `razão sem a partida ${(gravandoCpu / (nativoCpu - partidaCpu)).toFixed(2)}×`);
   console.log(`instanciar o módulo (uma vez):                              ${ms(instanciar)}`);
   const [carregada, escrita, pintada] = [0, 1, 2].map((i) => pintura.map((etapas) => etapas[i]));
   console.log(`navegador, do arquivo escolhido à primeira página pintada: mediana ${ms(mediana(pintada))}, ` +

@@ -139,8 +139,9 @@
     return primeira;
   }
 
+  // Resolves once the next frame is painted: a task queued from a frame callback runs after it.
   function depoisDaPintura() {
-    return new Promise((resolver) => requestAnimationFrame(() => requestAnimationFrame(resolver)));
+    return new Promise((resolver) => requestAnimationFrame(() => setTimeout(resolver, 0)));
   }
 
   async function carregarCorrida(arquivo) {
@@ -291,9 +292,39 @@
   atualizarControles();
   BT_Abrir.focus();
 
+  // While the splash shows, a small made-up event goes once through the load and every page, so
+  // that the engine has compiled that code before the user's file comes: the first page is then
+  // shown as fast as the next ones.
+  function aquecer(g) {
+    const linhas = ['[config]', 'name=a', 'date=b', '[races]', '1=a', '[pilots]', '1=a', '2=b'];
+    for (const piloto of [1, 2]) {
+      linhas.push(`[qualifying_${piloto}]`, `pilot_number=${piloto}`, 'slot_number=1', 'laps=9', `best=5${piloto}000`, 'penaltys=0');
+    }
+    for (const bateria of [1, 2]) {
+      linhas.push(`[race_1_${bateria}]`);
+      for (const fenda of [1, 2]) {
+        const s = `slot_${fenda}_`;
+        linhas.push(`${s}pilot_number=${(fenda + bateria) % 2 + 1}`, `${s}laps=2${fenda}`, `${s}best=5${bateria}00${fenda}`,
+          `${s}mean=6${fenda}00${bateria}`, `${s}penaltys=${fenda - 1}`);
+      }
+    }
+    linhas.push('[gp_result_zone]', '1=3', '[gp_result_means]', '1=27,5', '[pilots_corrections]', '2=1');
+    const carga = g.carregar(new TextEncoder().encode(linhas.join('\r\n')), 'a.ini');
+    const todas = Object.fromEntries(Object.keys(CK).map((nome) => [nome, true]));
+    for (const { visao } of carga.visoes) {
+      for (const opcoesAquecimento of [{}, todas]) {
+        g.pagina(visao, opcoesAquecimento, false);
+        g.pagina(visao, opcoesAquecimento, true);
+      }
+      g.nomeArquivo(visao);
+    }
+    g.carregar(new Uint8Array(0), ''); // nothing loaded again, as at the start
+  }
+
   const splash = $('Form_Splash');
   geradorPronto.then((g) => {
     gerador = g;
+    aquecer(g);
     $('TX_Versao').textContent = g.versao();
   });
   setTimeout(() => splash.classList.add('fechado'), SPLASH_MS);
