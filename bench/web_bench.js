@@ -97,6 +97,7 @@ function cpuProprio(vezes, tarefa) {
 
   const navegador = await abrirNavegador();
   const pintura = [];
+  const trocas = [];
   try {
     for (let i = 0; i < Math.min(repeticoes, 10); ++i) {
       const pagina = await abrirSite(navegador);
@@ -104,6 +105,17 @@ function cpuProprio(vezes, tarefa) {
       await pagina.waitForFunction(() => performance.getEntriesByName('gr-pagina-pintada').length > 0);
       pintura.push(await pagina.evaluate(() => ['gr-corrida-carregada', 'gr-pagina-escrita', 'gr-pagina-pintada'].map(
         (marca) => performance.measure(marca, 'gr-arquivo-escolhido', marca).duration)));
+      // A view change: click to the new page painted, over every button.
+      trocas.push(...await pagina.evaluate(async () => {
+        const tempos = [];
+        for (const botao of document.querySelectorAll('#Painel_Auxiliar button')) {
+          const inicio = performance.now();
+          botao.click();
+          await new Promise((resolver) => requestAnimationFrame(() => setTimeout(resolver, 0)));
+          tempos.push(performance.now() - inicio);
+        }
+        return tempos;
+      }));
       await pagina.close();
     }
   } finally {
@@ -125,6 +137,7 @@ function cpuProprio(vezes, tarefa) {
   console.log(`navegador, do arquivo escolhido à primeira página pintada: mediana ${ms(mediana(pintada))}, ` +
     `de ${ms(Math.min(...pintada))} a ${ms(Math.max(...pintada))}`);
   console.log(`  (medianas: corrida carregada ${ms(mediana(carregada))}, página escrita no quadro ${ms(mediana(escrita))})`);
+  console.log(`navegador, troca de visão (clique até a página nova pintada): mediana ${ms(mediana(trocas))}`);
   console.log(`gerador.js: ${tamanho} bytes (${(tamanho / 1024).toFixed(0)} KiB)`);
 })().catch((erro) => {
   console.error(erro);
