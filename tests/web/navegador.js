@@ -21,6 +21,8 @@ async function abrirSite(navegador, viewport = { width: 1280, height: 800 }) {
   const pagina = await navegador.newPage();
   pagina.pedidos = [];
   pagina.on('request', (pedido) => pagina.pedidos.push(pedido.url()));
+  pagina.erros = [];
+  pagina.on('pageerror', (erro) => pagina.erros.push(String(erro)));
   await pagina.setViewport(viewport);
   await pagina.goto('file://' + SITE);
   await pagina.waitForFunction(() => document.getElementById('TX_Versao').textContent !== '');

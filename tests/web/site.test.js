@@ -227,6 +227,10 @@ test('um arquivo solto sobre a página é aberto', async () => {
   assert.equal(await visaoNoQuadro(), '0');
 });
 
+test('nenhum erro de script na página', () => {
+  assert.deepEqual(pagina.erros, []);
+});
+
 test('nenhum pedido sai da página', () => {
   assert.ok(pagina.pedidos.length > 0);
   const externos = pagina.pedidos.filter((url) => !/^(file|data|blob|about):/.test(url));
