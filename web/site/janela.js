@@ -87,12 +87,11 @@
     const documento = Browser.contentDocument;
     // Written into the frame's own document: it stays readable for the picture, and a page
     // without a DOCTYPE is laid out in quirks mode as the window shows it.
+    // The font rule goes in front, so that the page is laid out once, with it.
     documento.open();
+    documento.write(`<style>${FONTES_PAGINA}</style>`);
     documento.write(texto);
     documento.close();
-    const fontes = documento.createElement('style');
-    fontes.textContent = FONTES_PAGINA;
-    documento.head.prepend(fontes);
     aceitarArquivos(documento);
   }
 
@@ -173,6 +172,7 @@
     }
     gerarVisao(criarBotoesVisao(carga.visoes));
     performance.mark('gr-pagina-escrita');
+    await Browser.contentDocument.fonts.ready;
     await depoisDaPintura();
     performance.mark('gr-pagina-pintada');
   }
@@ -278,11 +278,10 @@
   for (const nome of ['tomada', 'timePenalty', 'correcao']) {
     CK[nome].addEventListener('click', () => gerarVisao(estado.visaoAtual));
   }
-  // Enter anywhere opens a race file, as the window's default button does.
+  // Enter anywhere opens a race file, as the window's default button does; a focused button
+  // keeps Enter for itself.
   document.addEventListener('keydown', (evento) => {
-    const alvo = evento.target;
-    if (evento.key === 'Enter' && !Caixa.open && !(alvo instanceof HTMLButtonElement) &&
-        !(alvo instanceof HTMLInputElement)) {
+    if (evento.key === 'Enter' && !Caixa.open && !(evento.target instanceof HTMLButtonElement)) {
       evento.preventDefault();
       BT_Abrir.click();
     }
