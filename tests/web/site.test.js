@@ -227,6 +227,16 @@ test('um arquivo solto sobre a página é aberto', async () => {
   assert.equal(await visaoNoQuadro(), '0');
 });
 
+test('"Abrir Corrida" e Enter abrem o seletor de arquivos', async () => {
+  const [seletor] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#BT_Abrir')]);
+  assert.equal(seletor.isMultiple(), false);
+  await seletor.accept([ETAPA]);
+  await pagina.waitForFunction(() => document.querySelectorAll('#Painel_Auxiliar button').length === 5);
+  await pagina.evaluate(() => document.activeElement.blur());
+  const [outro] = await Promise.all([pagina.waitForFileChooser(), pagina.keyboard.press('Enter')]);
+  await outro.cancel();
+});
+
 test('nenhum erro de script na página', () => {
   assert.deepEqual(pagina.erros, []);
 });
