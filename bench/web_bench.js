@@ -92,12 +92,29 @@ function cpuProprio(vezes, tarefa) {
       }
     }
   };
+  // Pages only, every option ticked, as bench/exportar_bench measures the native core.
+  const tudo = { voltas: true, voltasPorFenda: true, melhores: true, medias: true, tomada: true, timePenalty: true, correcao: true, progressao: true };
+  const cargaTudo = g.carregar(bytes, nome);
+  const paginasTudoCpu = cpuProprio(repeticoes * 3, () => {
+    for (const { visao } of cargaTudo.visoes) {
+      g.pagina(visao, tudo, false);
+      g.pagina(visao, tudo, true);
+    }
+  });
+  let paginasNativoCpu = null;
+  const benchNativo = path.join(RAIZ, 'build/release/bin/exportar_bench');
+  if (fs.existsSync(benchNativo)) {
+    const json = JSON.parse(execFileSync(benchNativo, ['--benchmark_filter=BM_Paginas_Evento_Grande/1$',
+      '--benchmark_format=json', '--benchmark_repetitions=5'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
+    paginasNativoCpu = mediana(json.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.cpu_time));
+  }
   const gravando = medir(repeticoes, exportarWasm);
   const gravandoCpu = cpuProprio(repeticoes, exportarWasm);
 
   const navegador = await abrirNavegador();
   const pintura = [];
   const trocas = [];
+  const cpuPrincipal = [];
   try {
     for (let i = 0; i < Math.min(repeticoes, 10); ++i) {
       const pagina = await abrirSite(navegador);
@@ -118,6 +135,22 @@ function cpuProprio(vezes, tarefa) {
       }));
       await pagina.close();
     }
+    // The same, traced: the CPU time of the page's main thread over that interval, which a busy
+    // machine inflates much less than the clock.
+    for (let i = 0; i < 3; ++i) {
+      const pagina = await abrirSite(navegador);
+      const rastro = path.join(pasta, 'rastro.json');
+      await pagina.tracing.start({ path: rastro, categories: ['toplevel', 'blink.user_timing'] });
+      await carregarNoSite(pagina, evento);
+      await pagina.waitForFunction(() => performance.getEntriesByName('gr-pagina-pintada').length > 0);
+      await pagina.tracing.stop();
+      const eventos = JSON.parse(fs.readFileSync(rastro, 'utf8')).traceEvents;
+      const marca = (nome) => eventos.find((e) => e.name === nome);
+      const [inicio, fim] = [marca('gr-arquivo-escolhido'), marca('gr-pagina-pintada')];
+      cpuPrincipal.push(eventos.filter((e) => e.ph === 'X' && e.pid === inicio.pid && e.tid === inicio.tid &&
+        e.ts >= inicio.ts && e.ts <= fim.ts && e.tdur).reduce((soma, e) => soma + e.tdur, 0) / 1000);
+      await pagina.close();
+    }
   } finally {
     await navegador.close();
   }
@@ -132,13 +165,18 @@ function cpuProprio(vezes, tarefa) {
   console.log(`razão Node/nativo sem a partida dos processos:              ${(gravando / (nativo - partida)).toFixed(2)}×`);
   console.log(`tempo de CPU: nativo ${ms(nativoCpu)} (partida ${ms(partidaCpu)}), Node/wasm ${ms(gravandoCpu)}; ` +
     `razão sem a partida ${(gravandoCpu / (nativoCpu - partidaCpu)).toFixed(2)}×`);
+  console.log(`só as páginas, em memória, todas as opções: Node/wasm ${ms(paginasTudoCpu)} de CPU` + (paginasNativoCpu === null
+    ? ' (compile o preset release para comparar com bench/exportar_bench)'
+    : `, nativo (exportar_bench, release) ${ms(paginasNativoCpu)}; razão ${(paginasTudoCpu / paginasNativoCpu).toFixed(2)}×`));
   console.log(`instanciar o módulo (uma vez):                              ${ms(instanciar)}`);
   const [carregada, escrita, pintada] = [0, 1, 2].map((i) => pintura.map((etapas) => etapas[i]));
   console.log(`navegador, do arquivo escolhido à primeira página pintada: mediana ${ms(mediana(pintada))}, ` +
     `de ${ms(Math.min(...pintada))} a ${ms(Math.max(...pintada))}`);
   console.log(`  (medianas: corrida carregada ${ms(mediana(carregada))}, página escrita no quadro ${ms(mediana(escrita))})`);
+  console.log(`  (CPU da thread principal da página nesse intervalo: mediana ${ms(mediana(cpuPrincipal))})`);
   console.log(`navegador, troca de visão (clique até a página nova pintada): mediana ${ms(mediana(trocas))}`);
   console.log(`gerador.js: ${tamanho} bytes (${(tamanho / 1024).toFixed(0)} KiB)`);
+  console.log(`carga média da máquina (1 min): ${require('node:os').loadavg()[0].toFixed(1)}`);
 })().catch((erro) => {
   console.error(erro);
   process.exit(1);

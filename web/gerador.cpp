@@ -1,4 +1,4 @@
-// The web edition's interface: the report core behind three functions for JavaScript, taking and
+// The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
 #include "output/caminhos.h"
 #include "race/carga.h"

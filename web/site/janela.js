@@ -317,6 +317,11 @@
       }
       g.nomeArquivo(visao);
     }
+    // Laid out once in the frame and wiped in the same task, so nothing of it is ever painted: the
+    // engine has then matched the page's fonts and shaped its text.
+    escreverNoQuadro(decodificador.decode(g.pagina(carga.visoes[0].visao, todas, false)));
+    void Browser.contentDocument.body.offsetHeight;
+    escreverNoQuadro('');
     g.carregar(new Uint8Array(0), ''); // nothing loaded again, as at the start
   }
 
