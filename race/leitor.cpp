@@ -1,10 +1,10 @@
 #include "race/leitor.h"
 
+#include "race/decimal.h"
 #include "race/ini.h"
 #include "race/texto.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -24,18 +24,25 @@ std::u16string Nome(std::string_view prefixo, long long numero, std::string_view
 }
 
 // A means value: optional sign, digits with an optional comma decimal part, optional exponent.
-// The comma is the separator whatever the locale; anything else is not a number.
+// The comma is the separator whatever the locale; anything else is not a number. The value is
+// rounded to a double, then to a float; one that overflows, or that underflows to zero from
+// non-zero digits, is not a number either.
 std::optional<float> Converter_Media(std::u16string_view texto) {
     std::string ascii;
     std::size_t i = 0;
+    bool algum_nao_zero = false;
     const auto digitos = [&] {
         std::size_t n = 0;
-        for (; i < texto.size() && texto[i] >= u'0' && texto[i] <= u'9'; ++i, ++n)
+        for (; i < texto.size() && texto[i] >= u'0' && texto[i] <= u'9'; ++i, ++n) {
             ascii += static_cast<char>(texto[i]);
+            algum_nao_zero = algum_nao_zero || texto[i] != u'0';
+        }
         return n;
     };
+    if (i < texto.size() && texto[i] == u'-')
+        ascii += '-';
     if (i < texto.size() && (texto[i] == u'+' || texto[i] == u'-'))
-        ascii += static_cast<char>(texto[i++]);
+        ++i;
     std::size_t mantissa = digitos();
     if (i < texto.size() && texto[i] == u',') {
         ascii += '.';
@@ -44,6 +51,7 @@ std::optional<float> Converter_Media(std::u16string_view texto) {
     }
     if (mantissa == 0)
         return std::nullopt;
+    const bool valor_nao_zero = algum_nao_zero;
     if (i < texto.size() && (texto[i] == u'e' || texto[i] == u'E')) {
         ascii += 'e';
         ++i;
@@ -54,12 +62,8 @@ std::optional<float> Converter_Media(std::u16string_view texto) {
     }
     if (i != texto.size())
         return std::nullopt;
-    const char* inicio = ascii.data();
-    if (*inicio == '+')
-        ++inicio; // from_chars takes no plus sign
-    double valor = 0.0;
-    const auto [fim, erro] = std::from_chars(inicio, ascii.data() + ascii.size(), valor);
-    if (erro != std::errc() || fim != ascii.data() + ascii.size() ||
+    const double valor = Decimal_C(ascii.c_str());
+    if (std::isinf(valor) || (valor == 0.0 && valor_nao_zero) ||
         std::fabs(valor) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(valor);

@@ -3,6 +3,8 @@
 gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev qt6-base-dev qt6-webengine-dev
     libgl-dev fonts-dejavu-core fonts-wine fontconfig xvfb xauth)
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format locales)
+# The web edition: the compiler and the browser its tests drive (Node comes with emscripten).
+gr_pacotes_web=(emscripten chromium)
 
 gr_instalar() {
     local faltam=() p
@@ -17,6 +19,12 @@ gr_instalar() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${faltam[@]}"
+}
+
+# Node and npm: Debian's, unless a node is already there (another packaging of it would conflict).
+gr_instalar_node() {
+    command -v node >/dev/null && command -v npm >/dev/null && return 0
+    gr_instalar nodejs npm
 }
 
 # A comma-decimal locale, so the tests can show that pages never follow the user's locale.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <string>
 
@@ -112,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         SCaso{"media_fora_do_float", Medias("1e39"), Leitura::Erro_Conversao},
         SCaso{"media_fora_do_double", Medias("1e999"), Leitura::Erro_Conversao},
         SCaso{"media_dois_sinais", Medias("--1"), Leitura::Erro_Conversao},
+        SCaso{"media_abaixo_do_double", Medias("1e-400"), Leitura::Erro_Conversao},
+        SCaso{"media_negativa_abaixo_do_double", Medias("-1e-400"), Leitura::Erro_Conversao},
+        SCaso{"media_subnormal_do_double", Medias("1e-310"), Leitura::Valida},
+        SCaso{"media_zero_com_expoente_enorme", Medias("0e-99999"), Leitura::Valida},
+        SCaso{"media_abaixo_do_maior_float", Medias("3,4028234e38"), Leitura::Valida},
+        // Above the largest float as a double, though a float rounding would reach it.
+        SCaso{"media_acima_do_maior_float", Medias("3,4028235e38"), Leitura::Erro_Conversao},
         SCaso{"media_de_piloto_fora_da_corrida", MINIMO + HEAT_1 + "[gp_result_means]\n8=abc\n",
               Leitura::Valida},
         SCaso{"media_sem_baterias", MINIMO + "[gp_result_means]\n7=abc\n", Leitura::Valida}),
@@ -336,6 +344,46 @@ TEST(Ler_Corrida, Media_Cortada_Em_19_Caracteres) {
     EXPECT_FLOAT_EQ(r.modelo.Dados.at(0).at(7).Media_Voltas, 1.0f);
     const auto erro = Ler(Medias("1,000000000000000000abc"));
     EXPECT_EQ(erro.leitura.estado, Leitura::Valida); // the letters are beyond the cut
+}
+
+// The value kept: the text rounded to a double, then to a float, in any locale.
+struct SMedia {
+    const char* nome;
+    const char* texto;
+    float esperado;
+};
+
+class Media_Valor : public testing::TestWithParam<SMedia> {};
+
+TEST_P(Media_Valor, Arredondada) {
+    const auto r = Ler(Medias(GetParam().texto));
+    ASSERT_EQ(r.leitura.estado, Leitura::Valida);
+    EXPECT_EQ(r.modelo.Dados.at(0).at(7).Media_Voltas, GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, Media_Valor,
+                         testing::Values(SMedia{"virgula", "25,5", 25.5f}, SMedia{"mais", "+2,25", 2.25f},
+                                         SMedia{"menos_zero", "-0", -0.0f},
+                                         SMedia{"expoente", "-1,5E2", -150.0f},
+                                         SMedia{"expoente_negativo", "125e-2", 1.25f},
+                                         SMedia{"doze_e_quarenta_e_cinco", "12,45", 12.4499998f},
+                                         // Exactly 1 + 2^-24 as a double: the float tie goes to even, 1.
+                                         SMedia{"dois_arredondamentos", "1,0000000596046448", 1.0f},
+                                         SMedia{"acima_do_meio", "1,00000006", 1.00000012f},
+                                         SMedia{"subnormal_do_double", "1e-310", 0.0f}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// The comma stays the separator and "." stays refused under a comma-decimal locale.
+TEST(Ler_Corrida, Media_Sem_Depender_Do_Locale) {
+    if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "locale pt_BR.UTF-8 indisponível";
+    }
+    const auto virgula = Ler(Medias("25,5"));
+    const auto ponto = Ler(Medias("25.5"));
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(virgula.leitura.estado, Leitura::Valida);
+    EXPECT_EQ(virgula.modelo.Dados.at(0).at(7).Media_Voltas, 25.5f);
+    EXPECT_EQ(ponto.leitura.estado, Leitura::Erro_Conversao);
 }
 
 struct SCorrecao {

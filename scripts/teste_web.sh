@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The web edition: builds the site with emscripten and the native programs its pages are compared
+# with, then runs the Node tests of the module and the tests of the site in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/dependencias.sh
+gr_instalar cmake ninja-build "${gr_pacotes_web[@]}"
+gr_instalar_node
+
+echo "== Edição web: pacotes npm, site e exportador nativo"
+npm ci --no-audit --no-fund --loglevel=error
+cmake --preset web >/dev/null
+cmake --build --preset web
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target gerador-relatorio-cli gerador-evento
+
+echo "== Edição web: testes (Node e Chromium)"
+node --test tests/web/interface.test.js tests/web/site.test.js

@@ -1,0 +1,62 @@
+// What the web tests share: the module, the native exporter and simulator, scratch folders.
+'use strict';
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const RAIZ = path.resolve(__dirname, '../..');
+const BIN = process.env.GR_BIN || path.join(RAIZ, 'build/dev/bin');
+const MODULO = process.env.GR_MODULO || path.join(RAIZ, 'build/web/site/gerador.js');
+const EXEMPLOS = path.join(RAIZ, 'examples');
+
+const GeradorRelatorio = require(MODULO);
+
+// A folder that goes away when the process ends.
+function pastaTemporaria(prefixo) {
+  const pasta = fs.mkdtempSync(path.join(os.tmpdir(), prefixo));
+  process.on('exit', () => fs.rmSync(pasta, { recursive: true, force: true }));
+  return pasta;
+}
+
+// The exporter's flags for an options object of the interface; a missing option sends no flag.
+const FLAGS = {
+  voltas: ['--voltas', '--sem-voltas'],
+  voltasPorFenda: ['--voltas-por-fenda', null],
+  melhores: ['--melhores', '--sem-melhores'],
+  medias: ['--medias', null],
+  tomada: ['--tomada', '--sem-tomada'],
+  timePenalty: ['--time-penalty', null],
+  correcao: ['--correcao', null],
+  progressao: ['--progressao', '--sem-progressao'],
+};
+
+function flagsDe(opcoes) {
+  const flags = [];
+  for (const [nome, valor] of Object.entries(opcoes)) {
+    const flag = FLAGS[nome][valor ? 0 : 1];
+    if (flag) {
+      flags.push(flag);
+    }
+  }
+  return flags;
+}
+
+// Runs the native exporter into a new folder; gives the files it wrote, in its order.
+function exportar(arquivo, opcoes, paraNavegador, pasta) {
+  fs.mkdirSync(pasta, { recursive: true });
+  const args = ['exportar', arquivo, '--saida', pasta, ...flagsDe(opcoes)];
+  if (!paraNavegador) {
+    args.push('--embutida');
+  }
+  const saida = execFileSync(path.join(BIN, 'gerador-relatorio-cli'), args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  return saida.split('\n').filter((linha) => linha !== '');
+}
+
+// A simulated event written by gerador-evento.
+function simular(arquivo, argumentos) {
+  execFileSync(path.join(BIN, 'gerador-evento'), [...argumentos, arquivo], { stdio: 'ignore' });
+  return arquivo;
+}
+
+module.exports = { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe };

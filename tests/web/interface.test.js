@@ -1,0 +1,155 @@
+// The module's interface in Node: its pages and file names are the native exporter's, byte for
+// byte, and its loads end as the window's do.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test, before } = require('node:test');
+const { EXEMPLOS, GeradorRelatorio, pastaTemporaria, exportar, simular } = require('./comum.js');
+
+const TEMP = pastaTemporaria('gr-web-');
+let g;
+
+before(async () => {
+  g = await GeradorRelatorio();
+});
+
+function ler(arquivo) {
+  return new Uint8Array(fs.readFileSync(arquivo));
+}
+
+function carregarArquivo(arquivo) {
+  return g.carregar(ler(arquivo), path.basename(arquivo));
+}
+
+const TODAS = { voltas: true, voltasPorFenda: true, melhores: true, medias: true, tomada: true, timePenalty: true, correcao: true, progressao: true };
+const NENHUMA = { voltas: false, voltasPorFenda: false, melhores: false, medias: false, tomada: false, timePenalty: false, correcao: false, progressao: false };
+const CONJUNTOS = {
+  iniciais: {},
+  todas: TODAS,
+  nenhuma: NENHUMA,
+  medias_e_penalidades: { voltas: false, melhores: false, medias: true, timePenalty: true, correcao: true },
+  voltas_por_fenda_sem_grafico: { voltasPorFenda: true, tomada: false, progressao: false },
+};
+
+const SIMULADOS = {
+  duas_fendas_sem_tomada: ['--fendas', '2', '--pilotos', '5', '--semifinais', '1', '--finais', '0', '--sem-tomada', '--semente', '3'],
+  oito_fendas_duas_finais: ['--fendas', '8', '--pilotos', '20', '--semifinais', '3', '--finais', '2', '--semente', '11',
+    '--nome', 'Copa "Árvore" & <Cia> — Œuvre €', '--data', '01/02/2027'],
+  fases_com_avisos: ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3', '--pilotos-por-final', '5', '--semente', '5'],
+  sem_zonas_medias_correcoes: ['--fendas', '5', '--pilotos', '12', '--semifinais', '2', '--finais', '1',
+    '--sem-zonas', '--sem-medias', '--sem-correcoes', '--semente', '9'],
+};
+
+const EVENTOS = [
+  ...['etapa', 'corrida_unica', 'grande'].map((nome) => [nome, path.join(EXEMPLOS, `${nome}.ini`)]),
+  ...Object.entries(SIMULADOS).map(([nome, argumentos]) => [nome, () => simular(path.join(TEMP, `${nome}.ini`), argumentos)]),
+];
+
+for (const [evento, origem] of EVENTOS) {
+  test(`as páginas de ${evento} são as do exportador`, async (t) => {
+    const arquivo = typeof origem === 'function' ? origem() : origem;
+    const carga = carregarArquivo(arquivo);
+    assert.equal(carga.estado, 'carregado');
+    assert.ok(carga.visoes.length > 0);
+    for (const [conjunto, opcoes] of Object.entries(CONJUNTOS)) {
+      for (const paraNavegador of [true, false]) {
+        await t.test(`${conjunto}, ${paraNavegador ? 'navegador' : 'embutida'}`, () => {
+          const pasta = path.join(TEMP, evento, conjunto + (paraNavegador ? '_navegador' : '_embutida'));
+          const gravados = exportar(arquivo, opcoes, paraNavegador, pasta);
+          assert.deepEqual(gravados.map((gravado) => path.basename(gravado)),
+            carga.visoes.map(({ visao }) => g.nomeArquivo(visao)));
+          carga.visoes.forEach(({ visao }, i) => {
+            const pagina = g.pagina(visao, opcoes, paraNavegador);
+            assert.ok(pagina instanceof Uint8Array);
+            assert.ok(Buffer.from(pagina).equals(fs.readFileSync(gravados[i])), `página de ${gravados[i]}`);
+          });
+        });
+      }
+    }
+  });
+}
+
+test('opções ausentes tomam o estado inicial da janela', () => {
+  const carga = carregarArquivo(path.join(EXEMPLOS, 'etapa.ini'));
+  const iniciais = { voltas: true, voltasPorFenda: false, melhores: true, medias: false, tomada: true, timePenalty: false, correcao: false, progressao: true };
+  for (const { visao } of carga.visoes) {
+    const esperada = Buffer.from(g.pagina(visao, iniciais, false));
+    for (const opcoes of [undefined, null, {}, { voltas: true }]) {
+      assert.ok(esperada.equals(Buffer.from(g.pagina(visao, opcoes, false))), `visão ${visao}, opções ${JSON.stringify(opcoes)}`);
+    }
+  }
+});
+
+function etapaCom(trocar) {
+  const texto = Buffer.from(ler(path.join(EXEMPLOS, 'etapa.ini'))).toString('latin1');
+  return new Uint8Array(Buffer.from(trocar(texto), 'latin1'));
+}
+
+const ETAPA = ler(path.join(EXEMPLOS, 'etapa.ini'));
+const CARGAS = [
+  ['bytes que não são uma corrida', new TextEncoder().encode('[config]\r\nname=x\r\n'), 'ruim.ini', 'invalido', 'Arquivo Inválido!!!'],
+  ['arquivo vazio', new Uint8Array(0), 'vazio.ini', 'invalido', 'Arquivo Inválido!!!'],
+  ['extensão que não é .ini', ETAPA, 'etapa.txt', 'invalido', 'Arquivo Inválido!!!'],
+  ['sem extensão', ETAPA, 'etapa', 'invalido', 'Arquivo Inválido!!!'],
+  ['.ini só no meio do nome', ETAPA, 'etapa.ini.bak', 'invalido', 'Arquivo Inválido!!!'],
+  ['.INI em maiúsculas', ETAPA, 'ETAPA.INI', 'carregado', ''],
+  ['média com ponto', etapaCom((t) => t.replace('3=27,8', '3=25.5')), 'etapa.ini', 'erro_conversao',
+    "'25.5' is not a valid floating point value"],
+];
+
+for (const [nome, bytes, nomeArquivo, estado, erro] of CARGAS) {
+  test(`carregar: ${nome}`, () => {
+    const carga = g.carregar(bytes, nomeArquivo);
+    assert.equal(carga.estado, estado);
+    assert.equal(carga.erro, erro);
+    assert.deepEqual(carga.avisos, []);
+    assert.equal(carga.visoes.length, estado === 'carregado' ? 5 : 0);
+  });
+}
+
+test('carregar: os botões da etapa, de cima para baixo', () => {
+  const carga = carregarArquivo(path.join(EXEMPLOS, 'etapa.ini'));
+  assert.deepEqual(carga.visoes, [
+    { titulo: 'Final', visao: 2 },
+    { titulo: 'Geral (Semis)', visao: -3 },
+    { titulo: 'Semifinal A', visao: 0 },
+    { titulo: 'Semifinal B', visao: 1 },
+    { titulo: 'Tomada', visao: -1 },
+  ]);
+});
+
+test('carregar: as mensagens de fase, uma por corrida, na ordem', () => {
+  const arquivo = simular(path.join(TEMP, 'avisos.ini'), SIMULADOS.fases_com_avisos);
+  const carga = carregarArquivo(arquivo);
+  assert.equal(carga.estado, 'carregado');
+  assert.deepEqual(carga.avisos, ['´Corridas abaixo de semi-finais!!!', '´Corridas abaixo de semi-finais!!!']);
+});
+
+test('o nome do arquivo vai para o rodapé, sem a pasta', () => {
+  const carga = g.carregar(ETAPA, 'Copa & Cia.INI');
+  assert.equal(carga.estado, 'carregado');
+  const pagina = Buffer.from(g.pagina(-1, {}, true)).toString('latin1');
+  assert.ok(pagina.includes('Arquivo : Copa &amp; Cia.INI (Versão 3.4.1)'), pagina.slice(-300));
+});
+
+test('nomeArquivo: a palavra da visão limpa e as corridas de mesmo nome numeradas', () => {
+  const bytes = etapaCom((t) => t.replace('1=Semifinal A', '1=Semi/Final: A?').replace('2=Semifinal B', '2=SEMI/final: a?'));
+  const carga = g.carregar(bytes, 'Etapa 3.ini');
+  assert.equal(carga.estado, 'carregado');
+  assert.deepEqual(carga.visoes.map(({ visao }) => g.nomeArquivo(visao)), [
+    'Etapa 3_Final.htm',
+    'Etapa 3_Geral(Semis).htm',
+    'Etapa 3_Semi_Final_ A_.htm',
+    'Etapa 3_SEMI_final_ a_ (2).htm',
+    'Etapa 3_Tomada.htm',
+  ]);
+});
+
+test('uma carga que falha apaga a anterior', () => {
+  assert.equal(carregarArquivo(path.join(EXEMPLOS, 'etapa.ini')).estado, 'carregado');
+  assert.equal(g.carregar(ETAPA, 'etapa.txt').visoes.length, 0);
+  // Nothing is loaded: the qualifying page has no rows and no file name in its footer.
+  const pagina = Buffer.from(g.pagina(-1, {}, true)).toString('latin1');
+  assert.ok(pagina.includes('Arquivo :  (Versão 3.4.1)'), pagina.slice(-200));
+});
