@@ -29,7 +29,7 @@ struct STemporada {
     std::vector<std::u16string> arquivos;
     STemporada() {
         pasta = fs::temp_directory_path() / ("gr-bench-campeonato-" + std::to_string(::getpid()));
-        fs::create_directories(pasta);
+        fs::create_directories(pasta / "saida");
         for (int s = 1; s <= ETAPAS; ++s) {
             SParametros_Evento p;
             p.fendas = 8;

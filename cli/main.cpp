@@ -266,6 +266,10 @@ int Campeonato(const SArgumentos_Campeonato& a) {
 
     const std::filesystem::path pasta =
         a.pasta.empty() ? Pasta_Campeonato(arquivos) : std::filesystem::path(a.pasta);
+    if (std::string erro; !a.pasta.empty() && !Criar_Pastas(pasta, erro)) {
+        std::cerr << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";
+        return SAIDA_GRAVACAO;
+    }
     int status = SAIDA_OK;
     for (const SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
         if (publicacao.gravado) {

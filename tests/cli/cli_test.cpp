@@ -398,15 +398,24 @@ TEST_F(Exportador_Campeonato, MensagensDeFaseSaoAvisos) {
     EXPECT_EQ(e.erros, "Aviso: E2 (mini.ini): Distribução de pilotos inválida!!!\n");
 }
 
+// A folder that cannot be made stops before writing; a target that is not a file is refused by
+// name while the other file is written.
 TEST_F(Exportador_Campeonato, ArquivoQueNaoPodeSerGravado) {
     Gravar(pasta.Caminho() / "arquivo", "");
-    const fs::path saida = pasta.Caminho() / "arquivo" / "pasta";
-    const SExecucao e = Executar({"campeonato", Etapa("etapa1.ini").string(), "--saida", saida.string()});
+    const fs::path impossivel = pasta.Caminho() / "arquivo" / "pasta";
+    SExecucao e = Executar({"campeonato", Etapa("etapa1.ini").string(), "--saida", impossivel.string()});
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.saida, "");
-    const std::string primeira = e.erros.substr(0, e.erros.find('\n'));
-    EXPECT_EQ(primeira, "Erro: não foi possível gravar o arquivo " + (saida / "campeonato.htm").string() +
-                            ": " + std::strerror(ENOTDIR));
+    EXPECT_EQ(e.erros.rfind("Erro: não foi possível criar a pasta " + impossivel.string() + ": ", 0), 0u)
+        << e.erros;
+
+    const fs::path saida = pasta.Caminho() / "saida";
+    fs::create_directories(saida / "campeonato.htm");
+    e = Executar({"campeonato", Etapa("etapa1.ini").string(), "--saida", saida.string()});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.saida, (saida / "campeonato.csv").string() + "\n");
+    EXPECT_EQ(e.erros, "Erro: não foi possível gravar o arquivo " + (saida / "campeonato.htm").string() +
+                           ": não é um arquivo comum\n");
 }
 
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {
