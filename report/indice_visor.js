@@ -50,7 +50,7 @@
 
   function gravarOpcoes() {
     var partes = [];
-    if (visoes[atual]) partes.push("visao=" + encodeURIComponent(visoes[atual].pagina));
+    if (visoes[atual]) partes.push("visao=" + encodeURIComponent(nomeDe(visoes[atual].pagina)));
     Object.keys(PADRAO).forEach(function (k) {
       if (opcoes[k] !== PADRAO[k]) partes.push(k + "=" + Math.round(opcoes[k] * 100) / 100);
     });
@@ -116,7 +116,7 @@
   }
 
   window.gr_pagina = function (nome, html) {
-    if (!pedido || decodeURIComponent(pedido.pagina) !== nome) return;
+    if (!pedido || nomeDe(pedido.pagina) !== nome) return;
     var p = pedido;
     pedido = null;
     desenhar(p, html);
@@ -132,6 +132,11 @@
     doc.open();
     doc.write(html);
     doc.close();
+    // The pages name only "verdana"; where it is missing, the sans-serif the window puts in its place.
+    var fonte = doc.createElement("style");
+    fonte.textContent = '@font-face { font-family: verdana; src: local("Verdana"), local("DejaVu Sans"), ' +
+      'local("Liberation Sans"), local("Arial") }';
+    (doc.head || doc.documentElement).appendChild(fonte);
     var pronto = function () {
       if (!novo.isConnected) return;
       if (doc.readyState !== "complete") {
@@ -165,7 +170,7 @@
       rola: false, folga: null };
     var win = iframe.contentWindow;
     var alvo = Math.min(y, Math.max(0, conteudo(win) - win.innerHeight));
-    var antes = y > 0 ? paradasDe(win).filter(function (s) { return s <= alvo; }) : [];
+    var antes = y > 0 ? paradasDe(win, true).filter(function (s) { return s <= alvo; }) : [];
     r.y = antes.length ? antes[antes.length - 1] : 0;
     win.scrollTo(0, r.y);
     return r;
@@ -177,13 +182,14 @@
     return total - (doc.getElementById("gr-folga") ? doc.getElementById("gr-folga").offsetHeight : 0);
   }
 
-  // Tops of the outermost table rows and of the other blocks of the page, in page coordinates.
-  function paradasDe(win) {
+  // Tops of the outermost table rows and of the other blocks of the page, in page coordinates; with
+  // internas, of the rows of nested tables too (the chart's legends).
+  function paradasDe(win, internas) {
     var doc = win.document;
     var base = win.scrollY;
     var tops = [0];
     Array.prototype.forEach.call(doc.getElementsByTagName("tr"), function (tr) {
-      if (!tr.parentElement.closest("tr")) tops.push(tr.getBoundingClientRect().top + base);
+      if (internas || !tr.parentElement.closest("tr")) tops.push(tr.getBoundingClientRect().top + base);
     });
     Array.prototype.forEach.call(doc.body ? doc.body.children : [], function (el) {
       if (el.tagName !== "TABLE" && el.tagName !== "STYLE" && el.tagName !== "SCRIPT" && el.id !== "gr-folga") {
@@ -192,6 +198,21 @@
     });
     tops = tops.map(function (t) { return Math.round(t); }).sort(function (a, b) { return a - b; });
     return tops.filter(function (t, i) { return i === 0 || t !== tops[i - 1]; });
+  }
+
+  // The next stop below y: the last row that starts on the screen, so that the row cut at its
+  // bottom comes whole to the top. A block taller than the screen (a chart) is crossed by the rows
+  // of its legend; failing those, a screen at a time.
+  function proximaParada(win, y, altura) {
+    var internas = [false, true];
+    for (var k = 0; k < internas.length; ++k) {
+      var alvo = -1;
+      paradasDe(win, internas[k]).forEach(function (s) {
+        if (s > y + 1 && s <= y + altura) alvo = s;
+      });
+      if (alvo >= 0) return alvo;
+    }
+    return y + altura;
   }
 
   // Room below the page so that the last stop can reach the top of the screen.
@@ -221,11 +242,7 @@
         r.estado = "subindo";
         r.alvo = 0;
       } else {
-        var alvo = -1;
-        paradasDe(win).forEach(function (s) {
-          if (s > r.y + 1 && s <= r.y + altura) alvo = s;
-        });
-        if (alvo < 0) alvo = r.y + altura;
+        var alvo = proximaParada(win, r.y, altura);
         garantirFolga(win, alvo);
         r.estado = "descendo";
         r.alvo = alvo;
@@ -276,9 +293,19 @@
     mostrar(i < 0 ? 0 : i, i >= 0);
   };
 
+  // The file name a relative URL stands for.
+  function nomeDe(url) {
+    try {
+      return decodeURIComponent(url || "");
+    } catch (e) {
+      return url;
+    }
+  }
+
+  // The view of a page, given by its URL or its file name.
   function indiceDe(pagina) {
     for (var i = 0; i < visoes.length; ++i) {
-      if (visoes[i].pagina === pagina) return i;
+      if (nomeDe(visoes[i].pagina) === nomeDe(pagina)) return i;
     }
     return -1;
   }
