@@ -106,20 +106,22 @@
     marcarAtual();
     gravarOpcoes();
     var v = visoes[atual];
-    pedido = { pagina: v.pagina, manter: manter };
+    var p = { pagina: v.pagina, manter: manter };
+    pedido = p;
     carregarScript(v.script + "?v=" + encodeURIComponent(versao || "0"), function () {
-      if (pedido && pedido.pagina === v.pagina) {
+      if (pedido === p) {
         pedido = null;
         if (!mostrada) quadro.setAttribute("data-erro", "Página indisponível: " + v.titulo);
       }
     });
   }
 
+  // The request stays open until its frame is in place, so that nothing turns meanwhile; a page that
+  // arrives after another was asked for is dropped.
   window.gr_pagina = function (nome, html) {
-    if (!pedido || nomeDe(pedido.pagina) !== nome) return;
-    var p = pedido;
-    pedido = null;
-    desenhar(p, html);
+    if (!pedido || pedido.recebido || nomeDe(pedido.pagina) !== nome) return;
+    pedido.recebido = true;
+    desenhar(pedido, html);
   };
 
   function desenhar(p, html) {
@@ -138,7 +140,10 @@
       'local("Liberation Sans"), local("Arial") }';
     (doc.head || doc.documentElement).appendChild(fonte);
     var pronto = function () {
-      if (!novo.isConnected) return;
+      if (pedido !== p) {
+        novo.remove();
+        return;
+      }
       if (doc.readyState !== "complete") {
         requestAnimationFrame(pronto);
         return;
@@ -147,6 +152,7 @@
       doc.documentElement.style.scrollbarWidth = "none";
       var y = p.manter && mostrada && mostrada.pagina === p.pagina ? mostrada.rolagem.y : 0;
       var antiga = mostrada;
+      pedido = null;
       mostrada = { iframe: novo, pagina: p.pagina, rolagem: novaRolagem(novo, y) };
       novo.style.visibility = "";
       quadro.removeAttribute("data-erro");

@@ -293,13 +293,15 @@ void TForm_Principal::Recarregar_Corrida() {
     }
     const QScopedValueRollback carregando(Carregando, true);
     const QByteArray bytes = Ler_Arquivo(caminho);
-    if (bytes == Bytes_Carregados) {
+    if (bytes.isEmpty() || bytes == Bytes_Carregados) {
         return;
     }
     SModelo novo;
     SCarga carga;
     try {
-        carga = ::Carregar_Corrida(novo, caminho.toStdU16String());
+        carga = Carregar_Corrida_Bytes(
+            novo, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            caminho.toStdU16String());
     } catch (const std::exception&) {
         return;
     }
@@ -327,8 +329,13 @@ void TForm_Principal::Recarregar_Corrida() {
         connect(
             Browser, &QWebEngineView::loadFinished, this,
             [this, rolagem](bool) {
+                // The engine may still put back a position of its own on the frames that follow a
+                // load of the same file: insist for a few of them.
                 Browser->page()->runJavaScript(
-                    QStringLiteral("window.scrollTo(%1, %2)").arg(rolagem.x()).arg(rolagem.y()));
+                    QStringLiteral("(function (x, y, n) { (function f() { window.scrollTo(x, y); "
+                                   "if (--n > 0) requestAnimationFrame(f); })(); })(%1, %2, 20)")
+                        .arg(rolagem.x())
+                        .arg(rolagem.y()));
             },
             Qt::SingleShotConnection);
     }

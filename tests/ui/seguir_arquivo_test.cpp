@@ -113,7 +113,12 @@ private slots:
         QVERIFY(Esperar_Pagina(*janela->Browser,
                                [&] { Botao_Visao(*janela, QStringLiteral("Semifinal B"))->click(); }));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { janela->CK_Media->click(); }));
-        Executar_Script(*janela->Browser, QStringLiteral("window.scrollTo(0, 120)"));
+        // As a user would, once the page has settled: the engine may put back a position of its own
+        // just after a load of the same file.
+        QTRY_VERIFY(
+            Executar_Script(*janela->Browser, QStringLiteral("window.scrollTo(0, 120); window.scrollY"))
+                    .toInt() == 120 &&
+            (QTest::qWait(200), Rolagem(*janela->Browser) == 120));
         QTRY_COMPARE(janela->Browser->page()->scrollPosition().y(), 120.0);
         const QByteArray antes = Pagina_Na_Tela();
 

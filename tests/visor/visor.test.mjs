@@ -167,6 +167,7 @@ test('roda pelas visões na ordem dos botões', async () => {
   assert.equal(await pagina.$eval('#controles button', (b) => b.getAttribute('aria-pressed')), 'true');
   // The control on the page stops it.
   await pagina.click('#controles button');
+  await new Promise((r) => setTimeout(r, 300)); // a turn already asked for may still arrive
   const parada = (await estado(pagina)).pagina;
   await new Promise((r) => setTimeout(r, 1500));
   assert.equal((await estado(pagina)).pagina, parada);
