@@ -4,7 +4,6 @@
 #include "race/carga.h"
 #include "race/texto.h"
 
-#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <fstream>
@@ -83,7 +82,7 @@ public:
         ++numero_;
         const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
                                        hora};
-        const SGravacao gravacao = Gravar_Versao(modelo, argumentos_, atualizacao, erros_, nullptr);
+        const SVersao_Gravada gravacao = Gravar_Versao(modelo, argumentos_, atualizacao, erros_, nullptr);
         Remover_Desaparecidos(gravacao);
         saida_ << hora << " atualizado: " << gravacao.paginas
                << (gravacao.paginas == 1 ? " página" : " páginas") << std::endl;
@@ -91,7 +90,7 @@ public:
 
 private:
     // Pages of views the new version no longer has, and only those this run wrote.
-    void Remover_Desaparecidos(const SGravacao& gravacao) {
+    void Remover_Desaparecidos(const SVersao_Gravada& gravacao) {
         const std::set<fs::path> previstos(gravacao.previstos.begin(), gravacao.previstos.end());
         for (const fs::path& antigo : nossos_) {
             if (previstos.count(antigo) == 0) {

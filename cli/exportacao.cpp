@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Gravar(const fs::path& destino, std::string_view bytes, SGravacao& gravacao, std::ostream& erros) {
+bool Gravar(const fs::path& destino, std::string_view bytes, SVersao_Gravada& gravacao, std::ostream& erros) {
     gravacao.previstos.push_back(destino);
     const SPublicacao publicacao = Gravar_Arquivo(destino, bytes);
     if (!publicacao.gravado) {
@@ -33,9 +33,9 @@ fs::path Pasta_Saida(const SArgumentos& argumentos) {
     return argumentos.pasta.empty() ? fs::path(argumentos.arquivo).parent_path() : fs::path(argumentos.pasta);
 }
 
-SGravacao Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos, const SAtualizacao& atualizacao,
-                        std::ostream& erros, std::ostream* lista) {
-    SGravacao gravacao;
+SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
+                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista) {
+    SVersao_Gravada gravacao;
     const fs::path pasta = Pasta_Saida(argumentos);
     if (std::string erro; !argumentos.pasta.empty() && !Criar_Pastas(pasta, erro)) {
         erros << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";

@@ -22,7 +22,7 @@ struct SArgumentos {
     SOpcoes opcoes; // the window's check boxes as they start
 };
 
-struct SGravacao {
+struct SVersao_Gravada {
     int status = SAIDA_OK;
     int paginas = 0;                              // view pages written
     std::vector<std::filesystem::path> escritos;  // every file written, index and scripts included
@@ -36,5 +36,5 @@ std::filesystem::path Pasta_Saida(const SArgumentos& argumentos);
 // scripts and, when following (atualizacao.versao not empty), the status script last. Each file
 // is replaced whole. Files that cannot be written are reported on `erros`, one line each; `lista`,
 // when given, gets the path of each page, picture and index as it is written.
-SGravacao Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos, const SAtualizacao& atualizacao,
-                        std::ostream& erros, std::ostream* lista);
+SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
+                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista);
