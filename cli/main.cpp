@@ -1,14 +1,14 @@
 // gerador-relatorio-cli: writes the pages of a race file, or a championship's standings, without the
-// window, through the same load and page code the window uses.
+// window, through the same load and page code the window uses; exportar once, acompanhar again at
+// every change of the file.
 #include "championship/campeonato.h"
+#include "cli/acompanhar.h"
+#include "cli/exportacao.h"
 #include "cli/png.h"
-#include "output/caminhos.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/texto.h"
-#include "report/opcoes.h"
-#include "report/visoes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,17 +23,8 @@
 
 namespace {
 
-enum Saida : int { SAIDA_OK = 0, SAIDA_GRAVACAO = 1, SAIDA_INVALIDO = 2 };
-
-struct SArgumentos {
-    std::string arquivo;
-    std::string pasta;
-    bool embutida = false;
-    bool png = false;
-    int limite_png = static_cast<int>(LIMITE_IMAGEM.count());
-    SOpcoes opcoes;                                           // the window's check boxes as they start
-    std::vector<std::pair<CLI::Option*, CLI::Option*>> pares; // --x and --sem-x
-};
+// The flag pairs of a run: --x and --sem-x cannot go together.
+using Pares = std::vector<std::pair<CLI::Option*, CLI::Option*>>;
 
 void Traduzir_Ajuda(CLI::App& app) {
     auto formato = app.get_formatter();
@@ -51,19 +42,19 @@ void Traduzir_Ajuda(CLI::App& app) {
 }
 
 // --NAME and --sem-NAME: one ticks the box, the other clears it.
-void Par_De_Flags(CLI::App& app, SArgumentos& a, const std::string& nome, bool& valor, const std::string& sim,
+void Par_De_Flags(CLI::App& app, Pares& pares, const std::string& nome, bool& valor, const std::string& sim,
                   const std::string& nao) {
     CLI::Option* liga = app.add_flag_callback(
         "--" + nome, [&valor] { valor = true; }, sim);
     CLI::Option* desliga = app.add_flag_callback(
         "--sem-" + nome, [&valor] { valor = false; }, nao);
-    a.pares.emplace_back(liga, desliga);
+    pares.emplace_back(liga, desliga);
 }
 
 // CLI11's own messages, in the words the user reads everywhere else.
 std::string Traduzir_Erro(std::string texto) {
     static const std::pair<const char*, const char*> termos[] = {
-        {"A subcommand is required", "falta o subcomando (exportar ou campeonato)"},
+        {"A subcommand is required", "falta o subcomando (exportar, acompanhar ou campeonato)"},
         {"The following arguments were not expected:", "argumentos não esperados:"},
         {"The following argument was not expected:", "argumento não esperado:"},
         {" is required", " é obrigatório"},
@@ -79,24 +70,23 @@ std::string Traduzir_Erro(std::string texto) {
     return texto;
 }
 
-CLI::App* Comando_Exportar(CLI::App& app, SArgumentos& a) {
-    CLI::App* exportar = app.add_subcommand(
-        "exportar", "Grava a página de cada visão do evento, na ordem dos botões da janela");
-    exportar->group("Subcomandos");
-    Traduzir_Ajuda(*exportar);
-    exportar->add_option("CORRIDA.INI", a.arquivo, "Arquivo da corrida gravado pelo LapWarden")
+// The options of a run, the same for every subcommand that writes pages: an option added here is
+// taken by all of them.
+void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
+    Traduzir_Ajuda(comando);
+    comando.add_option("CORRIDA.INI", a.arquivo, "Arquivo da corrida gravado pelo LapWarden")
         ->required()
         ->type_name("");
-    exportar
-        ->add_option("--saida", a.pasta,
-                     "Pasta onde gravar as páginas, criada se faltar (padrão: a pasta do arquivo)")
+    comando
+        .add_option("--saida", a.pasta,
+                    "Pasta onde gravar as páginas, criada se faltar (padrão: a pasta do arquivo)")
         ->type_name("PASTA");
-    exportar->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
-    exportar->add_flag("--png", a.png, "Grava também a imagem PNG de cada página, ao lado dela");
-    exportar
-        ->add_option("--limite-png", a.limite_png,
-                     "Tempo máximo para desenhar cada imagem, em segundos (padrão: " +
-                         std::to_string(LIMITE_IMAGEM.count()) + ")")
+    comando.add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
+    comando.add_flag("--png", a.png, "Grava também a imagem PNG de cada página, ao lado dela");
+    comando
+        .add_option("--limite-png", a.limite_png,
+                    "Tempo máximo para desenhar cada imagem, em segundos (padrão: " +
+                        std::to_string(LIMITE_IMAGEM.count()) + ")")
         ->type_name("SEGUNDOS")
         ->check(CLI::Validator(
             [](const std::string& valor) {
@@ -109,18 +99,20 @@ CLI::App* Comando_Exportar(CLI::App& app, SArgumentos& a) {
             },
             ""));
     SOpcoes& o = a.opcoes;
-    Par_De_Flags(*exportar, a, "voltas", o.Volta, "Mostra as voltas (padrão)", "Não mostra as voltas");
-    exportar->add_flag("--voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda");
-    Par_De_Flags(*exportar, a, "melhores", o.Melhor, "Mostra as melhores voltas (padrão)",
+    Par_De_Flags(comando, pares, "voltas", o.Volta, "Mostra as voltas (padrão)", "Não mostra as voltas");
+    comando.add_flag("--voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda");
+    Par_De_Flags(comando, pares, "melhores", o.Melhor, "Mostra as melhores voltas (padrão)",
                  "Não mostra as melhores voltas");
-    exportar->add_flag("--medias", o.Media, "Mostra as médias das voltas");
-    Par_De_Flags(*exportar, a, "tomada", o.Tomada, "Mostra a coluna da tomada (padrão)",
+    comando.add_flag("--medias", o.Media, "Mostra as médias das voltas");
+    Par_De_Flags(comando, pares, "tomada", o.Tomada, "Mostra a coluna da tomada (padrão)",
                  "Não mostra a coluna da tomada");
-    exportar->add_flag("--time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)");
-    exportar->add_flag("--correcao", o.Correcao, "Mostra as correções de voltas");
-    Par_De_Flags(*exportar, a, "progressao", o.Progressao, "Mostra o gráfico de progressão (padrão)",
+    comando.add_flag("--time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)");
+    comando.add_flag("--correcao", o.Correcao, "Mostra as correções de voltas");
+    Par_De_Flags(comando, pares, "progressao", o.Progressao, "Mostra o gráfico de progressão (padrão)",
                  "Não mostra o gráfico de progressão");
-    return exportar;
+    comando.add_flag(
+        "--indice", a.indice,
+        "Grava também index.htm, com um link por visão e um visor para telão (scripts em indice/)");
 }
 
 int Exportar(const SArgumentos& a) {
@@ -133,49 +125,7 @@ int Exportar(const SArgumentos& a) {
     for (const std::string& aviso : carga.avisos) {
         std::cerr << "Erro: " << aviso << "\n";
     }
-
-    const std::filesystem::path pasta =
-        a.pasta.empty() ? Caminho_De(modelo.Arquivo_Corrida).parent_path() : std::filesystem::path(a.pasta);
-    if (std::string erro; !a.pasta.empty() && !Criar_Pastas(pasta, erro)) {
-        std::cerr << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";
-        return SAIDA_GRAVACAO;
-    }
-    const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
-    std::vector<int32_t> visoes;
-    for (const SBotao_Visao& botao : botoes) {
-        visoes.push_back(botao.Visao);
-    }
-    const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
-
-    int status = SAIDA_OK;
-    std::vector<SImagem> imagens;
-    for (std::size_t i = 0; i < visoes.size(); ++i) {
-        const std::filesystem::path destino = pasta / Caminho_De(nomes[i]);
-        const SPublicacao publicacao = Gerar_Visao_Em(modelo, visoes[i], !a.embutida, a.opcoes, destino);
-        if (!publicacao.gravado) {
-            std::cerr << "Erro: não foi possível gravar o arquivo " << destino.string() << ": "
-                      << publicacao.erro << "\n";
-            status = SAIDA_GRAVACAO;
-            continue;
-        }
-        std::cout << destino.string() << "\n";
-        if (a.png) {
-            imagens.push_back({destino, std::filesystem::path(destino).replace_extension(".png")});
-        }
-    }
-    if (!imagens.empty()) {
-        std::cout.flush();
-        const std::vector<bool> gravadas =
-            Gravar_Imagens(imagens, std::cerr, std::chrono::seconds(a.limite_png));
-        for (std::size_t i = 0; i < imagens.size(); ++i) {
-            if (gravadas[i]) {
-                std::cout << imagens[i].imagem.string() << "\n";
-            } else {
-                status = SAIDA_GRAVACAO;
-            }
-        }
-    }
-    return status;
+    return Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout).status;
 }
 
 struct SArgumentos_Campeonato {
@@ -291,13 +241,25 @@ int main(int argc, char** argv) {
                  "gerador-relatorio-cli");
     Traduzir_Ajuda(app);
     app.require_subcommand(1);
-    SArgumentos argumentos;
-    CLI::App* exportar = Comando_Exportar(app, argumentos);
+    SArgumentos exportar;
+    SArgumentos acompanhar;
+    Pares pares;
+    CLI::App* comando_exportar = app.add_subcommand(
+        "exportar", "Grava a página de cada visão do evento, na ordem dos botões da janela");
+    comando_exportar->group("Subcomandos");
+    Opcoes_De_Gravacao(*comando_exportar, exportar, pares);
+    CLI::App* comando_acompanhar = app.add_subcommand(
+        "acompanhar", "Grava as páginas e as regrava a cada mudança do arquivo, até Ctrl-C");
+    comando_acompanhar->group("Subcomandos");
+    Opcoes_De_Gravacao(*comando_acompanhar, acompanhar, pares);
     SArgumentos_Campeonato campeonato;
-    Comando_Campeonato(app, campeonato);
+    CLI::App* comando_campeonato = Comando_Campeonato(app, campeonato);
+    // Pages written again and again belong in a folder of their own.
+    comando_acompanhar->get_option("--saida")->required()->description(
+        "Pasta onde gravar as páginas, criada se faltar");
     try {
         app.parse(argc, argv);
-        for (const auto& [liga, desliga] : argumentos.pares) {
+        for (const auto& [liga, desliga] : pares) {
             if (liga->count() > 0 && desliga->count() > 0) {
                 throw CLI::ValidationError(liga->get_name() + " e " + desliga->get_name() +
                                            " não podem ir juntos");
@@ -310,5 +272,11 @@ int main(int argc, char** argv) {
                   << "\nUse --help para ver as opções.\n";
         return SAIDA_INVALIDO;
     }
-    return exportar->parsed() ? Exportar(argumentos) : Campeonato(campeonato);
+    if (comando_acompanhar->parsed()) {
+        return Acompanhar(acompanhar, std::cout, std::cerr);
+    }
+    if (comando_campeonato->parsed()) {
+        return Campeonato(campeonato);
+    }
+    return Exportar(exportar);
 }

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     app.add_option("--pilotos-por-final", p.pilotos_por_final, "Pilotos de cada final (0: um por fenda)")
         ->check(CLI::Range(0, 1000))
         ->capture_default_str();
+    app.add_option("--baterias", p.baterias,
+                   "Grava só as primeiras N baterias, como o arquivo fica no meio do evento (-1: todas)")
+        ->check(CLI::Range(-1, 1000000))
+        ->capture_default_str();
     app.add_flag("--sem-tomada", sem_tomada, "Sem tomada de tempo");
     app.add_flag("--sem-zonas", sem_zonas, "Sem zonas de resultado");
     app.add_flag("--sem-medias", sem_medias, "Sem médias de voltas");

@@ -87,7 +87,7 @@ public:
             Corrida(p_.semifinais + f, pilotos, total == 1);
         }
 
-        if (p_.correcoes) {
+        if (p_.correcoes && !cortou_) {
             Secao("pilots_corrections");
             Linha(std::to_string(Entre(1, p_.pilotos)), Entre(0, 1) != 0 ? "1" : "-1");
         }
@@ -97,12 +97,19 @@ public:
 private:
     int Entre(int a, int b) { return a + static_cast<int>(gerador_() % static_cast<uint32_t>(b - a + 1)); }
 
+    // Past the heats asked for: the event goes on being simulated (the same seed gives the same
+    // heats whatever the cut), but nothing more is written.
+    bool Cortado() const { return p_.baterias >= 0 && escritas_ >= p_.baterias; }
+
     void Secao(const std::string& nome) {
+        calado_ = false;
         if (!saida_.empty())
             saida_ += "\r\n";
         saida_ += "[" + nome + "]\r\n";
     }
     void Linha(const std::string& chave, const std::string& valor) {
+        if (calado_)
+            return;
         saida_ += chave + "=" + Para_Cp1252(valor) + "\r\n";
     }
     void Linha(const std::string& chave, long long valor) { Linha(chave, std::to_string(valor)); }
@@ -187,7 +194,11 @@ private:
             fenda_ritmo[f] = Entre(-600, 600);
 
         for (int h = 0; h < passos; ++h) {
-            Secao("race_" + std::to_string(r + 1) + "_" + std::to_string(h + 1));
+            const bool escrita = !Cortado();
+            if (escrita)
+                Secao("race_" + std::to_string(r + 1) + "_" + std::to_string(h + 1));
+            calado_ = !escrita;
+            cortou_ = cortou_ || !escrita;
             std::vector<int> na_fenda(p_.fendas, -1);
             for (int k = 0; k < n; ++k) {
                 const int lane = ciclo[(posicao[k] + h) % passos];
@@ -218,7 +229,9 @@ private:
                 resultado[k].voltas += voltas;
                 resultado[k].fendas_corridas += 1;
             }
+            escritas_ += escrita ? 1 : 0;
         }
+        const bool completa = !calado_;
         for (auto& res : resultado)
             res.zona = Entre(0, 99);
 
@@ -226,12 +239,12 @@ private:
         std::vector<SResultado> ordenado = resultado;
         std::sort(ordenado.begin(), ordenado.end(),
                   [](const SResultado& a, const SResultado& b) { return a.piloto < b.piloto; });
-        if (p_.zonas) {
+        if (p_.zonas && completa) {
             Secao(prefixo + "zone");
             for (const auto& res : ordenado)
                 Linha(std::to_string(res.piloto), res.zona);
         }
-        if (p_.medias) {
+        if (p_.medias && completa) {
             Secao(prefixo + "means");
             for (const auto& res : ordenado) {
                 // Mean laps per lane with one decimal and a comma, as LapWarden writes it.
@@ -249,6 +262,9 @@ private:
     std::mt19937 gerador_;
     std::vector<int> ritmo_;
     std::string saida_;
+    int escritas_ = 0;    // heat sections written
+    bool calado_ = false; // the lines of a heat past the cut are dropped
+    bool cortou_ = false; // some heat was dropped: the event is not over
 };
 
 } // namespace

@@ -16,6 +16,9 @@ struct SParametros_Evento {
     bool medias = true;        // result means (comma decimals)
     bool correcoes = true;     // a lap correction for one pilot
     uint32_t semente = 1;      // the same seed gives the same file
+    // Heats written so far, in race order, as the file stands part-way through the event; a race's
+    // results and the corrections come once all its heats are in. Negative: the whole event.
+    int baterias = -1;
     std::string nome = "Etapa de Exemplo"; // UTF-8; written in Windows-1252
     std::string data = "14/12/2026";
 };

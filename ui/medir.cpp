@@ -1,5 +1,7 @@
 // Times the window on a race file: start to first page shown, each view switch, the picture of the
 // page, and resident memory. gerador-relatorio-medir RACE.INI
+// With --acompanhar, the time from each save of the followed file to its new page shown:
+// gerador-relatorio-medir --acompanhar RACE.INI VERSION.INI... (each version is written over RACE.INI)
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
@@ -81,6 +83,43 @@ double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao) 
     return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
 }
 
+// Each version written over the followed file, timed from the end of the write to the new page
+// loaded in the view.
+int Medir_Acompanhamento(const QStringList& argumentos) {
+    const QString arquivo = argumentos.value(0);
+    TForm_Principal janela(arquivo, std::make_unique<Sem_Caixas>());
+    QEventLoop laco;
+    QObject::connect(janela.Browser, &QWebEngineView::loadFinished, &laco, &QEventLoop::quit);
+    QTimer::singleShot(20000, &laco, &QEventLoop::quit);
+    janela.show();
+    laco.exec();
+    std::vector<double> tempos;
+    for (const QString& versao : argumentos.mid(1)) {
+        QFile origem(versao);
+        if (!origem.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "não foi possível ler %s\n", qUtf8Printable(versao));
+            return 1;
+        }
+        const QByteArray bytes = origem.readAll();
+        tempos.push_back(Esperar_Pagina(*janela.Browser, [&] {
+            QFile destino(arquivo);
+            if (destino.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                destino.write(bytes);
+            }
+        }));
+        // The next save comes after the page has settled, as heats do.
+        QTimer::singleShot(300, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+    if (tempos.empty()) {
+        return 2;
+    }
+    std::sort(tempos.begin(), tempos.end());
+    std::printf("da gravação do arquivo à página nova: mediana %.0f ms, pior %.0f ms (%zu atualizações)\n",
+                tempos[tempos.size() / 2], tempos.back(), tempos.size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +127,9 @@ int main(int argc, char** argv) {
     Preparar_Motor_Web();
     QApplication aplicacao(argc, argv);
     const double aplicacao_pronta = Ms_Desde_O_Inicio();
+    if (QApplication::arguments().value(1) == QStringLiteral("--acompanhar")) {
+        return Medir_Acompanhamento(QApplication::arguments().mid(2));
+    }
     const QString arquivo = QApplication::arguments().value(1);
     if (arquivo.isEmpty()) {
         std::fputs("uso: gerador-relatorio-medir CORRIDA.INI\n", stderr);

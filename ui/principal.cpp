@@ -12,6 +12,7 @@
 #include "ui/captura.h"
 #include "ui/dialogos.h"
 #include "ui/splash.h"
+#include "ui/vigia.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -31,6 +33,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <exception>
@@ -142,6 +145,8 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
 
     Form_Splash = new TForm_Splash(this);
     Form_Campeonato = new TForm_Campeonato(*Interacao, this);
+    Vigia = new Vigia_Arquivo(this);
+    connect(Vigia, &Vigia_Arquivo::Mudou, this, &TForm_Principal::Recarregar_Corrida);
 
     const std::pair<QObject*, const char*> nomes[] = {{Painel_Esquerdo, "Painel_Esquerdo"},
                                                       {BT_Abrir, "BT_Abrir"},
@@ -256,10 +261,21 @@ void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
     Atualizar_Controles();
 }
 
+namespace {
+
+QByteArray Ler_Arquivo(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+} // namespace
+
 void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     const QScopedValueRollback carregando(Carregando, true);
     Em_Campeonato = false;
+    Vigia->Parar();
     Limpar_Visoes();
+    Bytes_Carregados = Ler_Arquivo(caminho);
     SCarga carga;
     try {
         carga = ::Carregar_Corrida(Modelo, caminho.toStdU16String());
@@ -277,10 +293,79 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     case SCarga::Estado::Carregado:
         break;
     }
+    Vigia->Seguir(caminho);
+    Avisos_Mostrados.clear();
     for (const std::string& aviso : carga.avisos) {
-        Interacao->Mensagem(this, QString::fromStdString(aviso));
+        Avisos_Mostrados.append(QString::fromStdString(aviso));
+        Interacao->Mensagem(this, Avisos_Mostrados.last());
     }
     Gerar_Visao(Criar_Botoes_Visao(), false);
+}
+
+void TForm_Principal::Recarregar_Corrida() {
+    const QString caminho = Vigia->Arquivo();
+    if (caminho.isEmpty() || caminho != QString::fromStdU16String(Modelo.Arquivo_Corrida)) {
+        return;
+    }
+    // Never inside a load or while a box waits for an answer.
+    if (Carregando || QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(Vigia_Arquivo::SOSSEGO_MS, this, &TForm_Principal::Recarregar_Corrida);
+        return;
+    }
+    const QScopedValueRollback carregando(Carregando, true);
+    const QByteArray bytes = Ler_Arquivo(caminho);
+    if (bytes.isEmpty() || bytes == Bytes_Carregados) {
+        return;
+    }
+    SModelo novo;
+    SCarga carga;
+    try {
+        carga = Carregar_Corrida_Bytes(
+            novo, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            caminho.toStdU16String());
+    } catch (const std::exception&) {
+        return;
+    }
+    if (carga.estado != SCarga::Estado::Carregado) {
+        return; // caught half-written, perhaps: the next save tries again
+    }
+    const int32_t visao = Modelo.Visao_Atual;
+    const QPointF rolagem = Browser->page()->scrollPosition();
+    Modelo = std::move(novo);
+    Bytes_Carregados = bytes;
+    for (const std::string& aviso : carga.avisos) {
+        const QString texto = QString::fromStdString(aviso);
+        if (!Avisos_Mostrados.contains(texto)) {
+            Avisos_Mostrados.append(texto);
+            Interacao->Mensagem(this, texto);
+        }
+    }
+    Remover_Botoes_Visao();
+    const int32_t primeira = Criar_Botoes_Visao();
+    bool existe = false;
+    for (const SBotao_Visao& botao : Botoes_Visao(Modelo)) {
+        existe = existe || botao.Visao == visao;
+    }
+    if (Em_Campeonato) {
+        // The championship stays on display; the event's views are ready for when the user goes back.
+        Modelo.Visao_Atual = existe ? visao : primeira;
+        return;
+    }
+    if (existe && !rolagem.isNull()) {
+        connect(
+            Browser, &QWebEngineView::loadFinished, this,
+            [this, rolagem](bool) {
+                // The engine may still put back a position of its own on the frames that follow a
+                // load of the same file: insist for a few of them.
+                Browser->page()->runJavaScript(
+                    QStringLiteral("(function (x, y, n) { (function f() { window.scrollTo(x, y); "
+                                   "if (--n > 0) requestAnimationFrame(f); })(); })(%1, %2, 20)")
+                        .arg(rolagem.x())
+                        .arg(rolagem.y()));
+            },
+            Qt::SingleShotConnection);
+    }
+    Gerar_Visao(existe ? visao : primeira, false);
 }
 
 SOpcoes TForm_Principal::Opcoes() const {
@@ -354,6 +439,11 @@ int32_t TForm_Principal::Criar_Botoes_Visao() {
 }
 
 void TForm_Principal::Limpar_Visoes() {
+    Remover_Botoes_Visao();
+    Browser->setUrl(QUrl(QStringLiteral("about:blank")));
+}
+
+void TForm_Principal::Remover_Botoes_Visao() {
     const auto botoes = Painel_Auxiliar->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
     for (auto botao = botoes.rbegin(); botao != botoes.rend(); ++botao) {
         // A load can start from inside a click: the button goes at once, its object later.
@@ -361,7 +451,6 @@ void TForm_Principal::Limpar_Visoes() {
         (*botao)->setParent(nullptr);
         (*botao)->deleteLater();
     }
-    Browser->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
 void TForm_Principal::Botao_Visao_Click() {

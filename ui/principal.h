@@ -6,6 +6,8 @@
 #include "report/opcoes.h"
 #include "ui/dialogos.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <QWidget>
 
 #include <filesystem>
@@ -20,6 +22,7 @@ class QScrollArea;
 class QWebEngineView;
 class TForm_Campeonato;
 class TForm_Splash;
+class Vigia_Arquivo;
 
 class TForm_Principal : public QWidget {
     Q_OBJECT
@@ -56,10 +59,17 @@ public:
     QFileDialog* SaveDialog;
     TForm_Splash* Form_Splash;
     TForm_Campeonato* Form_Campeonato;
+    // The loaded race file, followed: each saved version is loaded again (Recarregar_Corrida).
+    Vigia_Arquivo* Vigia;
 
     // The window's side of loading a race file: blank the display, load, show the boxes, build the
     // view buttons and show the first view.
     void Carregar_Corrida(const QString& caminho);
+
+    // A new version of the loaded file: the same view (the first one when it is gone), the same
+    // options and scroll position. A version that does not load is ignored without a box, and only
+    // phase messages not yet shown for this file are shown.
+    void Recarregar_Corrida();
 
     // A race file named on the command line (also a later start's): an existing file whose name
     // ends in ".ini" in any letter case. Anything else is ignored without a message.
@@ -103,6 +113,7 @@ private:
     // Writes the page of a view with the generator its button uses and shows it where asked.
     void Gerar_Visao(int32_t visao, bool para_navegador);
     void Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador);
+    void Remover_Botoes_Visao();
 
     // A file of the championship on display, in the folder of its last stage.
     std::filesystem::path Caminho_Campeonato(std::u16string_view arquivo) const;
@@ -113,4 +124,6 @@ private:
     bool Em_Campeonato = false;
     bool Mostrada = false;
     bool Carregando = false;
+    QByteArray Bytes_Carregados;  // the followed file as last loaded
+    QStringList Avisos_Mostrados; // phase messages shown for it
 };

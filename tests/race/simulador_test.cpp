@@ -136,4 +136,73 @@ TEST(Simular_Evento, Corrida_Unica_Usa_Secoes_Gp) {
     EXPECT_EQ(a.find("[race_1_result_zone]"), std::string::npos);
 }
 
+// The file part-way through the event: the first N heats in race order, a race's results once its
+// heats are all in, the corrections at the end; every section as the whole event writes it.
+struct SCorte {
+    int baterias;
+    std::vector<std::string> presentes;
+    std::vector<std::string> ausentes;
+};
+
+class Corte_De_Baterias : public testing::TestWithParam<SCorte> {};
+
+std::vector<std::string> Secoes(const std::string& arquivo) {
+    std::vector<std::string> secoes;
+    for (std::size_t inicio = 0; inicio < arquivo.size();) {
+        std::size_t fim = arquivo.find("\r\n[", inicio);
+        // Without the blank line that only a following section brings.
+        const std::size_t proxima = fim == std::string::npos ? arquivo.size() : fim + 2;
+        fim = fim == std::string::npos ? arquivo.size() : fim;
+        secoes.push_back(arquivo.substr(inicio, fim - inicio));
+        inicio = proxima;
+    }
+    return secoes;
+}
+
+TEST_P(Corte_De_Baterias, Secoes_Ate_O_Corte) {
+    // 4 lanes, two semi-finals of 5 pilots (5 heats each), a final of 4 (4 heats): 14 heats.
+    SParametros_Evento p;
+    p.pilotos = 10;
+    const std::string inteiro = Simular_Evento(p);
+    p.baterias = GetParam().baterias;
+    const std::string parte = Simular_Evento(p);
+    for (const std::string& secao : GetParam().presentes) {
+        EXPECT_NE(parte.find("[" + secao + "]"), std::string::npos) << secao;
+    }
+    for (const std::string& secao : GetParam().ausentes) {
+        EXPECT_EQ(parte.find("[" + secao + "]"), std::string::npos) << secao;
+    }
+    const std::vector<std::string> todas = Secoes(inteiro);
+    for (const std::string& secao : Secoes(parte)) {
+        EXPECT_NE(std::find(todas.begin(), todas.end(), secao), todas.end()) << secao;
+    }
+    SModelo m;
+    EXPECT_EQ(Ler_Corrida_Bytes(m, parte).estado, Leitura::Valida);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Baterias, Corte_De_Baterias,
+    testing::Values(
+        SCorte{0,
+               {"config", "races", "pilots", "qualifying_10"},
+               {"race_1_1", "race_1_result_zone", "pilots_corrections"}},
+        SCorte{3, {"race_1_3"}, {"race_1_4", "race_1_result_zone", "race_1_result_means", "race_2_1"}},
+        SCorte{
+            5, {"race_1_5", "race_1_result_zone", "race_1_result_means"}, {"race_2_1", "pilots_corrections"}},
+        SCorte{13,
+               {"race_3_3", "race_2_result_means"},
+               {"race_3_4", "race_3_result_zone", "pilots_corrections"}},
+        SCorte{14, {"race_3_4", "race_3_result_zone", "pilots_corrections"}, {"race_3_5"}}),
+    [](const testing::TestParamInfo<SCorte>& caso) { return "ate_" + std::to_string(caso.param.baterias); });
+
+TEST(Simular_Evento, Corte_Depois_Do_Fim_E_O_Evento_Inteiro) {
+    SParametros_Evento p;
+    p.pilotos = 10;
+    const std::string inteiro = Simular_Evento(p);
+    for (int baterias : {14, 15, 1000}) {
+        p.baterias = baterias;
+        EXPECT_EQ(Simular_Evento(p), inteiro) << baterias;
+    }
+}
+
 } // namespace

@@ -1,0 +1,142 @@
+#include "cli/acompanhar.h"
+
+#include "cli/observador.h"
+#include "race/carga.h"
+#include "race/texto.h"
+
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+// The writer may save in several steps: load once the file has been quiet this long, but never
+// wait more than a second after the first sign.
+constexpr milliseconds SOSSEGO{150};
+constexpr milliseconds ESPERA_MAXIMA{1000};
+// How often a signal is looked for while nothing happens.
+constexpr milliseconds VIGILIA{200};
+
+volatile std::sig_atomic_t parar = 0;
+
+extern "C" void Pedir_Parada(int) {
+    parar = 1;
+}
+
+std::string Hora_Local() {
+    const std::time_t agora = std::time(nullptr);
+    char texto[16] = "00:00:00";
+    if (const std::tm* hora = std::localtime(&agora)) {
+        std::strftime(texto, sizeof texto, "%H:%M:%S", hora);
+    }
+    return texto;
+}
+
+bool Ler_Bytes(const fs::path& caminho, std::string& bytes) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
+    return !arquivo.bad();
+}
+
+class Acompanhamento {
+public:
+    Acompanhamento(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros)
+        : argumentos_(argumentos), saida_(saida), erros_(erros), arquivo_(argumentos.arquivo) {}
+
+    void Atualizar() {
+        std::string bytes;
+        const bool lido = Ler_Bytes(arquivo_, bytes);
+        if (lido && houve_versao_ && bytes == bytes_) {
+            return; // touched, not changed
+        }
+        houve_versao_ = lido;
+        bytes_ = std::move(bytes);
+        SModelo modelo;
+        SCarga carga;
+        if (lido) {
+            carga = Carregar_Corrida_Bytes(modelo, bytes_, Texto_De(arquivo_));
+        } else {
+            carga.erro = MSG_ARQUIVO_INVALIDO; // gone for a moment, or not readable
+        }
+        const std::string hora = Hora_Local();
+        if (carga.estado != SCarga::Estado::Carregado) {
+            erros_ << hora << " versão ignorada: " << carga.erro << std::endl;
+            return;
+        }
+        for (const std::string& aviso : carga.avisos) {
+            if (avisos_.insert(aviso).second) {
+                erros_ << "Erro: " << aviso << "\n";
+            }
+        }
+        ++numero_;
+        const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
+                                       hora};
+        const SVersao_Gravada gravacao = Gravar_Versao(modelo, argumentos_, atualizacao, erros_, nullptr);
+        Remover_Desaparecidos(gravacao);
+        saida_ << hora << " atualizado: " << gravacao.paginas
+               << (gravacao.paginas == 1 ? " página" : " páginas") << std::endl;
+    }
+
+private:
+    // Pages of views the new version no longer has, and only those this run wrote.
+    void Remover_Desaparecidos(const SVersao_Gravada& gravacao) {
+        const std::set<fs::path> previstos(gravacao.previstos.begin(), gravacao.previstos.end());
+        for (const fs::path& antigo : nossos_) {
+            if (previstos.count(antigo) == 0) {
+                std::error_code erro;
+                fs::remove(antigo, erro);
+            }
+        }
+        std::set<fs::path> nossos(gravacao.escritos.begin(), gravacao.escritos.end());
+        for (const fs::path& antigo : nossos_) {
+            if (previstos.count(antigo) != 0) {
+                nossos.insert(antigo); // not rewritten this time, but still ours
+            }
+        }
+        nossos_ = std::move(nossos);
+    }
+
+    const SArgumentos& argumentos_;
+    std::ostream& saida_;
+    std::ostream& erros_;
+    fs::path arquivo_;
+    std::string bytes_;
+    bool houve_versao_ = false;
+    long long numero_ = 0;
+    std::set<std::string> avisos_;
+    std::set<fs::path> nossos_;
+};
+
+} // namespace
+
+int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros) {
+    parar = 0;
+    std::signal(SIGINT, Pedir_Parada);
+    std::signal(SIGTERM, Pedir_Parada);
+    const std::unique_ptr<Observador> observador = Criar_Observador(argumentos.arquivo);
+    Acompanhamento acompanhamento(argumentos, saida, erros);
+    acompanhamento.Atualizar();
+    while (parar == 0) {
+        if (!observador->Esperar(VIGILIA)) {
+            continue;
+        }
+        const auto limite = std::chrono::steady_clock::now() + ESPERA_MAXIMA;
+        while (parar == 0 && std::chrono::steady_clock::now() < limite && observador->Esperar(SOSSEGO)) {
+        }
+        if (parar == 0) {
+            acompanhamento.Atualizar();
+        }
+    }
+    return SAIDA_OK;
+}

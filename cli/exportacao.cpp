@@ -1,0 +1,113 @@
+#include "cli/exportacao.h"
+
+#include "cli/png.h"
+#include "output/caminhos.h"
+#include "output/publicar.h"
+#include "race/texto.h"
+#include "report/relatorio.h"
+#include "report/visoes.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Gravar(const fs::path& destino, std::string_view bytes, SVersao_Gravada& gravacao, std::ostream& erros) {
+    gravacao.previstos.push_back(destino);
+    const SPublicacao publicacao = Gravar_Arquivo(destino, bytes);
+    if (!publicacao.gravado) {
+        erros << "Erro: não foi possível gravar o arquivo " << destino.string() << ": " << publicacao.erro
+              << "\n";
+        gravacao.status = SAIDA_GRAVACAO;
+        return false;
+    }
+    gravacao.escritos.push_back(destino);
+    return true;
+}
+
+} // namespace
+
+fs::path Pasta_Saida(const SArgumentos& argumentos) {
+    return argumentos.pasta.empty() ? fs::path(argumentos.arquivo).parent_path() : fs::path(argumentos.pasta);
+}
+
+SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
+                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista) {
+    SVersao_Gravada gravacao;
+    const fs::path pasta = Pasta_Saida(argumentos);
+    if (std::string erro; !argumentos.pasta.empty() && !Criar_Pastas(pasta, erro)) {
+        erros << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";
+        gravacao.status = SAIDA_GRAVACAO;
+        return gravacao;
+    }
+    const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
+    std::vector<int32_t> visoes;
+    for (const SBotao_Visao& botao : botoes) {
+        visoes.push_back(botao.Visao);
+    }
+    const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
+    std::vector<SImagem> imagens;
+    std::vector<SEntrada_Indice> entradas;
+    std::vector<std::string> paginas;
+    for (std::size_t i = 0; i < botoes.size(); ++i) {
+        const fs::path destino = pasta / Caminho_De(nomes[i]);
+        std::string bytes = Pagina_Da_Visao(modelo, visoes[i], !argumentos.embutida, argumentos.opcoes);
+        if (!Gravar(destino, bytes, gravacao, erros)) {
+            continue;
+        }
+        ++gravacao.paginas;
+        if (lista != nullptr) {
+            *lista << destino.string() << "\n";
+        }
+        if (argumentos.png) {
+            imagens.push_back({destino, fs::path(destino).replace_extension(".png")});
+        }
+        entradas.push_back({botoes[i].Titulo, nomes[i]});
+        paginas.push_back(std::move(bytes));
+    }
+    for (const SImagem& imagem : imagens) {
+        gravacao.previstos.push_back(imagem.imagem);
+    }
+    if (!imagens.empty()) {
+        if (lista != nullptr) {
+            lista->flush();
+        }
+        const std::vector<bool> gravadas =
+            Gravar_Imagens(imagens, erros, std::chrono::seconds(argumentos.limite_png));
+        for (std::size_t i = 0; i < imagens.size(); ++i) {
+            if (!gravadas[i]) {
+                gravacao.status = SAIDA_GRAVACAO;
+                continue;
+            }
+            gravacao.escritos.push_back(imagens[i].imagem);
+            if (lista != nullptr) {
+                *lista << imagens[i].imagem.string() << "\n";
+            }
+        }
+    }
+    if (!argumentos.indice) {
+        return gravacao;
+    }
+    // The scripts before the index, and the status last: what it announces is already there.
+    const fs::path scripts = pasta / Caminho_De(Pasta_Scripts_Indice);
+    if (std::string erro; !Criar_Pastas(scripts, erro)) {
+        erros << "Erro: não foi possível criar a pasta " << scripts.string() << ": " << erro << "\n";
+        gravacao.status = SAIDA_GRAVACAO;
+        return gravacao;
+    }
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
+        Gravar(scripts / Caminho_De(Script_Da_Pagina(entradas[i].Arquivo)),
+               Script_Pagina(entradas[i].Arquivo, paginas[i]), gravacao, erros);
+    }
+    const fs::path indice = pasta / Caminho_De(Arquivo_Indice);
+    if (Gravar(indice, Pagina_Indice(modelo, entradas, atualizacao), gravacao, erros) && lista != nullptr) {
+        *lista << indice.string() << "\n";
+    }
+    if (!atualizacao.versao.empty()) {
+        Gravar(scripts / Caminho_De(Arquivo_Estado_Indice), Script_Estado(modelo, entradas, atualizacao),
+               gravacao, erros);
+    }
+    return gravacao;
+}

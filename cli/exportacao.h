@@ -1,0 +1,42 @@
+// What the exporter's subcommands share: the options of a run and the writing of the pages of one
+// version of the race file.
+#pragma once
+
+#include "cli/png.h"
+#include "race/modelo.h"
+#include "report/indice.h"
+#include "report/opcoes.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+enum Saida : int { SAIDA_OK = 0, SAIDA_GRAVACAO = 1, SAIDA_INVALIDO = 2 };
+
+struct SArgumentos {
+    std::string arquivo;
+    std::string pasta; // empty: the race file's folder
+    bool embutida = false;
+    bool png = false;
+    bool indice = false;
+    int limite_png = static_cast<int>(LIMITE_IMAGEM.count()); // seconds for each picture
+    SOpcoes opcoes;                                           // the window's check boxes as they start
+};
+
+struct SVersao_Gravada {
+    int status = SAIDA_OK;
+    int paginas = 0;                              // view pages written
+    std::vector<std::filesystem::path> escritos;  // every file written, index and scripts included
+    std::vector<std::filesystem::path> previstos; // every file this version has, written or not
+};
+
+// The folder the pages go to; --saida is created when missing.
+std::filesystem::path Pasta_Saida(const SArgumentos& argumentos);
+
+// Writes the page of every view in button order, then their pictures, then the index with its
+// scripts and, when following (atualizacao.versao not empty), the status script last. Each file
+// is replaced whole. Files that cannot be written are reported on `erros`, one line each; `lista`,
+// when given, gets the path of each page, picture and index as it is written.
+SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
+                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista);

@@ -1,0 +1,433 @@
+// gerador-relatorio-cli acompanhar, run as a program on a race file that grows heat by heat, and the
+// file watching under it.
+#include "cli/observador.h"
+#include "tests/pasta_teste.h"
+#include "tools/simulador.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Ler(const fs::path& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
+}
+
+void Gravar(const fs::path& caminho, const std::string& bytes) {
+    std::ofstream(caminho, std::ios::binary) << bytes;
+}
+
+// A new version as LapWarden may save it: over the file, or beside it and renamed over it.
+void Salvar(const fs::path& arquivo, const std::string& bytes, bool por_renomeacao) {
+    if (por_renomeacao) {
+        const fs::path temporario = arquivo.parent_path() / ("~" + arquivo.filename().string());
+        Gravar(temporario, bytes);
+        fs::rename(temporario, arquivo);
+    } else {
+        Gravar(arquivo, bytes);
+    }
+}
+
+// A relative URL back to the file name it stands for.
+std::string Sem_Percentuais(const std::string& url) {
+    std::string nome;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size()) {
+            nome += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            nome += url[i];
+        }
+    }
+    return nome;
+}
+
+std::size_t Linhas(const std::string& texto) {
+    return static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+}
+
+// Files of an output folder by path relative to it.
+std::map<std::string, std::string> Conteudo(const fs::path& pasta) {
+    std::map<std::string, std::string> arquivos;
+    for (const auto& entrada : fs::recursive_directory_iterator(pasta)) {
+        if (entrada.is_regular_file()) {
+            arquivos[entrada.path().lexically_relative(pasta).string()] = Ler(entrada.path());
+        }
+    }
+    return arquivos;
+}
+
+// The exporter started in the background, its output going to files.
+class Processo {
+public:
+    Processo(const std::vector<std::string>& argumentos, const fs::path& pasta)
+        : saida_(pasta / "acompanhar.out"), erros_(pasta / "acompanhar.err") {
+        std::vector<char*> argv{const_cast<char*>(GR_CLI)};
+        for (const std::string& a : argumentos) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, 1, saida_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&acoes, 2, erros_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        iniciado_ = posix_spawn(&pid_, GR_CLI, &acoes, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&acoes);
+    }
+    Processo(const Processo&) = delete;
+    Processo& operator=(const Processo&) = delete;
+    ~Processo() {
+        if (iniciado_ && !terminado_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool Iniciado() const { return iniciado_; }
+    std::string Saida() const { return Ler(saida_); }
+    std::string Erros() const { return Ler(erros_); }
+
+    // Waits until standard output has this many lines.
+    bool Esperar_Linhas(std::size_t linhas, std::chrono::milliseconds limite = 10s) const {
+        const auto fim = std::chrono::steady_clock::now() + limite;
+        while (Linhas(Saida()) < linhas) {
+            if (std::chrono::steady_clock::now() > fim) {
+                return false;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
+
+    // Sends the signal and returns the exit status; -1 when it did not exit normally in time.
+    int Sinalizar(int sinal, std::chrono::milliseconds limite = 5s) {
+        ::kill(pid_, sinal);
+        const auto fim = std::chrono::steady_clock::now() + limite;
+        int estado = 0;
+        while (::waitpid(pid_, &estado, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > fim) {
+                return -1;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        terminado_ = true;
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+
+private:
+    fs::path saida_;
+    fs::path erros_;
+    pid_t pid_ = -1;
+    bool iniciado_ = false;
+    bool terminado_ = false;
+};
+
+class Acompanhar : public ::testing::Test {
+protected:
+    // 4 lanes, two semi-finals of 5 pilots and a final of 4: 14 heats. "Geral" becomes
+    // "Geral (Semis)" once the final has begun.
+    static std::string Versao(int baterias) {
+        SParametros_Evento p;
+        p.pilotos = 10;
+        p.baterias = baterias;
+        p.nome = "Copa ao Vivo";
+        return Simular_Evento(p);
+    }
+
+    // What exportar writes for these bytes under the same file name, with the index.
+    std::map<std::string, std::string> Exportado(const std::string& bytes, const std::string& nome) {
+        const fs::path raiz = Nova_Pasta("exportado");
+        const fs::path arquivo = raiz / "corrida" / nome;
+        fs::create_directories(arquivo.parent_path());
+        Gravar(arquivo, bytes);
+        const fs::path saida = raiz / "saida";
+        fs::create_directory(saida);
+        const std::string comando = std::string(GR_CLI) + " exportar '" + arquivo.string() + "' --saida '" +
+                                    saida.string() + "' --indice >/dev/null 2>&1";
+        EXPECT_EQ(std::system(comando.c_str()), 0);
+        return Conteudo(saida);
+    }
+
+    fs::path Nova_Pasta(const std::string& prefixo) {
+        const fs::path nova = pasta.Caminho() / (prefixo + std::to_string(++pastas));
+        fs::create_directories(nova);
+        return nova;
+    }
+
+    // What both write alike: everything but the index and the status, which carry the update.
+    static std::map<std::string, std::string> Sem_Indice(std::map<std::string, std::string> arquivos) {
+        arquivos.erase("index.htm");
+        arquivos.erase((fs::path("indice") / "estado.js").string());
+        return arquivos;
+    }
+
+    Pasta_Teste pasta;
+    int pastas = 0;
+};
+
+TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
+    const std::vector<std::pair<int, bool>> passos = {{2, false}, {4, true},  {5, false},  {6, true},
+                                                      {9, false}, {10, true}, {11, false}, {14, true}};
+    // Every page any version may have, so the reader can tell a whole page from a torn one.
+    std::map<std::string, std::set<std::string>> validas;
+    std::vector<std::map<std::string, std::string>> esperados;
+    for (const auto& [baterias, renomear] : passos) {
+        esperados.push_back(Sem_Indice(Exportado(Versao(baterias), "evento.ini")));
+        for (const auto& [nome, bytes] : esperados.back()) {
+            validas[nome].insert(bytes);
+        }
+    }
+
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = Nova_Pasta("saida");
+    Gravar(arquivo, Versao(passos[0].first));
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
+                      pasta.Caminho());
+    ASSERT_TRUE(processo.Iniciado());
+
+    std::atomic<bool> lendo{true};
+    std::atomic<int> leituras{0};
+    std::vector<std::string> rasgadas;
+    std::thread leitor([&] {
+        while (lendo) {
+            std::error_code erro;
+            for (auto it = fs::recursive_directory_iterator(saida, erro); !erro && it != fs::end(it);
+                 it.increment(erro)) {
+                const std::string nome = it->path().lexically_relative(saida).string();
+                if (validas.count(nome) == 0) {
+                    continue;
+                }
+                std::ifstream entrada(it->path(), std::ios::binary);
+                if (!entrada) {
+                    continue; // removed meanwhile
+                }
+                const std::string bytes{std::istreambuf_iterator<char>(entrada),
+                                        std::istreambuf_iterator<char>()};
+                ++leituras;
+                if (validas.at(nome).count(bytes) == 0 && rasgadas.size() < 5) {
+                    rasgadas.push_back(nome + " (" + std::to_string(bytes.size()) + " bytes)");
+                }
+            }
+        }
+    });
+
+    for (std::size_t i = 0; i < passos.size(); ++i) {
+        if (i > 0) {
+            Salvar(arquivo, Versao(passos[i].first), passos[i].second);
+        }
+        ASSERT_TRUE(processo.Esperar_Linhas(i + 1)) << "bateria " << passos[i].first << "\n"
+                                                    << processo.Erros();
+        EXPECT_EQ(Sem_Indice(Conteudo(saida)), esperados[i]) << "bateria " << passos[i].first;
+        // The status and the index announce this version.
+        EXPECT_NE(Ler(saida / "indice" / "estado.js").find("-" + std::to_string(i + 1) + "\""),
+                  std::string::npos);
+    }
+    lendo = false;
+    leitor.join();
+    EXPECT_TRUE(rasgadas.empty()) << rasgadas.front();
+    EXPECT_GT(leituras, 100);
+    // One line per update, with the time and the number of pages; the phase message of the races not
+    // yet started only once.
+    const std::string linhas = processo.Saida();
+    EXPECT_TRUE(std::regex_search(linhas, std::regex("^\\d\\d:\\d\\d:\\d\\d atualizado: 2 páginas\n")))
+        << linhas;
+    EXPECT_NE(linhas.find(" atualizado: 5 páginas\n"), std::string::npos) << linhas;
+    EXPECT_EQ(processo.Erros(), "Erro: ´Corridas abaixo de semi-finais!!!\n");
+    EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
+}
+
+TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = Nova_Pasta("saida");
+    Gravar(arquivo, Versao(14));
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string()}, pasta.Caminho());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    const auto antes = Conteudo(saida);
+
+    std::string conversao = Versao(14);
+    conversao[conversao.find(',', conversao.find("_result_means]"))] = '.';
+    const std::pair<std::string, std::string> ruins[] = {
+        {Versao(14).substr(0, 40), "Arquivo Inválido!!!"},
+        {conversao, "'" + conversao.substr(conversao.find('.', conversao.find("_result_means]")) - 2, 4) +
+                        "' is not a valid floating point value"},
+    };
+    for (const auto& [bytes, motivo] : ruins) {
+        const std::size_t linhas = Linhas(processo.Erros());
+        Salvar(arquivo, bytes, false);
+        const auto fim = std::chrono::steady_clock::now() + 10s;
+        while (Linhas(processo.Erros()) == linhas && std::chrono::steady_clock::now() < fim) {
+            std::this_thread::sleep_for(10ms);
+        }
+        const std::string erros = processo.Erros();
+        const std::string ultima = erros.substr(erros.rfind('\n', erros.size() - 2) + 1);
+        std::smatch partes;
+        EXPECT_TRUE(
+            std::regex_match(ultima, partes, std::regex("\\d\\d:\\d\\d:\\d\\d versão ignorada: (.*)\n")))
+            << erros;
+        EXPECT_EQ(partes[1], motivo);
+        EXPECT_EQ(Conteudo(saida), antes);
+    }
+    // The same bytes saved again are no update; the next good version is.
+    Salvar(arquivo, Versao(13), true);
+    ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
+    Salvar(arquivo, Versao(13), false);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(Linhas(processo.Saida()), 2u);
+    EXPECT_EQ(processo.Sinalizar(SIGINT), 0);
+}
+
+TEST_F(Acompanhar, RemoveSoAsPaginasQueEstaExecucaoGravou) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = Nova_Pasta("saida");
+    // Pages that were there before: of a view this event never has, and of one it has at first.
+    Gravar(saida / "evento_Velha.htm", "de outra vez");
+    Gravar(saida / "evento_Semifinal A.htm", "de outra vez");
+    Gravar(arquivo, Versao(14));
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
+                      pasta.Caminho());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    EXPECT_TRUE(fs::exists(saida / "indice" / "evento_Semifinal A.js"));
+
+    std::string renomeada = Versao(14);
+    renomeada.replace(renomeada.find("=Semifinal A\r\n"), 13, "=Semifinal X\r\n");
+    Salvar(arquivo, renomeada, true);
+    ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
+    EXPECT_FALSE(fs::exists(saida / "evento_Semifinal A.htm"));
+    EXPECT_FALSE(fs::exists(saida / "indice" / "evento_Semifinal A.js"));
+    EXPECT_TRUE(fs::exists(saida / "evento_Semifinal X.htm"));
+    EXPECT_EQ(Ler(saida / "evento_Velha.htm"), "de outra vez");
+    EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
+}
+
+class Sinal : public Acompanhar, public testing::WithParamInterface<int> {};
+
+TEST_P(Sinal, TerminaComZero) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    Gravar(arquivo, Versao(5));
+    Processo processo({"acompanhar", arquivo.string(), "--saida", pasta.Caminho().string()}, pasta.Caminho());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    EXPECT_EQ(processo.Sinalizar(GetParam()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sinais, Sinal, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& caso) {
+                             return caso.param == SIGINT ? std::string("SIGINT") : std::string("SIGTERM");
+                         });
+
+// The options of a run are one set: whatever exportar takes, acompanhar takes too.
+TEST_F(Acompanhar, AceitaAsOpcoesDeExportar) {
+    auto opcoes = [this](const std::string& comando) {
+        const fs::path ajuda = pasta.Caminho() / (comando + ".txt");
+        const std::string linha = std::string(GR_CLI) + " " + comando + " --help >'" + ajuda.string() + "'";
+        EXPECT_EQ(std::system(linha.c_str()), 0);
+        std::set<std::string> nomes;
+        const std::string texto = Ler(ajuda);
+        const std::regex opcao("\n +(-[-a-zA-Z,]+)");
+        for (auto it = std::sregex_iterator(texto.begin(), texto.end(), opcao); it != std::sregex_iterator();
+             ++it) {
+            nomes.insert((*it)[1]);
+        }
+        return nomes;
+    };
+    const std::set<std::string> exportar = opcoes("exportar");
+    EXPECT_GE(exportar.size(), 16u);
+    EXPECT_TRUE(exportar.count("--indice"));
+    EXPECT_EQ(opcoes("acompanhar"), exportar);
+}
+
+TEST_F(Acompanhar, PastaDeSaidaCriadaQuandoFalta) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = pasta.Caminho() / "nova" / "saida";
+    Gravar(arquivo, Versao(5));
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
+                      pasta.Caminho());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    EXPECT_TRUE(fs::is_regular_file(saida / "evento_Semifinal A.htm"));
+    EXPECT_TRUE(fs::is_regular_file(saida / "indice" / "estado.js"));
+    EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
+}
+
+// exportar --indice: a link per view in button order, each to a page written beside, each with its
+// script.
+TEST_F(Acompanhar, ExportarComIndice) {
+    const auto arquivos = Exportado(Versao(14), "evento.ini");
+    const std::string indice = arquivos.at("index.htm");
+    const std::regex link("<a href=\"([^\"]+)\" data-script=\"([^\"]+)\">([^<]+)</a>");
+    std::vector<std::string> titulos;
+    for (auto it = std::sregex_iterator(indice.begin(), indice.end(), link); it != std::sregex_iterator();
+         ++it) {
+        titulos.push_back((*it)[3]);
+        const std::string pagina = Sem_Percentuais((*it)[1]);
+        const std::string script = Sem_Percentuais((*it)[2]);
+        EXPECT_TRUE(arquivos.count(pagina)) << pagina;
+        EXPECT_TRUE(arquivos.count(script)) << script;
+    }
+    EXPECT_EQ(titulos,
+              (std::vector<std::string>{"Final", "Geral (Semis)", "Semifinal A", "Semifinal B", "Tomada"}));
+    EXPECT_EQ(arquivos.count("indice/estado.js"), 0u); // nothing to poll in a folder written once
+}
+
+struct SModo {
+    const char* nome;
+    bool consulta;
+};
+
+class Observacao : public testing::TestWithParam<SModo> {
+protected:
+    std::unique_ptr<Observador> Criar(const fs::path& arquivo) {
+        return GetParam().consulta ? Observador_Por_Consulta(arquivo, 50ms) : Criar_Observador(arquivo);
+    }
+    Pasta_Teste pasta;
+};
+
+// In place, by rename, removed and back: each is a sign; another file of the folder is not.
+TEST_P(Observacao, SinaisDeMudanca) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    Gravar(arquivo, "um");
+    const auto observador = Criar(arquivo);
+    EXPECT_FALSE(observador->Esperar(150ms));
+    const std::pair<const char*, std::function<void()>> mudancas[] = {
+        {"no lugar", [&] { Gravar(arquivo, "dois"); }},
+        {"renomeado por cima", [&] { Salvar(arquivo, "três!", true); }},
+        {"removido", [&] { fs::remove(arquivo); }},
+        {"criado de novo", [&] { Gravar(arquivo, "quatro"); }},
+    };
+    for (const auto& [nome, mudar] : mudancas) {
+        mudar();
+        EXPECT_TRUE(observador->Esperar(2s)) << nome;
+        while (observador->Esperar(150ms)) {
+        }
+    }
+    Gravar(pasta.Caminho() / "outro.ini", "outro");
+    EXPECT_FALSE(observador->Esperar(200ms));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, Observacao, testing::Values(SModo{"sistema", false}, SModo{"consulta", true}),
+                         [](const testing::TestParamInfo<SModo>& caso) {
+                             return std::string(caso.param.nome);
+                         });
+
+} // namespace

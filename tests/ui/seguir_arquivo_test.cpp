@@ -1,0 +1,215 @@
+// The window follows its race file: each version saved in place or renamed over it is loaded again
+// with the same view, options and scroll position; versions that do not load change nothing.
+#include "ajuda_teste.h"
+
+#include "output/publicar.h"
+#include "race/carga.h"
+#include "race/texto.h"
+#include "tools/simulador.h"
+#include "ui/vigia.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+
+#include <cstdio>
+
+namespace {
+
+// 4 lanes, two semi-finals of 12 pilots (12 heats each, pages taller than the window) and a final
+// of 4: 28 heats in all.
+QByteArray Versao(int baterias) {
+    SParametros_Evento p;
+    p.pilotos = 24;
+    p.baterias = baterias;
+    return QByteArray::fromStdString(Simular_Evento(p));
+}
+
+void Gravar(const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(bytes);
+}
+
+// Saved as LapWarden may save: over the file, or beside it and renamed over it.
+void Salvar(const QString& caminho, const QByteArray& bytes, bool por_renomeacao) {
+    if (!por_renomeacao) {
+        Gravar(caminho, bytes);
+        return;
+    }
+    const QString temporario = caminho + QStringLiteral(".tmp");
+    Gravar(temporario, bytes);
+    QVERIFY(std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(caminho).constData()) ==
+            0);
+}
+
+int Rolagem(QWebEngineView& vista) {
+    return Executar_Script(vista, QStringLiteral("window.scrollY")).toInt();
+}
+
+} // namespace
+
+class Teste_Seguir_Arquivo : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir temp;
+    QTemporaryDir dados;
+    std::shared_ptr<SRegistro> registro;
+    std::unique_ptr<TForm_Principal> janela;
+
+    QString Corrida() const { return QDir(dados.path()).filePath(QStringLiteral("evento.ini")); }
+
+    bool Abrir(const QString& arquivo) {
+        registro->resposta = arquivo;
+        return Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); });
+    }
+
+    // The bytes the core writes for the window's view and options from the file as it is now,
+    // loaded apart from the window.
+    QByteArray Pagina_Do_Arquivo() {
+        SModelo modelo;
+        if (Carregar_Corrida(modelo, Corrida().toStdU16String()).estado != SCarga::Estado::Carregado) {
+            return "(não carrega)";
+        }
+        const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
+        Gerar_Visao_Em(modelo, janela->Modelo.Visao_Atual, false, janela->Opcoes(), destino.toStdString());
+        return Ler(destino);
+    }
+
+    QByteArray Pagina_Na_Tela() const { return Ler(janela->Browser->url().toLocalFile()); }
+
+    // Nothing is loaded for a while after the save.
+    bool Nada_Carregado(const std::function<void()>& salvar) {
+        QSignalSpy cargas(janela->Browser, &QWebEngineView::loadFinished);
+        salvar();
+        QTest::qWait(4 * Vigia_Arquivo::SOSSEGO_MS);
+        return cargas.isEmpty();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(temp.isValid() && dados.isValid());
+        qputenv("TEMP", temp.path().toLocal8Bit());
+    }
+
+    void init() {
+        registro = std::make_shared<SRegistro>();
+        janela = std::make_unique<TForm_Principal>(QString(), std::make_unique<Gravador>(registro));
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    }
+
+    void cleanup() { janela.reset(); }
+
+    void segue_o_arquivo_data() {
+        QTest::addColumn<bool>("renomear");
+        QTest::addRow("gravado no lugar") << false;
+        QTest::addRow("renomeado por cima") << true;
+    }
+
+    void segue_o_arquivo() {
+        QFETCH(bool, renomear);
+        Gravar(Corrida(), Versao(20));
+        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Esperar_Pagina(*janela->Browser,
+                               [&] { Botao_Visao(*janela, QStringLiteral("Semifinal B"))->click(); }));
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { janela->CK_Media->click(); }));
+        // As a user would, once the page has settled: the engine may put back a position of its own
+        // just after a load of the same file.
+        QTRY_VERIFY(
+            Executar_Script(*janela->Browser, QStringLiteral("window.scrollTo(0, 120); window.scrollY"))
+                    .toInt() == 120 &&
+            (QTest::qWait(200), Rolagem(*janela->Browser) == 120));
+        QTRY_COMPARE(janela->Browser->page()->scrollPosition().y(), 120.0);
+        const QByteArray antes = Pagina_Na_Tela();
+
+        // Twice, so that the watch is shown to survive its own first reload.
+        for (const int baterias : {22, 24}) {
+            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(baterias), renomear); }));
+            QCOMPARE(janela->Modelo.Visao_Atual, 1);
+            QVERIFY(janela->CK_Media->isChecked());
+            QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+            QTRY_COMPARE(Rolagem(*janela->Browser), 120);
+        }
+        QVERIFY(Pagina_Na_Tela() != antes);
+        QVERIFY(registro->mensagens.size() == 1 && registro->erros_padrao.isEmpty());
+    }
+
+    void versao_que_nao_carrega_e_ignorada_data() {
+        QTest::addColumn<QByteArray>("ruim");
+        QTest::addRow("gravação pela metade") << Versao(28).left(40);
+        QByteArray conversao = Versao(28);
+        conversao[conversao.indexOf(',', conversao.indexOf("_result_means]"))] = '.';
+        QTest::addRow("erro de conversão") << conversao;
+        QTest::addRow("arquivo removido") << QByteArray();
+    }
+
+    void versao_que_nao_carrega_e_ignorada() {
+        QFETCH(QByteArray, ruim);
+        Gravar(Corrida(), Versao(20));
+        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Esperar_Pagina(*janela->Browser,
+                               [&] { Botao_Visao(*janela, QStringLiteral("Semifinal A"))->click(); }));
+        const QByteArray antes = Pagina_Na_Tela();
+        const QStringList titulos = Titulos_Visoes(*janela);
+        registro->mensagens.clear();
+        QVERIFY(Nada_Carregado([&] {
+            if (ruim.isEmpty()) {
+                QFile::remove(Corrida());
+            } else {
+                Salvar(Corrida(), ruim, false);
+            }
+        }));
+        QVERIFY(registro->mensagens.isEmpty());
+        QVERIFY(registro->erros_padrao.isEmpty());
+        QCOMPARE(Pagina_Na_Tela(), antes);
+        QCOMPARE(Titulos_Visoes(*janela), titulos);
+        // The next good version is loaded.
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(28), true); }));
+        QCOMPARE(janela->Modelo.Visao_Atual, 0);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+    }
+
+    // A view the new version no longer has gives way to the first one.
+    void visao_que_sumiu() {
+        Gravar(Corrida(), Versao(20));
+        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Esperar_Pagina(*janela->Browser,
+                               [&] { Botao_Visao(*janela, QStringLiteral("Semifinal B"))->click(); }));
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(12), false); }));
+        QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada"}));
+        QCOMPARE(janela->Modelo.Visao_Atual, 0);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+    }
+
+    // Each phase message once per file: a reload shows only the new ones; opening the file again
+    // shows them all.
+    void mensagens_de_fase_uma_vez() {
+        const QString abaixo = QStringLiteral("´Corridas abaixo de semi-finais!!!");
+        const QString distribuicao = QStringLiteral("Distribução de pilotos inválida!!!");
+        Gravar(Corrida(), Versao(14));
+        QVERIFY(Abrir(Corrida()));
+        QCOMPARE(registro->mensagens, QStringList{abaixo});
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(16), false); }));
+        QCOMPARE(registro->mensagens, QStringList{abaixo});
+        const QByteArray erradas = Ler(QStringLiteral(GR_DIR_DADOS_UI "/fases_erradas.ini"));
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), erradas, true); }));
+        QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao}));
+        QVERIFY(Abrir(Corrida()));
+        QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao, distribuicao, abaixo}));
+    }
+
+    // Another file loaded: the first one is no longer followed.
+    void outro_arquivo_para_de_seguir() {
+        const QString outro = QDir(dados.path()).filePath(QStringLiteral("outro.ini"));
+        Gravar(Corrida(), Versao(28));
+        Gravar(outro, Versao(20));
+        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Abrir(outro));
+        QVERIFY(Nada_Carregado([&] { Salvar(Corrida(), Versao(12), false); }));
+        QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), outro);
+        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(outro, Versao(22), false); }));
+    }
+};
+
+GR_TESTE_MAIN(Teste_Seguir_Arquivo)
+#include "seguir_arquivo_test.moc"
