@@ -35,7 +35,7 @@ SCarga Concluir(SModelo& modelo, const SLeitura& leitura, std::u16string_view ca
     }
     modelo.Visao_Atual = VISAO_NENHUMA;
     carga.avisos = Organizar_Fases(modelo);
-    // Kept whole: a path longer than the original fixed buffer is no reason to refuse the file.
+    // Kept whole: a long path is no reason to refuse the file.
     modelo.Arquivo_Corrida = caminho;
     carga.estado = SCarga::Estado::Carregado;
     return carga;

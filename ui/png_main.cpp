@@ -18,7 +18,7 @@
 
 namespace {
 
-// Size of the main window's page view as designed: the pictures look like the button's.
+// Width of the main window's page view at its usual size, so these pictures match the window's.
 constexpr int LARGURA_VISTA = 1133 - 156;
 constexpr int ALTURA_VISTA = 541;
 

@@ -193,7 +193,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
         connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::CB_Outras_Opcoes_Click);
     }
 
-    // Placed as designed: client area 1133 x 541, frame at 158, 183.
+    // The window's usual size and place: client area 1133 x 541, frame at 158, 183.
     resize(1133, 541);
     move(158, 183);
     Limpar_Dados(Modelo);
