@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 struct SGravacao {
     bool aberto = false;  // the file (or its temporary twin) could be created
@@ -21,3 +22,6 @@ SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_
 // Rewrites the file where it is, without the rename: for the private working page, rewritten on
 // every view switch, where a rename would make the file system flush it each time.
 SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view bytes);
+
+// The reason of a failed file-system call, in UTF-8 whatever the system's code page.
+std::string Motivo_Do_Sistema(const std::error_code& codigo);

@@ -76,7 +76,7 @@ SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_
     if (std::filesystem::is_symlink(caminho, sem_link)) {
         alvo = std::filesystem::canonical(caminho, sem_link);
         if (sem_link) {
-            gravacao.erro = sem_link.message();
+            gravacao.erro = Motivo_Do_Sistema(sem_link);
             return gravacao;
         }
     }
@@ -146,4 +146,8 @@ SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view
     }
     gravacao.gravado = true;
     return gravacao;
+}
+
+std::string Motivo_Do_Sistema(const std::error_code& codigo) {
+    return codigo.message();
 }

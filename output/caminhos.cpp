@@ -16,6 +16,38 @@ bool Proibido(char16_t c) {
     return std::u16string_view(u"/\\:*?\"<>|").find(c) != std::u16string_view::npos;
 }
 
+// Names Windows keeps for devices, whatever follows them after a dot: a file called "CON" or
+// "nul.htm" cannot be made there. The raised digits count as digits for COM and LPT.
+bool Nome_De_Dispositivo(std::u16string_view nome) {
+    std::u16string maiusculo(nome);
+    for (char16_t& c : maiusculo) {
+        if (c >= u'a' && c <= u'z') {
+            c = static_cast<char16_t>(c - 0x20);
+        }
+    }
+    for (std::u16string_view reservado : {u"CON", u"PRN", u"AUX", u"NUL"}) {
+        if (maiusculo == reservado) {
+            return true;
+        }
+    }
+    if (maiusculo.size() != 4 || (maiusculo.substr(0, 3) != u"COM" && maiusculo.substr(0, 3) != u"LPT")) {
+        return false;
+    }
+    const char16_t digito = maiusculo[3];
+    return (digito >= u'0' && digito <= u'9') || digito == u'\u00B9' || digito == u'\u00B2' ||
+           digito == u'\u00B3';
+}
+
+// Where a device name ends when the word starts with one (before its first dot, blanks after it
+// ignored as Windows ignores them); 0 when it does not.
+std::size_t Fim_De_Dispositivo(std::u16string_view palavra) {
+    std::u16string_view base = palavra.substr(0, palavra.find(u'.'));
+    while (!base.empty() && base.back() == u' ') {
+        base.remove_suffix(1);
+    }
+    return Nome_De_Dispositivo(base) ? base.size() : 0;
+}
+
 // The race file's name without its folder and extension.
 std::u16string_view Radical(std::u16string_view arquivo) {
     const std::u16string_view nome = Nome_Do_Arquivo(arquivo);
@@ -74,10 +106,23 @@ std::u16string Montar_Nome(std::u16string_view radical, std::u16string_view pala
 
 std::u16string Palavra_Arquivo(std::u16string_view palavra) {
     std::u16string saida(palavra);
-    for (char16_t& c : saida) {
-        if (Proibido(c)) {
-            c = u'_';
+    for (std::size_t i = 0; i < saida.size(); ++i) {
+        const bool alta = saida[i] >= 0xD800 && saida[i] <= 0xDBFF;
+        const bool baixa = saida[i] >= 0xDC00 && saida[i] <= 0xDFFF;
+        if (alta && i + 1 < saida.size() && saida[i + 1] >= 0xDC00 && saida[i + 1] <= 0xDFFF) {
+            ++i; // a whole character beyond U+FFFF
+        } else if (Proibido(saida[i]) || alta || baixa) {
+            saida[i] = u'_';
         }
+    }
+    // The word must make a valid Windows name even standing alone: Windows drops a final dot or
+    // blank from a name, and a device name opens the device instead of a file.
+    if (!saida.empty() && (saida.back() == u'.' || saida.back() == u' ')) {
+        saida.back() = u'_';
+    }
+    const std::size_t fim = Fim_De_Dispositivo(saida);
+    if (fim != 0) {
+        saida.insert(fim, 1, u'_');
     }
     return saida;
 }

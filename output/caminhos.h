@@ -10,13 +10,16 @@
 
 enum Tipo_Saida : int { SAIDA_TEMPORARIA = 0, SAIDA_HTML = 1, SAIDA_PNG = 2 };
 
-// The view's word made fit for a file name: characters that are not allowed in one or that would
-// change the path become "_".
+// The view's word made fit for a file name on every system the pages are copied to: characters
+// that are not allowed in one or that would change the path (/ \ : * ? " < > |, control
+// characters, a lone half of a UTF-16 surrogate pair) become "_"; so does a final dot or blank,
+// which Windows would drop; and a word that is a Windows device name (CON, PRN, AUX, NUL, COM or
+// LPT and a digit or ¹ ² ³, any letter case, alone or before a dot) gets a "_" after that name.
 std::u16string Palavra_Arquivo(std::u16string_view palavra);
 
-// The folder of the working page: a private folder of the user's inside the temporary folder,
-// created when missing. Throws std::filesystem::filesystem_error when it cannot be made or is not
-// safely ours.
+// The folder of the working page: a private folder of the user's inside the temporary folder
+// (on Windows, %TEMP% itself, which is the user's own already), created when missing. Throws
+// std::filesystem::filesystem_error when it cannot be made or is not safely ours.
 std::filesystem::path Pasta_Temporaria();
 
 // Path of the output file of a view: the working page for SAIDA_TEMPORARIA, else the race file's

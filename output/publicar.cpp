@@ -59,7 +59,7 @@ bool Criar_Pastas(const std::filesystem::path& pasta, std::string& erro) {
         return false;
     }
     if (codigo) {
-        erro = codigo.message();
+        erro = Motivo_Do_Sistema(codigo);
         return false;
     }
     return true;

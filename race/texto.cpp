@@ -98,32 +98,6 @@ std::u16string De_Utf8(std::string_view texto) {
     return saida;
 }
 
-std::filesystem::path Caminho_De(std::u16string_view texto) {
-#ifdef _WIN32
-    return std::filesystem::path(std::wstring(texto.begin(), texto.end()));
-#else
-    return std::filesystem::path(Para_Utf8(texto));
-#endif
-}
-
-std::u16string Texto_De(const std::filesystem::path& caminho) {
-#ifdef _WIN32
-    const auto& nativo = caminho.native();
-    return std::u16string(nativo.begin(), nativo.end());
-#else
-    return De_Utf8(caminho.native());
-#endif
-}
-
-std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho) {
-#ifdef _WIN32
-    const auto barra = caminho.find_last_of(u"\\/:");
-#else
-    const auto barra = caminho.find_last_of(u'/');
-#endif
-    return barra == std::u16string_view::npos ? caminho : caminho.substr(barra + 1);
-}
-
 std::u16string De_Cp1252(std::string_view bytes) {
     std::u16string texto(bytes.size(), u'\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {

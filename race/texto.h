@@ -11,11 +11,13 @@ std::string Para_Utf8(std::u16string_view texto);
 // UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
 std::u16string De_Utf8(std::string_view texto);
 
-// The file-system path named by a model text, and back.
+// The file-system path named by a model text, and back: UTF-8 bytes on POSIX systems, the UTF-16
+// units themselves on Windows. Each platform has its own implementation file.
 std::filesystem::path Caminho_De(std::u16string_view texto);
 std::u16string Texto_De(const std::filesystem::path& caminho);
 
-// The file-name part of a path: everything after its last separator.
+// The file-name part of a path: everything after its last separator ("/"; on Windows also "\"
+// and the ":" of a drive).
 std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho);
 
 // Windows-1252, the code page of race files and pages. The five bytes it leaves undefined

@@ -1,0 +1,202 @@
+#include "output/arquivo.h"
+
+#include "race/texto.h"
+
+#include <random>
+#include <string>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace {
+
+constexpr const char* NAO_E_ARQUIVO = "não é um arquivo comum";
+
+// The system's text for an error code, in UTF-8 and without the line break it ends with.
+std::string Motivo(DWORD codigo) {
+    wchar_t* texto = nullptr;
+    const DWORD tamanho = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                             FORMAT_MESSAGE_IGNORE_INSERTS,
+                                         nullptr, codigo, 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
+    if (tamanho == 0 || texto == nullptr) {
+        return "erro " + std::to_string(codigo) + " do sistema";
+    }
+    std::u16string motivo(texto, texto + tamanho);
+    LocalFree(texto);
+    while (!motivo.empty() && (motivo.back() == u'\r' || motivo.back() == u'\n' || motivo.back() == u' ')) {
+        motivo.pop_back();
+    }
+    return Para_Utf8(motivo);
+}
+
+// Only what the file system stores as a file counts: not a folder, nor a device (NUL, CON, COM1,
+// a printer) nor a pipe that happen to answer to the name.
+bool E_Arquivo_Em_Disco(HANDLE arquivo) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileType(arquivo) == FILE_TYPE_DISK && GetFileInformationByHandle(arquivo, &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// A device name in any folder ("C:\Paginas\con", "nul.htm") stands for the device itself, which
+// the system's full form of the path shows ("\\.\CON"). Asked first, because a device such as
+// the console of a program that has none cannot even be opened to be looked at.
+bool Nome_De_Dispositivo(const std::filesystem::path& caminho) {
+    const std::wstring& nome = caminho.native();
+    const DWORD tamanho = GetFullPathNameW(nome.c_str(), 0, nullptr, nullptr);
+    if (tamanho == 0) {
+        return false;
+    }
+    std::wstring completo(tamanho, L'\0');
+    const DWORD usado = GetFullPathNameW(nome.c_str(), tamanho, completo.data(), nullptr);
+    completo.resize(usado < tamanho ? usado : 0);
+    return completo.starts_with(L"\\\\.\\") && !nome.starts_with(L"\\\\.\\");
+}
+
+// Whatever stands at the path must be a file on disk, or nothing. It is opened with no access
+// right at all, which neither waits for a pipe nor disturbs a device.
+bool Alvo_Aceito(const std::filesystem::path& caminho, SGravacao& gravacao) {
+    if (Nome_De_Dispositivo(caminho)) {
+        gravacao.erro = NAO_E_ARQUIVO;
+        return false;
+    }
+    const HANDLE alvo =
+        CreateFileW(caminho.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (alvo == INVALID_HANDLE_VALUE) {
+        const DWORD codigo = GetLastError();
+        if (codigo == ERROR_FILE_NOT_FOUND) {
+            return true;
+        }
+        gravacao.erro = Motivo(codigo);
+        return false;
+    }
+    const bool aceito = E_Arquivo_Em_Disco(alvo);
+    CloseHandle(alvo);
+    if (!aceito) {
+        gravacao.erro = NAO_E_ARQUIVO;
+    }
+    return aceito;
+}
+
+DWORD Gravar_Tudo(HANDLE arquivo, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD pedido = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
+        DWORD escrito = 0;
+        if (!WriteFile(arquivo, bytes.data(), pedido, &escrito, nullptr)) {
+            return GetLastError();
+        }
+        if (escrito == 0) {
+            return ERROR_WRITE_FAULT;
+        }
+        bytes.remove_prefix(escrito);
+    }
+    return ERROR_SUCCESS;
+}
+
+// A name of the same folder that nobody else is using.
+HANDLE Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
+    std::random_device semente;
+    std::mt19937_64 sorteio(semente());
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        temporario = alvo;
+        temporario.replace_filename(L"." + alvo.filename().wstring() + L"." +
+                                    std::to_wstring(sorteio() % 1000000000) + L".tmp");
+        const HANDLE arquivo = CreateFileW(temporario.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (arquivo != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
+            return arquivo;
+        }
+    }
+    SetLastError(ERROR_FILE_EXISTS);
+    return INVALID_HANDLE_VALUE;
+}
+
+} // namespace
+
+SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_view bytes) {
+    SGravacao gravacao;
+    if (!Alvo_Aceito(caminho, gravacao)) {
+        return gravacao;
+    }
+    std::error_code sem_link;
+    std::filesystem::path alvo = caminho;
+    if (std::filesystem::is_symlink(caminho, sem_link)) {
+        alvo = std::filesystem::canonical(caminho, sem_link);
+        if (sem_link) {
+            gravacao.erro = Motivo_Do_Sistema(sem_link);
+            return gravacao;
+        }
+    }
+    std::filesystem::path temporario;
+    const HANDLE arquivo = Criar_Temporario(alvo, temporario);
+    if (arquivo == INVALID_HANDLE_VALUE) {
+        gravacao.erro = Motivo(GetLastError());
+        return gravacao;
+    }
+    gravacao.aberto = true;
+    DWORD codigo = Gravar_Tudo(arquivo, bytes);
+    // On disk before it takes the old file's place: a crash leaves the old page or the new one.
+    if (codigo == ERROR_SUCCESS && !FlushFileBuffers(arquivo)) {
+        codigo = GetLastError();
+    }
+    if (!CloseHandle(arquivo) && codigo == ERROR_SUCCESS) {
+        codigo = GetLastError();
+    }
+    if (codigo == ERROR_SUCCESS &&
+        !MoveFileExW(temporario.c_str(), alvo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        codigo = GetLastError();
+    }
+    if (codigo != ERROR_SUCCESS) {
+        DeleteFileW(temporario.c_str());
+        gravacao.erro = Motivo(codigo);
+        return gravacao;
+    }
+    gravacao.gravado = true;
+    return gravacao;
+}
+
+SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view bytes) {
+    SGravacao gravacao;
+    if (!Alvo_Aceito(caminho, gravacao)) {
+        return gravacao;
+    }
+    // Shared for reading and deleting, so a browser showing the page does not stop the next one.
+    const HANDLE arquivo =
+        CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (arquivo == INVALID_HANDLE_VALUE) {
+        gravacao.erro = Motivo(GetLastError());
+        return gravacao;
+    }
+    if (!E_Arquivo_Em_Disco(arquivo)) {
+        // Swapped for something else between the look and the open.
+        CloseHandle(arquivo);
+        gravacao.erro = NAO_E_ARQUIVO;
+        return gravacao;
+    }
+    gravacao.aberto = true;
+    // Cut to the new length after the write rather than emptied on open, as on the other systems.
+    DWORD codigo = Gravar_Tudo(arquivo, bytes);
+    if (codigo == ERROR_SUCCESS && !SetEndOfFile(arquivo)) {
+        codigo = GetLastError();
+    }
+    if (!CloseHandle(arquivo) && codigo == ERROR_SUCCESS) {
+        codigo = GetLastError();
+    }
+    if (codigo != ERROR_SUCCESS) {
+        gravacao.erro = Motivo(codigo);
+        return gravacao;
+    }
+    gravacao.gravado = true;
+    return gravacao;
+}
+
+std::string Motivo_Do_Sistema(const std::error_code& codigo) {
+    // The library's own texts for system errors are in the ANSI code page, not UTF-8.
+    if (codigo.category() == std::system_category()) {
+        return Motivo(static_cast<DWORD>(codigo.value()));
+    }
+    return codigo.message();
+}
