@@ -52,7 +52,8 @@ bool Ler_Bytes(const fs::path& caminho, std::string& bytes) {
 class Acompanhamento {
 public:
     Acompanhamento(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros)
-        : argumentos_(argumentos), saida_(saida), erros_(erros), arquivo_(argumentos.arquivo) {}
+        : argumentos_(argumentos), saida_(saida), erros_(erros),
+          arquivo_(Caminho_Do_Argumento(argumentos.arquivo)) {}
 
     void Atualizar() {
         std::string bytes;
@@ -124,7 +125,7 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
     parar = 0;
     std::signal(SIGINT, Pedir_Parada);
     std::signal(SIGTERM, Pedir_Parada);
-    const std::unique_ptr<Observador> observador = Criar_Observador(argumentos.arquivo);
+    const std::unique_ptr<Observador> observador = Criar_Observador(Caminho_Do_Argumento(argumentos.arquivo));
     Acompanhamento acompanhamento(argumentos, saida, erros);
     acompanhamento.Atualizar();
     while (parar == 0) {

@@ -18,7 +18,7 @@ bool Gravar(const fs::path& destino, std::string_view bytes, SVersao_Gravada& gr
     gravacao.previstos.push_back(destino);
     const SPublicacao publicacao = Gravar_Arquivo(destino, bytes);
     if (!publicacao.gravado) {
-        erros << "Erro: não foi possível gravar o arquivo " << destino.string() << ": " << publicacao.erro
+        erros << "Erro: não foi possível gravar o arquivo " << Impresso(destino) << ": " << publicacao.erro
               << "\n";
         gravacao.status = SAIDA_GRAVACAO;
         return false;
@@ -29,8 +29,17 @@ bool Gravar(const fs::path& destino, std::string_view bytes, SVersao_Gravada& gr
 
 } // namespace
 
+fs::path Caminho_Do_Argumento(const std::string& argumento) {
+    return Caminho_De(De_Utf8(argumento));
+}
+
+std::string Impresso(fs::path caminho) {
+    return Para_Utf8(Texto_De(caminho.make_preferred()));
+}
+
 fs::path Pasta_Saida(const SArgumentos& argumentos) {
-    return argumentos.pasta.empty() ? fs::path(argumentos.arquivo).parent_path() : fs::path(argumentos.pasta);
+    return argumentos.pasta.empty() ? Caminho_Do_Argumento(argumentos.arquivo).parent_path()
+                                    : Caminho_Do_Argumento(argumentos.pasta);
 }
 
 SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
@@ -38,7 +47,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     SVersao_Gravada gravacao;
     const fs::path pasta = Pasta_Saida(argumentos);
     if (std::string erro; !argumentos.pasta.empty() && !Criar_Pastas(pasta, erro)) {
-        erros << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";
+        erros << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
         gravacao.status = SAIDA_GRAVACAO;
         return gravacao;
     }
@@ -59,7 +68,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         }
         ++gravacao.paginas;
         if (lista != nullptr) {
-            *lista << destino.string() << "\n";
+            *lista << Impresso(destino) << "\n";
         }
         if (argumentos.png) {
             imagens.push_back({destino, fs::path(destino).replace_extension(".png")});
@@ -83,7 +92,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             }
             gravacao.escritos.push_back(imagens[i].imagem);
             if (lista != nullptr) {
-                *lista << imagens[i].imagem.string() << "\n";
+                *lista << Impresso(imagens[i].imagem) << "\n";
             }
         }
     }
@@ -93,7 +102,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     // The scripts before the index, and the status last: what it announces is already there.
     const fs::path scripts = pasta / Caminho_De(Pasta_Scripts_Indice);
     if (std::string erro; !Criar_Pastas(scripts, erro)) {
-        erros << "Erro: não foi possível criar a pasta " << scripts.string() << ": " << erro << "\n";
+        erros << "Erro: não foi possível criar a pasta " << Impresso(scripts) << ": " << erro << "\n";
         gravacao.status = SAIDA_GRAVACAO;
         return gravacao;
     }
@@ -103,7 +112,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     }
     const fs::path indice = pasta / Caminho_De(Arquivo_Indice);
     if (Gravar(indice, Pagina_Indice(modelo, entradas, atualizacao), gravacao, erros) && lista != nullptr) {
-        *lista << indice.string() << "\n";
+        *lista << Impresso(indice) << "\n";
     }
     if (!atualizacao.versao.empty()) {
         Gravar(scripts / Caminho_De(Arquivo_Estado_Indice), Script_Estado(modelo, entradas, atualizacao),

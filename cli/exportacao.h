@@ -31,6 +31,11 @@ struct SVersao_Gravada {
     std::vector<std::filesystem::path> previstos; // every file this version has, written or not
 };
 
+// The path named by a command-line argument (UTF-8), and a path as the user reads it: UTF-8, with
+// the system's own separator (a backslash on Windows).
+std::filesystem::path Caminho_Do_Argumento(const std::string& argumento);
+std::string Impresso(std::filesystem::path caminho);
+
 // The folder the pages go to; --saida is created when missing.
 std::filesystem::path Pasta_Saida(const SArgumentos& argumentos);
 

@@ -4,6 +4,7 @@
 #include "championship/campeonato.h"
 #include "cli/acompanhar.h"
 #include "cli/exportacao.h"
+#include "cli/plataforma.h"
 #include "cli/png.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
@@ -117,7 +118,7 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
 
 int Exportar(const SArgumentos& a) {
     SModelo modelo;
-    const SCarga carga = Carregar_Corrida(modelo, Texto_De(std::filesystem::path(a.arquivo)));
+    const SCarga carga = Carregar_Corrida(modelo, De_Utf8(a.arquivo));
     if (carga.estado != SCarga::Estado::Carregado) {
         std::cerr << carga.erro << "\n";
         return SAIDA_INVALIDO;
@@ -193,7 +194,7 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
 int Campeonato(const SArgumentos_Campeonato& a) {
     std::vector<std::u16string> arquivos;
     for (const std::string& etapa : a.etapas) {
-        arquivos.push_back(Texto_De(std::filesystem::path(etapa)));
+        arquivos.push_back(De_Utf8(etapa));
     }
     const SEtapas etapas = Carregar_Etapas(arquivos);
     if (!etapas.Erro.empty()) {
@@ -215,17 +216,17 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     }
 
     const std::filesystem::path pasta =
-        a.pasta.empty() ? Pasta_Campeonato(arquivos) : std::filesystem::path(a.pasta);
+        a.pasta.empty() ? Pasta_Campeonato(arquivos) : Caminho_Do_Argumento(a.pasta);
     if (std::string erro; !a.pasta.empty() && !Criar_Pastas(pasta, erro)) {
-        std::cerr << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";
+        std::cerr << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
         return SAIDA_GRAVACAO;
     }
     int status = SAIDA_OK;
     for (const SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
         if (publicacao.gravado) {
-            std::cout << publicacao.caminho.string() << "\n";
+            std::cout << Impresso(publicacao.caminho) << "\n";
         } else {
-            std::cerr << "Erro: não foi possível gravar o arquivo " << publicacao.caminho.string() << ": "
+            std::cerr << "Erro: não foi possível gravar o arquivo " << Impresso(publicacao.caminho) << ": "
                       << publicacao.erro << "\n";
             status = SAIDA_GRAVACAO;
         }
@@ -236,6 +237,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Preparar_Console();
     CLI::App app("Gerador de relatórios para o LapWarden: grava as páginas de um evento, ou a classificação "
                  "de um campeonato, sem abrir a janela.",
                  "gerador-relatorio-cli");
@@ -257,13 +259,22 @@ int main(int argc, char** argv) {
     // Pages written again and again belong in a folder of their own.
     comando_acompanhar->get_option("--saida")->required()->description(
         "Pasta onde gravar as páginas, criada se faltar");
+    std::vector<std::string> textos = Argumentos_Utf8(argc, argv);
+    std::vector<char*> ponteiros;
+    for (std::string& texto : textos) {
+        ponteiros.push_back(texto.data());
+    }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(ponteiros.size()), ponteiros.data());
         for (const auto& [liga, desliga] : pares) {
             if (liga->count() > 0 && desliga->count() > 0) {
                 throw CLI::ValidationError(liga->get_name() + " e " + desliga->get_name() +
                                            " não podem ir juntos");
             }
+        }
+        if (const std::string motivo = Motivo_Sem_Imagens();
+            (exportar.png || acompanhar.png) && !motivo.empty()) {
+            throw CLI::ValidationError(motivo);
         }
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);

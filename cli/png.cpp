@@ -33,6 +33,10 @@ std::string Tempo_Esgotado(std::chrono::seconds limite) {
 
 } // namespace
 
+std::string Motivo_Sem_Imagens() {
+    return {};
+}
+
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
                                  std::chrono::seconds limite) {
     std::vector<bool> gravadas(imagens.size(), false);

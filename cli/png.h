@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 struct SImagem {
@@ -20,3 +21,6 @@ inline constexpr std::chrono::seconds LIMITE_IMAGEM{60};
 // that stops answering is ended and the pictures after it are drawn by a new one.
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
                                  std::chrono::seconds limite = LIMITE_IMAGEM);
+
+// Why pictures cannot be made on this system, for the user; empty when they can.
+std::string Motivo_Sem_Imagens();

@@ -1,0 +1,21 @@
+#include "cli/png.h"
+
+#include <ostream>
+#include <string>
+
+// The pictures are drawn by the window program's web engine, which has no Windows build yet.
+std::string Motivo_Sem_Imagens() {
+    return "--png ainda não funciona no Windows: esta versão não tem o programa que desenha as "
+           "imagens. Exporte sem --png e abra as páginas no navegador.";
+}
+
+// Not reached from the command line, which refuses --png first; kept whole for any other caller.
+std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
+                                 std::chrono::seconds) {
+    for (const SImagem& imagem : imagens) {
+        const std::u8string nome = imagem.imagem.u8string();
+        erros << "Erro: imagem não gravada: " << std::string(nome.begin(), nome.end()) << ": "
+              << Motivo_Sem_Imagens() << "\n";
+    }
+    return std::vector<bool>(imagens.size(), false);
+}
