@@ -5,6 +5,8 @@ gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev qt6-base-dev qt
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format locales chromium)
 # The web edition: the compiler and the browser its tests drive (Node comes with emscripten).
 gr_pacotes_web=(emscripten chromium)
+# The Windows edition: cross compiler, GoogleTest's sources to build with it, Wine to run the .exe.
+gr_pacotes_windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 gr_instalar() {
     local faltam=() p

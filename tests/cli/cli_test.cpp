@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -32,36 +30,10 @@ void Gravar(const fs::path& caminho, const std::string& bytes) {
     std::ofstream(caminho, std::ios::binary) << bytes;
 }
 
-std::string Aspas(const std::string& texto) {
-    std::string saida = "'";
-    for (char c : texto) {
-        saida += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return saida + "'";
-}
-
-struct SExecucao {
-    int status = -1;
-    std::string saida;
-    std::string erros;
-};
-
 class Exportador : public ::testing::Test {
 protected:
     SExecucao Executar(const std::vector<std::string>& argumentos) {
-        std::string comando = Aspas(GR_CLI);
-        for (const auto& a : argumentos) {
-            comando += " " + Aspas(a);
-        }
-        const fs::path saida = pasta.Caminho() / "stdout.txt";
-        const fs::path erros = pasta.Caminho() / "stderr.txt";
-        comando += " >" + Aspas(saida.string()) + " 2>" + Aspas(erros.string());
-        const int estado = std::system(comando.c_str());
-        SExecucao e;
-        e.status = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        e.saida = Ler(saida);
-        e.erros = Ler(erros);
-        return e;
+        return Executar_Programa(GR_CLI, argumentos, pasta.Caminho());
     }
 
     // The example event copied into the scratch folder (its name goes into every footer).
@@ -95,7 +67,7 @@ protected:
         std::string linhas;
         for (const auto& [palavra, fixada] : visoes) {
             const fs::path pagina = destino / (std::string("etapa_") + palavra + ".htm");
-            linhas += pagina.string() + "\n";
+            linhas += Impresso(pagina) + "\n";
             const std::string prefixo = std::string(palavra) == "Tomada" ? "" : opcoes + "_";
             const std::string nome =
                 "etapa/" + prefixo + (navegador ? "navegador" : "embutida") + "_" + fixada + ".htm";
@@ -131,29 +103,38 @@ TEST_F(Exportador, TodasAsVisoesNaOrdemDosBotoes) {
     const fs::path arquivo = Etapa(pasta.Caminho());
     const fs::path saida = pasta.Caminho() / "saida";
     fs::create_directory(saida);
-    Conferir(Executar({"exportar", arquivo.string(), "--saida", saida.string()}), saida, true, "padrao");
+    Conferir(Executar({"exportar", Impresso(arquivo), "--saida", Impresso(saida)}), saida, true, "padrao");
 }
 
 TEST_F(Exportador, SemSaidaGravaAoLadoDoArquivo) {
     const fs::path arquivo = Etapa(pasta.Caminho() / "Etapa 3");
-    Conferir(Executar({"exportar", arquivo.string()}), arquivo.parent_path(), true, "padrao");
+    Conferir(Executar({"exportar", Impresso(arquivo)}), arquivo.parent_path(), true, "padrao");
+}
+
+// Folder names beyond ASCII, in the race file's path and in --saida, reach the file system whole
+// and come back whole in what the exporter prints.
+TEST_F(Exportador, PastasComAcentos) {
+    const fs::path arquivo = Etapa(pasta.Caminho() / fs::path(u8"São Paulo"));
+    Conferir(Executar({"exportar", Impresso(arquivo)}), arquivo.parent_path(), true, "padrao");
+    const fs::path saida = pasta.Caminho() / fs::path(u8"Relatórios \u00B7 2ª etapa \U0001F3C1");
+    Conferir(Executar({"exportar", Impresso(arquivo), "--saida", Impresso(saida)}), saida, true, "padrao");
 }
 
 TEST_F(Exportador, PastaDeSaidaCriadaQuandoFalta) {
     const fs::path arquivo = Etapa(pasta.Caminho());
     const fs::path saida = pasta.Caminho() / "nova" / "pasta";
-    Conferir(Executar({"exportar", arquivo.string(), "--saida", saida.string()}), saida, true, "padrao");
+    Conferir(Executar({"exportar", Impresso(arquivo), "--saida", Impresso(saida)}), saida, true, "padrao");
 }
 
 TEST_F(Exportador, OpcoesEVarianteEmbutida) {
     const fs::path arquivo = Etapa(pasta.Caminho());
-    Conferir(Executar({"exportar", arquivo.string(), "--embutida", "--sem-voltas", "--sem-melhores",
+    Conferir(Executar({"exportar", Impresso(arquivo), "--embutida", "--sem-voltas", "--sem-melhores",
                        "--sem-tomada", "--sem-progressao"}),
              pasta.Caminho(), false, "nada");
-    Conferir(Executar({"exportar", arquivo.string(), "--voltas", "--melhores", "--tomada", "--progressao",
+    Conferir(Executar({"exportar", Impresso(arquivo), "--voltas", "--melhores", "--tomada", "--progressao",
                        "--medias", "--voltas-por-fenda", "--time-penalty", "--correcao"}),
              pasta.Caminho(), true, "tudo");
-    Conferir(Executar({"exportar", arquivo.string(), "--embutida", "--sem-voltas", "--sem-melhores",
+    Conferir(Executar({"exportar", Impresso(arquivo), "--embutida", "--sem-voltas", "--sem-melhores",
                        "--sem-tomada"}),
              pasta.Caminho(), false, "grafico");
 }
@@ -168,7 +149,7 @@ TEST_F(Exportador, NomesIguaisNaoSobrescrevemPaginas) {
     texto.replace(onde, antes.size(), "1=Tomada\r\n2=geral(semis)\r\n3=Final\r\n4=FINAL\r\n");
     const fs::path arquivo = pasta.Caminho() / "n.ini";
     Gravar(arquivo, texto);
-    const SExecucao e = Executar({"exportar", arquivo.string()});
+    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
     EXPECT_EQ(e.status, 0) << e.erros;
     const fs::path p = pasta.Caminho();
     const char* nomes[] = {"n_Geral(Finais).htm", "n_Final.htm",      "n_FINAL (2).htm",
@@ -176,7 +157,7 @@ TEST_F(Exportador, NomesIguaisNaoSobrescrevemPaginas) {
                            "n_Tomada.htm"};
     std::string linhas;
     for (const char* nome : nomes) {
-        linhas += (p / nome).string() + "\n";
+        linhas += Impresso(p / nome) + "\n";
         EXPECT_TRUE(fs::is_regular_file(p / nome)) << nome;
     }
     EXPECT_EQ(e.saida, linhas);
@@ -193,9 +174,9 @@ TEST_F(Exportador, NomeDeCorridaNaoEscolheAPasta) {
     texto.replace(onde, linha.size(), "3=../Final 1/2\r\n");
     const fs::path arquivo = pasta.Caminho() / "e.ini";
     Gravar(arquivo, texto);
-    const SExecucao e = Executar({"exportar", arquivo.string()});
+    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
     EXPECT_EQ(e.status, 0) << e.erros;
-    EXPECT_NE(e.saida.find((pasta.Caminho() / "e_.._Final 1_2.htm").string() + "\n"), std::string::npos)
+    EXPECT_NE(e.saida.find(Impresso(pasta.Caminho() / "e_.._Final 1_2.htm") + "\n"), std::string::npos)
         << e.saida;
     EXPECT_TRUE(fs::exists(pasta.Caminho() / "e_.._Final 1_2.htm"));
 }
@@ -204,7 +185,7 @@ TEST_F(Exportador, ArquivoInvalido) {
     const fs::path lixo = pasta.Caminho() / "lixo.ini";
     Gravar(lixo, "isto não é um evento\n");
     for (const fs::path& arquivo : {lixo, pasta.Caminho() / "nao-existe.ini"}) {
-        const SExecucao e = Executar({"exportar", arquivo.string()});
+        const SExecucao e = Executar({"exportar", Impresso(arquivo)});
         EXPECT_EQ(e.status, 2);
         EXPECT_EQ(e.erros, "Arquivo Inválido!!!\n");
         EXPECT_EQ(e.saida, "");
@@ -226,7 +207,7 @@ TEST_F(Exportador, ErroDeConversaoNasMedias) {
     SModelo modelo;
     const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
     ASSERT_EQ(carga.estado, SCarga::Estado::Erro_Conversao);
-    const SExecucao e = Executar({"exportar", arquivo.string()});
+    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
     EXPECT_EQ(e.status, 2);
     EXPECT_EQ(e.erros, carga.erro + "\n");
     EXPECT_EQ(e.saida, "");
@@ -237,20 +218,20 @@ TEST_F(Exportador, SaidaQueNaoPodeSerGravada) {
     // A file where the output folder should be.
     const fs::path arquivo_no_caminho = pasta.Caminho() / "ocupado";
     Gravar(arquivo_no_caminho, "x");
-    SExecucao e = Executar({"exportar", arquivo.string(), "--saida", (arquivo_no_caminho / "sub").string()});
+    SExecucao e = Executar({"exportar", Impresso(arquivo), "--saida", Impresso(arquivo_no_caminho / "sub")});
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.saida, "");
     EXPECT_EQ(e.erros.rfind(
-                  "Erro: não foi possível criar a pasta " + (arquivo_no_caminho / "sub").string() + ": ", 0),
+                  "Erro: não foi possível criar a pasta " + Impresso(arquivo_no_caminho / "sub") + ": ", 0),
               0u)
         << e.erros;
 
     // A folder where one page should be: that page is refused by name, the others are written.
     const fs::path saida = pasta.Caminho() / "saida";
     fs::create_directories(saida / "etapa_Final.htm");
-    e = Executar({"exportar", arquivo.string(), "--saida", saida.string()});
+    e = Executar({"exportar", Impresso(arquivo), "--saida", Impresso(saida)});
     EXPECT_EQ(e.status, 1);
-    EXPECT_EQ(e.erros, "Erro: não foi possível gravar o arquivo " + (saida / "etapa_Final.htm").string() +
+    EXPECT_EQ(e.erros, "Erro: não foi possível gravar o arquivo " + Impresso(saida / "etapa_Final.htm") +
                            ": não é um arquivo comum\n");
     EXPECT_EQ(e.saida.find("etapa_Final.htm"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(saida / "etapa_Tomada.htm"));
@@ -270,17 +251,17 @@ constexpr const char* MINI = "[config]\r\nname=Mini\r\ndate=01/01/2026\r\n"
 TEST_F(Exportador, MensagensDeFaseNaoParamAExportacao) {
     const fs::path arquivo = pasta.Caminho() / "mini.ini";
     Gravar(arquivo, MINI);
-    const SExecucao e = Executar({"exportar", arquivo.string()});
+    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(e.erros, "Erro: Distribução de pilotos inválida!!!\n");
-    EXPECT_EQ(e.saida, (pasta.Caminho() / "mini_B.htm").string() + "\n" +
-                           (pasta.Caminho() / "mini_A.htm").string() + "\n");
+    EXPECT_EQ(e.saida, Impresso(pasta.Caminho() / "mini_B.htm") + "\n" +
+                           Impresso(pasta.Caminho() / "mini_A.htm") + "\n");
 }
 
 TEST_F(Exportador, SemVisaoNaoGravaNada) {
     const fs::path arquivo = pasta.Caminho() / "vazio.ini";
     Gravar(arquivo, "[config]\r\nname=Vazio\r\ndate=01/01/2026\r\n[races]\r\n1=A\r\n[pilots]\r\n1=Ana\r\n");
-    const SExecucao e = Executar({"exportar", arquivo.string()});
+    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(e.erros, "Erro: ´Corridas abaixo de semi-finais!!!\n");
     EXPECT_EQ(e.saida, "");
@@ -320,7 +301,7 @@ protected:
     }
 
     std::vector<std::string> Etapas() const {
-        return {Etapa("etapa1.ini").string(), Etapa("etapa2.ini").string(), Etapa("etapa3.ini").string()};
+        return {Impresso(Etapa("etapa1.ini")), Impresso(Etapa("etapa2.ini")), Impresso(Etapa("etapa3.ini"))};
     }
 
     bool Sem_Arquivos(const fs::path& pasta_saida) const {
@@ -342,7 +323,7 @@ TEST_F(Exportador_Campeonato, GravaPaginaEPlanilhaAoLadoDaUltimaEtapa) {
     }
     const SExecucao e = Executar(argumentos);
     EXPECT_EQ(e.status, 0) << e.erros;
-    EXPECT_EQ(e.saida, Etapa("campeonato.htm").string() + "\n" + Etapa("campeonato.csv").string() + "\n");
+    EXPECT_EQ(e.saida, Impresso(Etapa("campeonato.htm")) + "\n" + Impresso(Etapa("campeonato.csv")) + "\n");
     EXPECT_EQ(e.erros,
               "Aviso: nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\"\n");
     EXPECT_EQ(Ler(Etapa("campeonato.htm")),
@@ -356,11 +337,10 @@ TEST_F(Exportador_Campeonato, GravaPaginaEPlanilhaAoLadoDaUltimaEtapa) {
 // Another order, other points, the window's variant, a folder made for the output.
 TEST_F(Exportador_Campeonato, SaidaPontosEVarianteEmbutida) {
     const fs::path saida = pasta.Caminho() / "nova" / "pasta";
-    const SExecucao e = Executar({"campeonato", Etapa("etapa3.ini").string(), Etapa("etapa1.ini").string(),
-                                  "--saida", saida.string(), "--pontos", "10, 5,1", "--embutida"});
+    const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa3.ini")), Impresso(Etapa("etapa1.ini")),
+                                  "--saida", Impresso(saida), "--pontos", "10, 5,1", "--embutida"});
     EXPECT_EQ(e.status, 0) << e.erros;
-    EXPECT_EQ(e.saida,
-              (saida / "campeonato.htm").string() + "\n" + (saida / "campeonato.csv").string() + "\n");
+    EXPECT_EQ(e.saida, Impresso(saida / "campeonato.htm") + "\n" + Impresso(saida / "campeonato.csv") + "\n");
     std::vector<SModelo> etapas(2);
     Carregar_Corrida(etapas[0], Texto_De(Etapa("etapa3.ini")));
     Carregar_Corrida(etapas[1], Texto_De(Etapa("etapa1.ini")));
@@ -383,9 +363,9 @@ TEST_F(Exportador_Campeonato, SaidaPontosEVarianteEmbutida) {
 TEST_F(Exportador_Campeonato, EtapaQueNaoCarregaNaoGravaNada) {
     for (const fs::path& ruim : {Etapa("quebrada.ini"), Etapa("nao-existe.ini")}) {
         const SExecucao e = Executar(
-            {"campeonato", Etapa("etapa1.ini").string(), ruim.string(), Etapa("etapa3.ini").string()});
+            {"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(ruim), Impresso(Etapa("etapa3.ini"))});
         EXPECT_EQ(e.status, 2);
-        EXPECT_EQ(e.erros, "Erro: E2 (" + ruim.string() + "): Arquivo Inválido!!!\n");
+        EXPECT_EQ(e.erros, "Erro: E2 (" + Impresso(ruim) + "): Arquivo Inválido!!!\n");
         EXPECT_EQ(e.saida, "");
         EXPECT_TRUE(Sem_Arquivos(Etapa("")));
     }
@@ -393,7 +373,7 @@ TEST_F(Exportador_Campeonato, EtapaQueNaoCarregaNaoGravaNada) {
 
 TEST_F(Exportador_Campeonato, MensagensDeFaseSaoAvisos) {
     Gravar(Etapa("mini.ini"), MINI);
-    const SExecucao e = Executar({"campeonato", Etapa("etapa1.ini").string(), Etapa("mini.ini").string()});
+    const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(Etapa("mini.ini"))});
     EXPECT_EQ(e.status, 0) << e.erros;
     EXPECT_EQ(e.erros, "Aviso: E2 (mini.ini): Distribução de pilotos inválida!!!\n");
 }
@@ -403,23 +383,23 @@ TEST_F(Exportador_Campeonato, MensagensDeFaseSaoAvisos) {
 TEST_F(Exportador_Campeonato, ArquivoQueNaoPodeSerGravado) {
     Gravar(pasta.Caminho() / "arquivo", "");
     const fs::path impossivel = pasta.Caminho() / "arquivo" / "pasta";
-    SExecucao e = Executar({"campeonato", Etapa("etapa1.ini").string(), "--saida", impossivel.string()});
+    SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), "--saida", Impresso(impossivel)});
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.saida, "");
-    EXPECT_EQ(e.erros.rfind("Erro: não foi possível criar a pasta " + impossivel.string() + ": ", 0), 0u)
+    EXPECT_EQ(e.erros.rfind("Erro: não foi possível criar a pasta " + Impresso(impossivel) + ": ", 0), 0u)
         << e.erros;
 
     const fs::path saida = pasta.Caminho() / "saida";
     fs::create_directories(saida / "campeonato.htm");
-    e = Executar({"campeonato", Etapa("etapa1.ini").string(), "--saida", saida.string()});
+    e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), "--saida", Impresso(saida)});
     EXPECT_EQ(e.status, 1);
-    EXPECT_EQ(e.saida, (saida / "campeonato.csv").string() + "\n");
-    EXPECT_EQ(e.erros, "Erro: não foi possível gravar o arquivo " + (saida / "campeonato.htm").string() +
+    EXPECT_EQ(e.saida, Impresso(saida / "campeonato.csv") + "\n");
+    EXPECT_EQ(e.erros, "Erro: não foi possível gravar o arquivo " + Impresso(saida / "campeonato.htm") +
                            ": não é um arquivo comum\n");
 }
 
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {
-    const std::string etapa = Etapa("etapa1.ini").string();
+    const std::string etapa = Impresso(Etapa("etapa1.ini"));
     for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"campeonato"},
                                                        {"campeonato", etapa, "--pontos", "3,,1"},
                                                        {"campeonato", etapa, "--pontos", ""},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/pasta_teste.h"
+#include "tests/plataforma_teste.h"
 
 #include <cstdlib>
 #include <optional>
@@ -21,13 +22,7 @@ public:
     ~Variavel_Ambiente() { Definir(antigo_); }
 
 private:
-    void Definir(const std::optional<std::string>& valor) {
-        if (valor) {
-            setenv(nome_.c_str(), valor->c_str(), 1);
-        } else {
-            unsetenv(nome_.c_str());
-        }
-    }
+    void Definir(const std::optional<std::string>& valor) { Definir_Variavel(nome_, valor); }
     std::string nome_;
     std::optional<std::string> antigo_;
 };

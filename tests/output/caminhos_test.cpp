@@ -1,15 +1,9 @@
-// Output file names and the private folder of the working page.
-#include "ambiente_teste.h"
+// Output file names.
 #include "output/caminhos.h"
 #include "race/texto.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -30,12 +24,29 @@ TEST_P(Palavras, SoCaracteresSegurosNoNome) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Caminhos, Palavras,
-    ::testing::Values(CasoPalavra{"GeralIntacta", u"Geral(Finais)", u"Geral(Finais)"},
-                      CasoPalavra{"BrancoELetras", u"Final Ação", u"Final Ação"},
-                      CasoPalavra{"Proibidos", u"a/b\\c:d*e?f\"g<h>i|j", u"a_b_c_d_e_f_g_h_i_j"},
-                      CasoPalavra{"Controles", u"x\ty\nz\u0001\u007F\u0085", u"x_y_z___"},
-                      CasoPalavra{"Subida", u"../../etc/passwd", u".._.._etc_passwd"},
-                      CasoPalavra{"Vazia", u"", u""}),
+    ::testing::Values(
+        CasoPalavra{"GeralIntacta", u"Geral(Finais)", u"Geral(Finais)"},
+        CasoPalavra{"BrancoELetras", u"Final Ação", u"Final Ação"},
+        CasoPalavra{"Proibidos", u"a/b\\c:d*e?f\"g<h>i|j", u"a_b_c_d_e_f_g_h_i_j"},
+        CasoPalavra{"Controles", u"x\ty\nz\u0001\u007F\u0085", u"x_y_z___"},
+        CasoPalavra{"Subida", u"../../etc/passwd", u".._.._etc_passwd"}, CasoPalavra{"Vazia", u"", u""},
+        CasoPalavra{"PontoFinal", u"Final.", u"Final_"}, CasoPalavra{"BrancoFinal", u"Final A ", u"Final A_"},
+        CasoPalavra{"SoOUltimoPonto", u"Final..", u"Final._"},
+        CasoPalavra{"PontoNoMeio", u"Semi.Final", u"Semi.Final"}, CasoPalavra{"Dispositivo", u"CON", u"CON_"},
+        CasoPalavra{"DispositivoMinusculo", u"nul", u"nul_"},
+        CasoPalavra{"DispositivoComExtensao", u"Aux.Final", u"Aux_.Final"},
+        CasoPalavra{"DispositivoComBrancos", u"prn  .a", u"prn_  .a"},
+        CasoPalavra{"PortaSerial", u"com7", u"com7_"},
+        CasoPalavra{"PortaParalelaElevada", u"LPT\u00B2", u"LPT\u00B2_"},
+        CasoPalavra{"DispositivoComPontoFinal", u"CON.", u"CON_"},
+        CasoPalavra{"ParecidosNaoSaoDispositivos", u"CONSOLE", u"CONSOLE"},
+        CasoPalavra{"PortaSemNumero", u"COM", u"COM"}, CasoPalavra{"PortaDeDoisDigitos", u"COM10", u"COM10"},
+        CasoPalavra{"DispositivoNoFim", u"Final CON", u"Final CON"},
+        CasoPalavra{"MeiaSurrogate",
+                    u"a\xD800"
+                    u"b\xDC00",
+                    u"a_b_"},
+        CasoPalavra{"ParSurrogateInteiro", u"a\U0001F600", u"a\U0001F600"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 struct CasoCaminho {
@@ -69,8 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCaminho{"PontoSoNaPasta", u"/a.b/corrida", VISAO_GERAL, SAIDA_HTML, u"/a.b/corrida_Geral.htm"},
         CasoCaminho{"DoisPontos", u"/x/c.d.ini", VISAO_TOMADA, SAIDA_HTML, u"/x/c.d_Tomada.htm"},
         CasoCaminho{"Relativo", u"etapa.ini", VISAO_GERAL_SEMIS, SAIDA_PNG, u"etapa_Geral(Semis).png"},
-        CasoCaminho{"BarraInvertidaNaoSeparaAqui", u"C:\\x.y\\etapa", VISAO_GERAL, SAIDA_HTML,
-                    u"C:\\x_Geral.htm"},
         CasoCaminho{"NomeDaCorridaNaoMudaAPasta", u"/c/e.ini", 5, SAIDA_HTML, u"/c/e_Final 1_2_ _B_.htm"},
         CasoCaminho{"OutroTipo", u"/c/e.ini", VISAO_GERAL, 3, u""}),
     [](const auto& caso) { return std::string(caso.param.nome); });
@@ -79,68 +88,6 @@ TEST(Caminhos, CorridaAusenteTemPalavraVaziaENaoEInserida) {
     const SModelo modelo;
     EXPECT_EQ(Caminho_Saida(modelo, u"/c/e.ini", 7, SAIDA_HTML), u"/c/e_.htm");
     EXPECT_TRUE(modelo.Corridas.empty());
-}
-
-class Temporaria : public ::testing::Test {
-protected:
-    Pasta_Teste pasta;
-    std::filesystem::path privada = pasta.Caminho() / ("gerador-relatorio-" + std::to_string(getuid()));
-};
-
-TEST_F(Temporaria, PastaPrivadaDentroDeTEMP) {
-    Variavel_Ambiente temp("TEMP", pasta.Caminho().string());
-    SModelo modelo;
-    EXPECT_EQ(Caminho_Saida(modelo, u"/c/e.ini", 3, SAIDA_TEMPORARIA), Texto_De(privada / "sc_tmp.htm"));
-    struct stat info {};
-    ASSERT_EQ(lstat(privada.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_EQ(info.st_uid, getuid());
-    // Already there and ours: used again.
-    EXPECT_EQ(Pasta_Temporaria(), privada);
-}
-
-TEST_F(Temporaria, TEMPVazioUsaTMPDIR) {
-    Variavel_Ambiente temp("TEMP", std::string());
-    Variavel_Ambiente tmpdir("TMPDIR", pasta.Caminho().string());
-    EXPECT_EQ(Pasta_Temporaria(), privada);
-}
-
-TEST_F(Temporaria, RecusaLinkPlantado) {
-    Variavel_Ambiente temp("TEMP", pasta.Caminho().string());
-    std::filesystem::create_directory(pasta.Caminho() / "alvo");
-    std::filesystem::permissions(pasta.Caminho() / "alvo", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    std::filesystem::create_directory_symlink(pasta.Caminho() / "alvo", privada);
-    EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
-    SModelo modelo;
-    EXPECT_THROW(Caminho_Saida(modelo, u"/c/e.ini", 3, SAIDA_TEMPORARIA), std::filesystem::filesystem_error);
-}
-
-TEST_F(Temporaria, RecusaPastaComDireitosDoGrupo) {
-    Variavel_Ambiente temp("TEMP", pasta.Caminho().string());
-    std::filesystem::create_directory(privada);
-    std::filesystem::permissions(privada, std::filesystem::perms(0750),
-                                 std::filesystem::perm_options::replace);
-    EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
-}
-
-TEST_F(Temporaria, RecusaUmArquivoNoLugarDaPasta) {
-    Variavel_Ambiente temp("TEMP", pasta.Caminho().string());
-    std::ofstream(privada) << "x";
-    EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
-}
-
-TEST_F(Temporaria, RecusaPastaDeOutroUsuario) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "só root pode dar a pasta a outro usuário";
-    }
-    Variavel_Ambiente temp("TEMP", pasta.Caminho().string());
-    std::filesystem::create_directory(privada);
-    std::filesystem::permissions(privada, std::filesystem::perms(0700),
-                                 std::filesystem::perm_options::replace);
-    ASSERT_EQ(chown(privada.c_str(), 65534, 65534), 0);
-    EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The Windows edition: builds the core, the exporter and their tests with mingw-w64 (preset
+# windows), runs the tests under Wine, then exports every example with the .exe from a folder with
+# accents in its name and compares each page, byte for byte, with the native exporter's.
+# Called by ./test after the dev build; runs on its own too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/dependencias.sh
+gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_windows[@]}"
+
+raiz=$PWD
+# A prefix of our own under build/, made once; no Mono or Gecko, no debug chatter.
+export WINEPREFIX="$raiz/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+echo "== Windows: compilação (mingw-w64)"
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Preparando o Wine em $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1
+fi
+# One Wine server for every program of the run, stopped on the way out; Wine's own services are
+# started here, away from the tests, so none of them holds a test's output open.
+wineserver -p 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot >/dev/null 2>&1 </dev/null
+
+echo "== Windows: testes sob o Wine"
+ctest --preset windows -j 2
+
+echo "== Windows: exemplos exportados pelo .exe e pelo exportador nativo"
+nativo=build/dev/bin/gerador-relatorio-cli
+if [ ! -x "$nativo" ]; then
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev --target gerador-relatorio-cli
+fi
+exe="$raiz/build/windows/bin/gerador-relatorio-cli.exe"
+pasta="$raiz/build/windows/São Paulo"
+rm -rf "$pasta" build/windows/nativo
+mkdir -p "$pasta" build/windows/nativo
+
+opcoes=("" "--embutida --medias --voltas-por-fenda --time-penalty --correcao --sem-tomada")
+paginas=0
+for ini in examples/*.ini; do
+    nome=$(basename "$ini" .ini)
+    cp "$ini" "$pasta/"
+    for n in "${!opcoes[@]}"; do
+        # The race file with backslashes, the output folder with slashes: both are Windows paths.
+        windows="$pasta/Páginas $nome $n"
+        linux="build/windows/nativo/$nome $n"
+        # shellcheck disable=SC2086
+        wine "$exe" exportar "$(winepath -w "$pasta/$nome.ini")" --saida "$(winepath -w "$windows" | tr '\\' /)" \
+            ${opcoes[$n]} >"$pasta/saida.txt"
+        # shellcheck disable=SC2086
+        "$nativo" exportar "$ini" --saida "$linux" ${opcoes[$n]} >/dev/null
+        diff <(ls "$linux") <(ls "$windows") || { echo "$nome: arquivos diferentes"; exit 1; }
+        [ "$(wc -l <"$pasta/saida.txt")" -eq "$(ls "$linux" | wc -l)" ] ||
+            { echo "$nome: o .exe não listou cada página gravada"; exit 1; }
+        for pagina in "$linux"/*; do
+            cmp "$pagina" "$windows/$(basename "$pagina")"
+            paginas=$((paginas + 1))
+        done
+    done
+done
+echo "$paginas páginas do .exe iguais, byte a byte, às do exportador nativo"

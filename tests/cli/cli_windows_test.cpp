@@ -1,0 +1,85 @@
+// The exporter on Windows: both separators and drive letters in what it is given, backslashes in
+// what it prints, and no pictures.
+#include "../output/ambiente_teste.h"
+#include "tests/report/pagina_esperada.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExportadorWindows : public ::testing::Test {
+protected:
+    SExecucao Executar(const std::vector<std::string>& argumentos) {
+        return Executar_Programa(GR_CLI, argumentos, pasta.Caminho());
+    }
+    fs::path Etapa(const fs::path& pasta_destino) {
+        fs::create_directories(pasta_destino);
+        fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", pasta_destino / "etapa.ini");
+        return pasta_destino / "etapa.ini";
+    }
+    std::vector<std::string> Paginas(const fs::path& destino) {
+        std::vector<std::string> nomes;
+        for (const char* palavra : {"Final", "Geral(Semis)", "Semifinal A", "Semifinal B", "Tomada"}) {
+            nomes.push_back(Impresso(destino / (std::string("etapa_") + palavra + ".htm")));
+        }
+        return nomes;
+    }
+
+    Pasta_Teste pasta;
+};
+
+std::string Com_Barras_Comuns(std::string caminho) {
+    std::replace(caminho.begin(), caminho.end(), '\\', '/');
+    return caminho;
+}
+
+std::string Linhas(const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (const std::string& linha : linhas) {
+        texto += linha + "\n";
+    }
+    return texto;
+}
+
+// "C:/Corridas/São Paulo/etapa.ini" and "C:\Corridas/Saída" are paths like any other; the pages
+// are the same and every printed path uses backslashes only.
+TEST_F(ExportadorWindows, BarrasComunsEMisturadas) {
+    const fs::path arquivo = Etapa(pasta.Caminho() / fs::path(u8"São Paulo"));
+    const std::string comum = Com_Barras_Comuns(Impresso(arquivo));
+    ASSERT_EQ(comum[1], ':') << comum;
+    SExecucao e = Executar({"exportar", comum});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    EXPECT_EQ(e.saida, Linhas(Paginas(arquivo.parent_path())));
+    EXPECT_TRUE(esperado::Pagina("etapa/navegador_Tomada.htm",
+                                 esperado::Ler(arquivo.parent_path() / "etapa_Tomada.htm")));
+
+    const std::string saida =
+        Impresso(pasta.Caminho()) + "/" + reinterpret_cast<const char*>(u8"Saída/Página");
+    e = Executar({"exportar", comum, "--saida", saida});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    const fs::path pasta_saida = pasta.Caminho() / fs::path(u8"Saída") / fs::path(u8"Página");
+    EXPECT_EQ(e.saida, Linhas(Paginas(pasta_saida)));
+    EXPECT_EQ(e.saida.find('/'), std::string::npos) << e.saida;
+    EXPECT_TRUE(
+        esperado::Pagina("etapa/padrao_navegador_Final.htm", esperado::Ler(pasta_saida / "etapa_Final.htm")));
+}
+
+TEST_F(ExportadorWindows, ImagensRecusadasSemGravarNada) {
+    const fs::path arquivo = Etapa(pasta.Caminho());
+    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--png"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.saida, "");
+    EXPECT_EQ(e.erros, "Erro nos argumentos: --png ainda não funciona no Windows: esta versão não tem o "
+                       "programa que desenha as imagens. Exporte sem --png e abra as páginas no navegador.\n"
+                       "Use --help para ver as opções.\n");
+    EXPECT_FALSE(fs::exists(pasta.Caminho() / "etapa_Final.htm"));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// Output paths on Windows: "\" and "/" both separate folders, drive letters and network shares
+// are understood, and the working page goes straight into the user's %TEMP%.
+#include "ambiente_teste.h"
+#include "output/caminhos.h"
+#include "race/texto.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct CasoCaminhoWindows {
+    const char* nome;
+    std::u16string arquivo;
+    int32_t visao;
+    int tipo;
+    std::u16string esperado;
+};
+void PrintTo(const CasoCaminhoWindows& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class CaminhosWindows : public ::testing::TestWithParam<CasoCaminhoWindows> {};
+TEST_P(CaminhosWindows, TrocaAExtensaoPelaVisao) {
+    SModelo modelo;
+    modelo.Corridas[2].Nome = u"Final A";
+    const CasoCaminhoWindows& k = GetParam();
+    EXPECT_EQ(Caminho_Saida(modelo, k.arquivo, k.visao, k.tipo), k.esperado);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Caminhos, CaminhosWindows,
+    ::testing::Values(
+        CasoCaminhoWindows{"BarraInvertida", u"C:\\Corridas\\Etapa 3.INI", VISAO_GERAL_FINAIS, SAIDA_HTML,
+                           u"C:\\Corridas\\Etapa 3_Geral(Finais).htm"},
+        CasoCaminhoWindows{"BarraComum", u"C:/Corridas/Etapa 3.INI", 2, SAIDA_PNG,
+                           u"C:/Corridas/Etapa 3_Final A.png"},
+        CasoCaminhoWindows{"PontoSoNaPasta", u"C:\\x.y\\etapa", VISAO_GERAL, SAIDA_HTML,
+                           u"C:\\x.y\\etapa_Geral.htm"},
+        CasoCaminhoWindows{"PontoSoNaPastaComBarraComum", u"C:\\x.y/etapa", VISAO_GERAL, SAIDA_HTML,
+                           u"C:\\x.y/etapa_Geral.htm"},
+        CasoCaminhoWindows{"UnidadeSemPasta", u"C:etapa.ini", VISAO_TOMADA, SAIDA_HTML,
+                           u"C:etapa_Tomada.htm"},
+        CasoCaminhoWindows{"PontoSoNaUnidade", u"D:x", VISAO_GERAL, SAIDA_HTML, u"D:x_Geral.htm"},
+        CasoCaminhoWindows{"Rede", u"\\\\servidor\\clube\\São Paulo\\Etapa.ini", VISAO_GERAL_SEMIS,
+                           SAIDA_HTML, u"\\\\servidor\\clube\\São Paulo\\Etapa_Geral(Semis).htm"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST(Caminhos, NomeDoArquivoDepoisDeQualquerSeparador) {
+    EXPECT_EQ(Nome_Do_Arquivo(u"C:\\Corridas\\Etapa 3.INI"), u"Etapa 3.INI");
+    EXPECT_EQ(Nome_Do_Arquivo(u"C:/Corridas\\sub/Etapa 3.INI"), u"Etapa 3.INI");
+    EXPECT_EQ(Nome_Do_Arquivo(u"C:Etapa 3.INI"), u"Etapa 3.INI");
+    EXPECT_EQ(Nome_Do_Arquivo(u"Etapa 3.INI"), u"Etapa 3.INI");
+}
+
+TEST(Caminhos, RadicalDeUmCaminhoDoWindows) {
+    SModelo modelo;
+    modelo.Arquivo_Corrida = u"C:\\Corridas\\São Paulo.v2\\Etapa 3.INI";
+    modelo.Corridas[0].Nome = u"Final";
+    const std::vector<std::u16string> esperados = {u"Etapa 3_Final.htm", u"Etapa 3_Tomada.htm"};
+    EXPECT_EQ(Nomes_Arquivos_Visoes(modelo, {0, VISAO_TOMADA}), esperados);
+}
+
+// Every UTF-16 unit of a model text is a unit of the path, those beyond the 8-bit code pages and
+// beyond U+FFFF included.
+TEST(Caminhos, CaminhoEmUtf16) {
+    const std::u16string texto = u"C:\\Corridas\\São Paulo\\Ação \U0001F3C1.ini";
+    EXPECT_EQ(Caminho_De(texto).wstring(), L"C:\\Corridas\\São Paulo\\Ação \U0001F3C1.ini");
+    EXPECT_EQ(Texto_De(std::filesystem::path(L"C:\\Corridas\\São Paulo\\Ação \U0001F3C1.ini")), texto);
+}
+
+class Temporaria : public ::testing::Test {
+protected:
+    Pasta_Teste pasta;
+};
+
+TEST_F(Temporaria, APropriaPastaTEMP) {
+    Variavel_Ambiente temp("TEMP", Impresso(pasta.Caminho()));
+    EXPECT_EQ(Pasta_Temporaria(), pasta.Caminho());
+    const SModelo modelo;
+    EXPECT_EQ(Caminho_Saida(modelo, u"C:\\c\\e.ini", 3, SAIDA_TEMPORARIA),
+              Texto_De(pasta.Caminho()) + u"\\sc_tmp.htm");
+}
+
+TEST_F(Temporaria, BarraNoFimDeTEMP) {
+    Variavel_Ambiente temp("TEMP", Impresso(pasta.Caminho()) + "\\");
+    EXPECT_EQ(Pasta_Temporaria(), pasta.Caminho());
+}
+
+TEST_F(Temporaria, CriadaQuandoFalta) {
+    const std::filesystem::path nova = pasta.Caminho() / "Temp do usuário";
+    Variavel_Ambiente temp("TEMP", Impresso(nova));
+    EXPECT_EQ(Pasta_Temporaria(), nova);
+    EXPECT_TRUE(std::filesystem::is_directory(nova));
+}
+
+// Without TEMP the system's answer counts, which looks at TMP first.
+TEST_F(Temporaria, SemTEMPUsaAPastaDoSistema) {
+    Variavel_Ambiente temp("TEMP", std::nullopt);
+    Variavel_Ambiente tmp("TMP", Impresso(pasta.Caminho()));
+    EXPECT_EQ(Pasta_Temporaria(), pasta.Caminho());
+}
+
+TEST_F(Temporaria, RecusaUmArquivoNoLugarDaPasta) {
+    const std::filesystem::path arquivo = pasta.Gravar("Temp", "x");
+    Variavel_Ambiente temp("TEMP", Impresso(arquivo));
+    EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
+    const SModelo modelo;
+    EXPECT_THROW(Caminho_Saida(modelo, u"C:\\c\\e.ini", 3, SAIDA_TEMPORARIA),
+                 std::filesystem::filesystem_error);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The report file protocol where POSIX systems need their own cases: the working page's private
+// folder, FIFOs, devices, links and a write cut short by the file size limit.
+#include "publicar_teste.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST_F(Publicar, PastaDeTrabalhoInseguraERelatada) {
+    std::filesystem::create_directories(Trabalho().parent_path());
+    std::filesystem::permissions(Trabalho().parent_path(), std::filesystem::perms(0755),
+                                 std::filesystem::perm_options::replace);
+    const SPublicacao relatorio = Gerar_Relatorio(modelo, 0, false, SOpcoes{});
+    EXPECT_FALSE(relatorio.gravado);
+    EXPECT_FALSE(relatorio.aberto);
+    EXPECT_FALSE(relatorio.erro.empty());
+    EXPECT_EQ(relatorio.caminho, Trabalho());
+    EXPECT_FALSE(std::filesystem::exists(Trabalho()));
+}
+
+// A FIFO where the working page goes would block an open for writing until a reader came.
+TEST_F(Publicar, FifoNoLugarDaPaginaDeTrabalhoERecusada) {
+    std::filesystem::create_directories(Trabalho().parent_path());
+    std::filesystem::permissions(Trabalho().parent_path(), std::filesystem::perms(0700),
+                                 std::filesystem::perm_options::replace);
+    ASSERT_EQ(mkfifo(Trabalho().c_str(), 0600), 0);
+    const SPublicacao relatorio = Gerar_Relatorio(modelo, 0, false, SOpcoes{});
+    EXPECT_FALSE(relatorio.gravado);
+    EXPECT_FALSE(relatorio.aberto);
+    EXPECT_EQ(relatorio.erro, "não é um arquivo comum");
+}
+
+// A link to a page is followed: the page it names is replaced, the link stays.
+TEST(Gravar_Arquivo, LinkParaUmaPagina) {
+    Pasta_Teste pasta;
+    std::filesystem::create_directory(pasta.Caminho() / "real");
+    const auto real = pasta.Caminho() / "real" / "p.htm";
+    std::ofstream(real) << "velha";
+    const auto link = pasta.Caminho() / "p.htm";
+    std::filesystem::create_symlink(real, link);
+    ASSERT_TRUE(Gravar_Arquivo(link, "nova").gravado);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Ler(real), "nova");
+}
+
+INSTANTIATE_TEST_SUITE_P(Alvos, AlvoQueNaoEArquivo,
+                         ::testing::Values(CasoAlvo{"Fifo",
+                                                    [](const std::filesystem::path& pasta) {
+                                                        const auto fifo = pasta / "p.htm";
+                                                        return mkfifo(fifo.c_str(), 0600) == 0
+                                                                   ? fifo
+                                                                   : std::filesystem::path();
+                                                    }},
+                                           CasoAlvo{"Dispositivo",
+                                                    [](const std::filesystem::path&) {
+                                                        return std::filesystem::exists("/dev/full")
+                                                                   ? std::filesystem::path("/dev/full")
+                                                                   : std::filesystem::path();
+                                                    }}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A write that fails midway (here the file size limit, as a full disk would) leaves the old page
+// whole, and neither a cut page nor the temporary file behind.
+TEST(Gravar_Arquivo, FalhaNoMeioDeixaAPaginaAntigaInteira) {
+    Pasta_Teste pasta;
+    const auto caminho = pasta.Caminho() / "p.htm";
+    const std::string antiga(3000, 'a');
+    std::ofstream(caminho) << antiga;
+
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinal = signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = 12 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const SPublicacao p = Gravar_Arquivo(caminho, std::string(100000, 'n'));
+    setrlimit(RLIMIT_FSIZE, &antes);
+    signal(SIGXFSZ, sinal);
+
+    EXPECT_FALSE(p.gravado);
+    EXPECT_TRUE(p.aberto);
+    EXPECT_EQ(p.erro, std::strerror(EFBIG));
+    EXPECT_EQ(Ler(caminho), antiga);
+    EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
+}
+
+} // namespace

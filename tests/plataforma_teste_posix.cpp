@@ -1,0 +1,60 @@
+#include "tests/plataforma_teste.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Ler(const std::filesystem::path& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
+}
+
+std::string Aspas(const std::string& texto) {
+    std::string saida = "'";
+    for (char c : texto) {
+        saida += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return saida + "'";
+}
+
+} // namespace
+
+void Definir_Variavel(const std::string& nome, const std::optional<std::string>& valor) {
+    if (valor) {
+        setenv(nome.c_str(), valor->c_str(), 1);
+    } else {
+        unsetenv(nome.c_str());
+    }
+}
+
+std::filesystem::path Pasta_De_Trabalho_Em(const std::filesystem::path& temp) {
+    return temp / ("gerador-relatorio-" + std::to_string(getuid()));
+}
+
+std::string Motivo_Caminho_Ausente() {
+    return std::strerror(ENOENT);
+}
+
+SExecucao Executar_Programa(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
+                            const std::filesystem::path& capturas) {
+    std::string comando = Aspas(programa.string());
+    for (const auto& a : argumentos) {
+        comando += " " + Aspas(a);
+    }
+    const std::filesystem::path saida = capturas / "stdout.txt";
+    const std::filesystem::path erros = capturas / "stderr.txt";
+    comando += " >" + Aspas(saida.string()) + " 2>" + Aspas(erros.string());
+    const int estado = std::system(comando.c_str());
+    SExecucao e;
+    e.status = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    e.saida = Ler(saida);
+    e.erros = Ler(erros);
+    return e;
+}

@@ -1,0 +1,124 @@
+#include "tests/plataforma_teste.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace {
+
+std::wstring Largo(const std::string& utf8) {
+    const std::filesystem::path caminho(std::u8string(utf8.begin(), utf8.end()));
+    return caminho.wstring();
+}
+
+std::string Ler_Texto(const std::filesystem::path& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+    std::string texto;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
+            texto += bytes[i];
+        }
+    }
+    return texto;
+}
+
+// One argument as the C runtime splits a command line: in quotes, with the backslashes before a
+// quote doubled and the quote escaped.
+std::wstring Argumento(const std::wstring& texto) {
+    std::wstring saida = L"\"";
+    std::size_t barras = 0;
+    for (wchar_t c : texto) {
+        if (c == L'\\') {
+            ++barras;
+            continue;
+        }
+        saida.append(c == L'"' ? barras * 2 + 1 : barras, L'\\');
+        barras = 0;
+        saida += c;
+    }
+    saida.append(barras * 2, L'\\');
+    return saida + L"\"";
+}
+
+HANDLE Criar_Captura(const std::filesystem::path& caminho) {
+    SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &herdavel, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
+
+void Definir_Variavel(const std::string& nome, const std::optional<std::string>& valor) {
+    const std::wstring largo = Largo(nome);
+    // The C runtime keeps a copy of the environment for getenv; the system keeps the one that
+    // GetEnvironmentVariableW and the temporary folder read. An empty value removes a runtime
+    // variable but may stand in the system's.
+    _wputenv_s(largo.c_str(), valor ? Largo(*valor).c_str() : L"");
+    SetEnvironmentVariableW(largo.c_str(), valor ? Largo(*valor).c_str() : nullptr);
+}
+
+std::filesystem::path Pasta_De_Trabalho_Em(const std::filesystem::path& temp) {
+    return temp;
+}
+
+std::string Motivo_Caminho_Ausente() {
+    wchar_t* texto = nullptr;
+    const DWORD tamanho = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        ERROR_PATH_NOT_FOUND, 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
+    std::wstring motivo(texto, tamanho);
+    LocalFree(texto);
+    while (!motivo.empty() && (motivo.back() == L'\r' || motivo.back() == L'\n' || motivo.back() == L' ')) {
+        motivo.pop_back();
+    }
+    const std::u8string utf8 = std::filesystem::path(motivo).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+SExecucao Executar_Programa(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
+                            const std::filesystem::path& capturas) {
+    std::wstring linha = Argumento(programa.wstring());
+    for (const std::string& a : argumentos) {
+        linha += L" " + Argumento(Largo(a));
+    }
+    const std::filesystem::path saida = capturas / "stdout.txt";
+    const std::filesystem::path erros = capturas / "stderr.txt";
+    SExecucao e;
+    const HANDLE h_saida = Criar_Captura(saida);
+    const HANDLE h_erros = Criar_Captura(erros);
+    STARTUPINFOW inicio{};
+    inicio.cb = sizeof inicio;
+    inicio.dwFlags = STARTF_USESTDHANDLES;
+    inicio.hStdInput = INVALID_HANDLE_VALUE;
+    inicio.hStdOutput = h_saida;
+    inicio.hStdError = h_erros;
+    PROCESS_INFORMATION processo{};
+    const bool criado = CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                       &inicio, &processo);
+    CloseHandle(h_saida);
+    CloseHandle(h_erros);
+    if (!criado) {
+        e.erros = "o programa não pôde ser iniciado";
+        return e;
+    }
+    // A program that never ends fails its test instead of holding the whole run.
+    const bool terminou = WaitForSingleObject(processo.hProcess, 120000) == WAIT_OBJECT_0;
+    DWORD status = 0;
+    if (!terminou) {
+        TerminateProcess(processo.hProcess, 1);
+        WaitForSingleObject(processo.hProcess, INFINITE);
+    } else if (GetExitCodeProcess(processo.hProcess, &status)) {
+        e.status = static_cast<int>(status);
+    }
+    CloseHandle(processo.hProcess);
+    CloseHandle(processo.hThread);
+    e.saida = Ler_Texto(saida);
+    e.erros = Ler_Texto(erros) + (terminou ? "" : "\n(parado depois de 120 s)");
+    return e;
+}
