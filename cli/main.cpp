@@ -1,12 +1,8 @@
 // gerador-relatorio-cli: writes the pages of a race file without the window, through the same
 // load and page code the window uses.
-#include "cli/png.h"
-#include "output/caminhos.h"
-#include "output/publicar.h"
+#include "cli/exportacao.h"
 #include "race/carga.h"
 #include "race/texto.h"
-#include "report/opcoes.h"
-#include "report/visoes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,15 +15,9 @@
 
 namespace {
 
-enum Saida : int { SAIDA_OK = 0, SAIDA_GRAVACAO = 1, SAIDA_INVALIDO = 2 };
-
 struct SArgumentos {
     std::string arquivo;
-    std::string pasta;
-    bool embutida = false;
-    bool png = false;
-    SOpcoes opcoes;                                           // the window's check boxes as they start
-    std::vector<std::pair<CLI::Option*, CLI::Option*>> pares; // --x and --sem-x
+    SExportacao exportacao;
 };
 
 void Traduzir_Ajuda(CLI::App& app) {
@@ -43,16 +33,6 @@ void Traduzir_Ajuda(CLI::App& app) {
     formato->column_width(34);
     app.option_defaults()->group("Opções");
     app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-}
-
-// --NAME and --sem-NAME: one ticks the box, the other clears it.
-void Par_De_Flags(CLI::App& app, SArgumentos& a, const std::string& nome, bool& valor, const std::string& sim,
-                  const std::string& nao) {
-    CLI::Option* liga = app.add_flag_callback(
-        "--" + nome, [&valor] { valor = true; }, sim);
-    CLI::Option* desliga = app.add_flag_callback(
-        "--sem-" + nome, [&valor] { valor = false; }, nao);
-    a.pares.emplace_back(liga, desliga);
 }
 
 // CLI11's own messages, in the words the user reads everywhere else.
@@ -82,24 +62,7 @@ CLI::App* Comando_Exportar(CLI::App& app, SArgumentos& a) {
     exportar->add_option("CORRIDA.INI", a.arquivo, "Arquivo da corrida gravado pelo LapWarden")
         ->required()
         ->type_name("");
-    exportar
-        ->add_option("--saida", a.pasta,
-                     "Pasta onde gravar as páginas, criada se faltar (padrão: a pasta do arquivo)")
-        ->type_name("PASTA");
-    exportar->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
-    exportar->add_flag("--png", a.png, "Grava também a imagem PNG de cada página, ao lado dela");
-    SOpcoes& o = a.opcoes;
-    Par_De_Flags(*exportar, a, "voltas", o.Volta, "Mostra as voltas (padrão)", "Não mostra as voltas");
-    exportar->add_flag("--voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda");
-    Par_De_Flags(*exportar, a, "melhores", o.Melhor, "Mostra as melhores voltas (padrão)",
-                 "Não mostra as melhores voltas");
-    exportar->add_flag("--medias", o.Media, "Mostra as médias das voltas");
-    Par_De_Flags(*exportar, a, "tomada", o.Tomada, "Mostra a coluna da tomada (padrão)",
-                 "Não mostra a coluna da tomada");
-    exportar->add_flag("--time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)");
-    exportar->add_flag("--correcao", o.Correcao, "Mostra as correções de voltas");
-    Par_De_Flags(*exportar, a, "progressao", o.Progressao, "Mostra o gráfico de progressão (padrão)",
-                 "Não mostra o gráfico de progressão");
+    Adicionar_Opcoes_Exportacao(*exportar, a.exportacao);
     return exportar;
 }
 
@@ -113,47 +76,7 @@ int Exportar(const SArgumentos& a) {
     for (const std::string& aviso : carga.avisos) {
         std::cerr << "Erro: " << aviso << "\n";
     }
-
-    const std::filesystem::path pasta =
-        a.pasta.empty() ? Caminho_De(modelo.Arquivo_Corrida).parent_path() : std::filesystem::path(a.pasta);
-    if (std::string erro; !a.pasta.empty() && !Criar_Pastas(pasta, erro)) {
-        std::cerr << "Erro: não foi possível criar a pasta " << pasta.string() << ": " << erro << "\n";
-        return SAIDA_GRAVACAO;
-    }
-    const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
-    std::vector<int32_t> visoes;
-    for (const SBotao_Visao& botao : botoes) {
-        visoes.push_back(botao.Visao);
-    }
-    const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
-
-    int status = SAIDA_OK;
-    std::vector<SImagem> imagens;
-    for (std::size_t i = 0; i < visoes.size(); ++i) {
-        const std::filesystem::path destino = pasta / Caminho_De(nomes[i]);
-        const SPublicacao publicacao = Gerar_Visao_Em(modelo, visoes[i], !a.embutida, a.opcoes, destino);
-        if (!publicacao.gravado) {
-            std::cerr << "Erro: não foi possível gravar o arquivo " << destino.string() << ": "
-                      << publicacao.erro << "\n";
-            status = SAIDA_GRAVACAO;
-            continue;
-        }
-        std::cout << destino.string() << "\n";
-        if (a.png) {
-            imagens.push_back({destino, std::filesystem::path(destino).replace_extension(".png")});
-        }
-    }
-    if (!imagens.empty()) {
-        std::cout.flush();
-        if (Gravar_Imagens(imagens, std::cerr)) {
-            for (const SImagem& imagem : imagens) {
-                std::cout << imagem.imagem.string() << "\n";
-            }
-        } else {
-            status = SAIDA_GRAVACAO;
-        }
-    }
-    return status;
+    return Exportar_Modelo(modelo, a.exportacao, std::cout, std::cerr);
 }
 
 } // namespace
@@ -162,18 +85,17 @@ int main(int argc, char** argv) {
     CLI::App app("Gerador de relatórios para o LapWarden: grava as páginas de um evento sem abrir a janela.",
                  "gerador-relatorio-cli");
     Traduzir_Ajuda(app);
+    app.set_version_flag("--version", std::string("gerador-relatorio-cli ") + GR_VERSAO,
+                         "Mostra a versão e sai");
     app.require_subcommand(1);
     SArgumentos argumentos;
     Comando_Exportar(app, argumentos);
     try {
         app.parse(argc, argv);
-        for (const auto& [liga, desliga] : argumentos.pares) {
-            if (liga->count() > 0 && desliga->count() > 0) {
-                throw CLI::ValidationError(liga->get_name() + " e " + desliga->get_name() +
-                                           " não podem ir juntos");
-            }
-        }
+        Conferir_Opcoes_Exportacao(argumentos.exportacao);
     } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "Erro nos argumentos: " << Traduzir_Erro(e.what())

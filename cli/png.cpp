@@ -52,7 +52,10 @@ std::vector<char*> Ponteiros(std::vector<std::string>& textos) {
 
 void Falhar_Todas(const std::vector<SImagem>& imagens, const std::string& motivo, std::ostream& erros) {
     for (const SImagem& imagem : imagens) {
-        erros << "Erro: imagem não gravada: " << imagem.imagem.string() << ": " << motivo << "\n";
+        erros << "Erro: "
+              << (imagem.imagem.extension() == ".pdf" ? "documento PDF não gravado: "
+                                                      : "imagem não gravada: ")
+              << imagem.imagem.string() << ": " << motivo << "\n";
     }
 }
 

@@ -1,5 +1,5 @@
-// Pictures of pages the exporter wrote. The web engine that renders them lives in the window
-// program, so the exporter itself stays free of Qt.
+// Pictures and PDF documents of pages the exporter wrote. The web engine that renders them lives
+// in the window program, so the exporter itself stays free of Qt.
 #pragma once
 
 #include <filesystem>
@@ -8,9 +8,9 @@
 
 struct SImagem {
     std::filesystem::path pagina; // an .htm page already written
-    std::filesystem::path imagem; // the .png to write beside it
+    std::filesystem::path imagem; // the .png or .pdf to write beside it; the extension decides
 };
 
-// Renders every page into its picture. Returns true when all were written; otherwise the reason
+// Renders every page into its picture or document. Returns true when all were written; otherwise the reason
 // of each failure goes to `erros`, one line each.
 bool Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros);
