@@ -509,7 +509,7 @@ private slots:
         registro->resposta = Dado("imagem_sem_extensao");
         janela->BT_Imagem->click();
         QCOMPARE(registro->sugerido, Dado("duas_fases_Geral(Finais).png"));
-        QCOMPARE(registro->filtros, QStringList{"Imagem PNG (*.png)"});
+        QCOMPARE(registro->filtros, (QStringList{"Imagem PNG (*.png)", "Documento PDF (*.pdf)"}));
         QVERIFY(registro->mensagens.isEmpty());
         const QByteArray bytes = Ler(Dado("imagem_sem_extensao.png"));
         const SCabecalho_Png cabecalho = Cabecalho_Png(bytes);
@@ -520,6 +520,55 @@ private slots:
         QVERIFY(conteudo + 18 != vista.height()); // measured from the page, not taken from the view
         QVERIFY(Tem_Cor(QImage::fromData(bytes), qRgb(0xFF, 0x30, 0x30)));
         QCOMPARE(janela->Browser->size(), vista);
+    }
+
+    // "Gravar Imagem" with a .pdf name, or the PDF filter and a bare name: an A4 document of the
+    // page on display; the view and its page are left as they were.
+    void gravar_pdf_data() {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("gravado");
+        QTest::addRow("extensao_pdf") << "documento.pdf"
+                                      << ""
+                                      << "documento.pdf";
+        QTest::addRow("extensao_maiuscula") << "DOCUMENTO.PDF"
+                                            << ""
+                                            << "DOCUMENTO.PDF";
+        QTest::addRow("filtro_pdf_sem_extensao") << "sem_extensao"
+                                                 << "Documento PDF (*.pdf)"
+                                                 << "sem_extensao.pdf";
+    }
+
+    void gravar_pdf() {
+        QFETCH(QString, resposta);
+        QFETCH(QString, filtro);
+        QFETCH(QString, gravado);
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        const QSize vista = janela->Browser->size();
+        const QString texto = Texto_Na_Tela(*janela->Browser);
+        const QString contar_estilos = QStringLiteral("document.querySelectorAll('style').length");
+        const int estilos = Executar_Script(*janela->Browser, contar_estilos).toInt();
+        registro->resposta = Dado(resposta);
+        registro->filtro_resposta = filtro;
+        janela->BT_Imagem->click();
+        QVERIFY2(registro->mensagens.isEmpty(), qPrintable(registro->mensagens.join('\n')));
+        const QByteArray pdf = Ler(Dado(gravado));
+        QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(Dado(gravado)));
+        QVERIFY(E_A4(Folha_Pdf(pdf), false));
+        QVERIFY(!QFile::exists(Dado(gravado).chopped(4) + QStringLiteral(".png")));
+        QCOMPARE(janela->Browser->size(), vista);
+        QCOMPARE(Texto_Na_Tela(*janela->Browser), texto);
+        QCOMPARE(Executar_Script(*janela->Browser, contar_estilos).toInt(), estilos);
+    }
+
+    void gravar_pdf_impossivel() {
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        const QString impossivel = Dado("nao/existe.pdf");
+        registro->resposta = impossivel;
+        janela->BT_Imagem->click();
+        QCOMPARE(registro->mensagens,
+                 QStringList{QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
+                                 .arg(impossivel, Sem_Arquivo())});
     }
 
     void gravar_imagem_cancelada_ou_impossivel() {
