@@ -12,7 +12,11 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
@@ -569,6 +573,35 @@ private slots:
         QCOMPARE(registro->mensagens,
                  QStringList{QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
                                  .arg(impossivel, Sem_Arquivo())});
+    }
+
+    // Qt's own texts in Portuguese: the file dialogs and the buttons of a box.
+    void traducao_do_qt() {
+        QVERIFY(Carregar_Traducao_Qt(*qApp));
+        const auto retirar = qScopeGuard([] {
+            for (QTranslator* traducao : qApp->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(traducao);
+                delete traducao;
+            }
+        });
+        QFileDialog dialogo(janela.get());
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+                 QStringLiteral("Procurar em:"));
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+                 QStringLiteral("&Nome do arquivo:"));
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text(),
+                 QStringLiteral("Arquivos do tipo:"));
+        QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Erro"), QString(),
+                          QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No,
+                          janela.get());
+        QStringList botoes;
+        for (const QAbstractButton* botao : caixa.buttons()) {
+            botoes.append(botao->text().remove('&'));
+        }
+        botoes.sort();
+        QCOMPARE(botoes, (QStringList{"Cancelar", "Não", "OK", "Sim"}));
     }
 
     void gravar_imagem_cancelada_ou_impossivel() {
