@@ -4,6 +4,8 @@ gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-
     qt6-webengine-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-wine fontconfig xvfb xauth)
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format locales python3-jsonschema
     poppler-utils)
+# Building and checking the Debian package (scripts/teste_pacote.sh).
+gr_pacotes_pacote=(dpkg-dev file lintian desktop-file-utils man-db)
 
 gr_instalar() {
     local faltam=() p
