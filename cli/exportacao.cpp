@@ -1,6 +1,8 @@
 #include "cli/exportacao.h"
 
 #include "cli/png.h"
+#include "data/csv.h"
+#include "data/json.h"
 #include "output/caminhos.h"
 #include "output/publicar.h"
 #include "race/texto.h"
@@ -70,11 +72,24 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         if (lista != nullptr) {
             *lista << Impresso(destino) << "\n";
         }
-        if (argumentos.png) {
-            imagens.push_back({destino, fs::path(destino).replace_extension(".png")});
+        if (const fs::path csv = fs::path(destino).replace_extension(".csv");
+            argumentos.dados && Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros) && lista != nullptr) {
+            *lista << Impresso(csv) << "\n";
+        }
+        for (const auto& [pedido, extensao] : {std::pair{argumentos.png, ".png"}, std::pair{argumentos.pdf, ".pdf"}}) {
+            if (pedido) {
+                imagens.push_back({destino, fs::path(destino).replace_extension(extensao)});
+            }
         }
         entradas.push_back({botoes[i].Titulo, nomes[i]});
         paginas.push_back(std::move(bytes));
+    }
+    if (argumentos.dados && !botoes.empty()) {
+        const fs::path json =
+            pasta / Caminho_Do_Argumento(argumentos.arquivo).filename().replace_extension(".json");
+        if (Gravar(json, Json_Do_Evento(modelo), gravacao, erros) && lista != nullptr) {
+            *lista << Impresso(json) << "\n";
+        }
     }
     for (const SImagem& imagem : imagens) {
         gravacao.previstos.push_back(imagem.imagem);

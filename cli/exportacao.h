@@ -19,6 +19,8 @@ struct SArgumentos {
     std::string pasta; // empty: the race file's folder
     bool embutida = false;
     bool png = false;
+    bool pdf = false;
+    bool dados = false; // a CSV beside each page and the event's JSON
     bool indice = false;
     int limite_png = static_cast<int>(LIMITE_IMAGEM.count()); // seconds for each picture
     SOpcoes opcoes;                                           // the window's check boxes as they start
@@ -39,9 +41,10 @@ std::string Impresso(std::filesystem::path caminho);
 // The folder the pages go to; --saida is created when missing.
 std::filesystem::path Pasta_Saida(const SArgumentos& argumentos);
 
-// Writes the page of every view in button order, then their pictures, then the index with its
-// scripts and, when following (atualizacao.versao not empty), the status script last. Each file
+// Writes the page of every view in button order (each with its CSV when asked), the event's JSON,
+// then the pictures and PDFs, then the index with its scripts and, when following
+// (atualizacao.versao not empty), the status script last. Each file
 // is replaced whole. Files that cannot be written are reported on `erros`, one line each; `lista`,
-// when given, gets the path of each page, picture and index as it is written.
+// when given, gets the path of each page, data file, picture, PDF and index as it is written.
 SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
                               const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista);

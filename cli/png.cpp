@@ -10,8 +10,13 @@
 namespace {
 
 constexpr const char* RENDERIZADOR = "gerador-relatorio-png";
-constexpr std::string_view GRAVADA = "Imagem gravada: ";
-constexpr std::string_view NAO_GRAVADA = "Erro: imagem não gravada: ";
+// The renderer's answers, one line per page: written, or not and why.
+constexpr std::string_view GRAVADAS[] = {"Imagem gravada: ", "Documento PDF gravado: "};
+constexpr std::string_view NAO_GRAVADAS[] = {"Erro: imagem não gravada: ", "Erro: documento PDF não gravado: "};
+
+bool Comeca_Com_Algum(const std::string& linha, const std::string_view (&inicios)[2]) {
+    return linha.starts_with(inicios[0]) || linha.starts_with(inicios[1]);
+}
 
 // A renderer still answering reports a page past its time itself; one that is not is ended this
 // long after.
@@ -24,7 +29,8 @@ std::filesystem::path Renderizador() {
 }
 
 void Falhar(const SImagem& imagem, const std::string& motivo, std::ostream& erros) {
-    erros << NAO_GRAVADA << imagem.imagem.string() << ": " << motivo << "\n";
+    const bool pdf = imagem.imagem.extension() == ".pdf";
+    erros << NAO_GRAVADAS[pdf ? 1 : 0] << imagem.imagem.string() << ": " << motivo << "\n";
 }
 
 std::string Tempo_Esgotado(std::chrono::seconds limite) {
@@ -98,9 +104,9 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
                 break;
             }
             respondeu = true;
-            if (linha.starts_with(GRAVADA)) {
+            if (Comeca_Com_Algum(linha, GRAVADAS)) {
                 gravadas[proxima] = true;
-            } else if (linha.starts_with(NAO_GRAVADA)) {
+            } else if (Comeca_Com_Algum(linha, NAO_GRAVADAS)) {
                 erros << linha << "\n";
             } else {
                 Falhar(imagem, std::string("resposta inesperada do programa ") + RENDERIZADOR + ": " + linha,

@@ -1,5 +1,5 @@
-// Pictures of pages the exporter wrote. The web engine that renders them lives in the window
-// program, so the exporter itself stays free of Qt.
+// Pictures and PDF documents of pages the exporter wrote. The web engine that renders them lives in
+// the window program, so the exporter itself stays free of Qt.
 #pragma once
 
 #include <chrono>
@@ -10,17 +10,17 @@
 
 struct SImagem {
     std::filesystem::path pagina; // an .htm page already written
-    std::filesystem::path imagem; // the .png to write beside it
+    std::filesystem::path imagem; // the .png or .pdf to write beside it; the extension decides
 };
 
 // How long loading and drawing one page may take.
 inline constexpr std::chrono::seconds LIMITE_IMAGEM{60};
 
-// Renders every page into its picture, each within `limite`. Returns, in order, whether each was
+// Renders every page into its picture or document, each within `limite`. Returns, in order, whether each was
 // written; each one that was not is named on `erros` with its reason, one line each. A renderer
 // that stops answering is ended and the pictures after it are drawn by a new one.
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
                                  std::chrono::seconds limite = LIMITE_IMAGEM);
 
-// Why pictures cannot be made on this system, for the user; empty when they can.
+// Why pictures and documents cannot be made on this system, for the user; empty when they can.
 std::string Motivo_Sem_Imagens();

@@ -5,11 +5,11 @@
 
 // The pictures are drawn by the window program's web engine, which has no Windows build yet.
 std::string Motivo_Sem_Imagens() {
-    return "--png ainda não funciona no Windows: esta versão não tem o programa que desenha as "
-           "imagens. Exporte sem --png e abra as páginas no navegador.";
+    return "--png e --pdf ainda não funcionam no Windows: esta versão não tem o programa que desenha as "
+           "imagens e os documentos. Exporte sem --png e --pdf e abra as páginas no navegador.";
 }
 
-// Not reached from the command line, which refuses --png first; kept whole for any other caller.
+// Not reached from the command line, which refuses --png and --pdf first; kept whole for any other caller.
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
                                  std::chrono::seconds) {
     for (const SImagem& imagem : imagens) {

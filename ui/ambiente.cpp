@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -16,6 +18,15 @@ void Preparar_Motor_Web() {
     if (Executando_Como_Administrador() && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
+}
+
+bool Carregar_Traducao_Qt(QCoreApplication& aplicacao) {
+    auto* traducao = new QTranslator(&aplicacao);
+    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducao;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducao);
 }
 
 void Configurar_Vista(QWebEngineView& vista) {

@@ -5,12 +5,18 @@
 
 #include <string_view>
 
+class QCoreApplication;
 class QFont;
 class QWebEngineView;
 
 // What the web engine needs before the application object exists: shared GL contexts, and no
 // sandbox when running as root (Chromium refuses to start otherwise).
 void Preparar_Motor_Web();
+
+// Qt's own Brazilian Portuguese (qtbase_pt_BR.qm from the Qt translations folder), whatever the
+// system's language: the program speaks Portuguese, so its dialogs' buttons and labels must too.
+// False when the translation is not installed; the texts then stay in English.
+bool Carregar_Traducao_Qt(QCoreApplication& aplicacao);
 
 // The pages declare no character set and name the font "verdana": read them as Windows-1252, put
 // a sans-serif font in Verdana's place when it is missing, and never show a cached copy.

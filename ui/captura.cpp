@@ -35,12 +35,11 @@ QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limit
     return espera->valor;
 }
 
-namespace {
-
-// A script's wait, never past the deadline.
-int Ate(const QDeadlineTimer& prazo, int limite_ms = 5000) {
+int Ate(const QDeadlineTimer& prazo, int limite_ms) {
     return static_cast<int>(std::clamp<qint64>(prazo.remainingTime(), 0, limite_ms));
 }
+
+namespace {
 
 void Esperar(int ms) {
     QEventLoop laco;

@@ -28,6 +28,9 @@ inline constexpr std::chrono::seconds LIMITE_PAGINA{60};
 // came in time.
 QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limite_ms = 5000);
 
+// Milliseconds a wait may take: at most `limite_ms`, never past the deadline.
+int Ate(const QDeadlineTimer& prazo, int limite_ms = 5000);
+
 // Loads the page and waits until it is on display; false when it could not be loaded by `prazo`.
 bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url,
                      QDeadlineTimer prazo = QDeadlineTimer(LIMITE_PAGINA));

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -35,8 +36,19 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("gerador-relatorio %s\n", GR_VERSAO);
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("Uso: gerador-relatorio [CORRIDA.INI]\n"
+                    "Abre a janela do gerador de relatórios e, se dado, o arquivo da corrida.\n"
+                    "Veja também: man gerador-relatorio; gerador-relatorio-cli --help.\n");
+        return 0;
+    }
     Preparar_Motor_Web();
     Aplicacao aplicacao(argc, argv);
+    Carregar_Traducao_Qt(aplicacao);
     QApplication::setDesktopFileName(QStringLiteral("gerador-relatorio"));
     const QString argumento = QApplication::arguments().value(1);
     // The window opens all the same, empty; the terminal says why.

@@ -1,10 +1,13 @@
-// Renders report pages into PNG pictures without a window:
-//     gerador-relatorio-png [--limite SEGUNDOS] PAGE PNG [PAGE PNG]...
-// Started by the exporter, which stays free of Qt. Each page gets one line on standard output, as
-// soon as it is done: "Imagem gravada: PNG" or "Erro: imagem não gravada: PNG: reason" (the web
-// engine talks on standard error). The exit status is 1 when any picture was not written.
+// Renders report pages into PNG pictures and PDF documents without a window:
+//     gerador-relatorio-png [--limite SEGUNDOS] PAGE OUT [PAGE OUT]...
+// where OUT ending in ".pdf" asks for a document. Started by the exporter, which stays free of Qt.
+// Each page gets one line on standard output, as soon as it is done: "Imagem gravada: OUT" or
+// "Erro: imagem não gravada: OUT: reason", "Documento PDF gravado: OUT" or "Erro: documento PDF não
+// gravado: OUT: reason" (the web engine talks on standard error). The exit status is 1 when
+// anything was not written.
 #include "ui/ambiente.h"
 #include "ui/captura.h"
+#include "ui/impressao.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -14,6 +17,7 @@
 #include <QWebEngineView>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -21,6 +25,10 @@ namespace {
 // Width of the main window's page view at its usual size, so these pictures match the window's.
 constexpr int LARGURA_VISTA = 1133 - 156;
 constexpr int ALTURA_VISTA = 541;
+
+bool E_Pdf(const QString& arquivo) {
+    return arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
 
 // One line each, whatever the file names hold.
 void Responder(const QString& texto) {
@@ -50,6 +58,10 @@ struct SVista {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("gerador-relatorio-png %s\n", GR_VERSAO);
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -67,38 +79,48 @@ int main(int argc, char** argv) {
         }
     }
     if (argumentos.isEmpty() || argumentos.size() % 2 != 0) {
-        std::fputs("uso: gerador-relatorio-png [--limite SEGUNDOS] PAGINA.htm IMAGEM.png "
-                   "[PAGINA.htm IMAGEM.png]...\n",
+        std::fputs("uso: gerador-relatorio-png [--limite SEGUNDOS] PAGINA.htm SAIDA.png|SAIDA.pdf "
+                   "[PAGINA.htm SAIDA]...\n",
                    stderr);
         return 2;
     }
     auto vista = std::make_unique<SVista>();
     int estado = 0;
+    QString carregada; // the page on display: its picture and its document share one load
     for (qsizetype i = 0; i < argumentos.size(); i += 2) {
         const QString pagina = QFileInfo(argumentos[i]).absoluteFilePath();
-        const QString& imagem = argumentos[i + 1];
+        const QString& saida = argumentos[i + 1];
+        const bool pdf = E_Pdf(saida);
         // Loading and drawing together.
         const QDeadlineTimer prazo(limite);
         bool gravada = false;
         QString erro;
-        if (!Carregar_Pagina(*vista->vista, QUrl::fromLocalFile(pagina), prazo)) {
+        if (pagina != carregada && !Carregar_Pagina(*vista->vista, QUrl::fromLocalFile(pagina), prazo)) {
             erro = QStringLiteral("página não carregada: %1").arg(pagina);
+        } else if (carregada = pagina; pdf) {
+            const SImpressao impressao = Imprimir_Pdf(*vista->vista, saida, prazo);
+            gravada = impressao.gravado;
+            erro = impressao.erro;
         } else {
-            const SCaptura captura = Capturar_Pagina(*vista->vista, imagem, prazo);
+            const SCaptura captura = Capturar_Pagina(*vista->vista, saida, prazo);
             gravada = captura.gravada;
             erro = captura.erro;
         }
         if (gravada) {
-            Responder(QStringLiteral("Imagem gravada: %1").arg(imagem));
+            Responder((pdf ? QStringLiteral("Documento PDF gravado: %1") : QStringLiteral("Imagem gravada: %1"))
+                          .arg(saida));
             continue;
         }
         if (prazo.hasExpired()) {
             erro = QStringLiteral("tempo esgotado: a página não foi desenhada em %1 s").arg(limite.count());
         }
         // Whatever held this page must not hold the next.
+        carregada.clear();
         vista.reset();
         vista = std::make_unique<SVista>();
-        Responder(QStringLiteral("Erro: imagem não gravada: %1: %2").arg(imagem, erro));
+        Responder(QStringLiteral("Erro: %1: %2: %3")
+                      .arg(pdf ? QStringLiteral("documento PDF não gravado") : QStringLiteral("imagem não gravada"),
+                           saida, erro));
         estado = 1;
     }
     return estado;

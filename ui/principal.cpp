@@ -11,6 +11,7 @@
 #include "ui/campeonato.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
+#include "ui/impressao.h"
 #include "ui/splash.h"
 #include "ui/vigia.h"
 
@@ -42,6 +43,8 @@ namespace {
 
 constexpr int LARGURA_PAINEL = 156;
 constexpr const char* PROPRIEDADE_VISAO = "Visao";
+const QString FILTRO_PNG = QStringLiteral("Imagem PNG (*.png)");
+const QString FILTRO_PDF = QStringLiteral("Documento PDF (*.pdf)");
 
 QPushButton* Botao(const QString& titulo, int altura, QWidget* pai) {
     auto* botao = new QPushButton(titulo, pai);
@@ -139,8 +142,12 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setNameFilter(QStringLiteral("Imagem PNG (*.png)"));
+    SaveDialog->setNameFilters({FILTRO_PNG, FILTRO_PDF});
     SaveDialog->setDefaultSuffix(QStringLiteral("png"));
+    // A name typed without extension gets the one of the kind chosen.
+    connect(SaveDialog, &QFileDialog::filterSelected, SaveDialog, [this](const QString& filtro) {
+        SaveDialog->setDefaultSuffix(filtro == FILTRO_PDF ? QStringLiteral("pdf") : QStringLiteral("png"));
+    });
     SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 
     Form_Splash = new TForm_Splash(this);
@@ -510,6 +517,9 @@ void TForm_Principal::BT_Imagem_Click() {
         Em_Campeonato ? Texto_De(Caminho_Campeonato(ARQUIVO_PAGINA_CAMPEONATO).replace_extension(".png"))
                       : Caminho_Saida(Modelo, Modelo.Arquivo_Corrida, Modelo.Visao_Atual, SAIDA_PNG);
     const QString nome = QString::fromStdU16String(padrao);
+    // Every time the dialog opens as the button always did: a PNG named after the view.
+    SaveDialog->selectNameFilter(FILTRO_PNG);
+    SaveDialog->setDefaultSuffix(QStringLiteral("png"));
     SaveDialog->setDirectory(QFileInfo(nome).absolutePath());
     SaveDialog->selectFile(nome);
     if (!Interacao->Executar(*SaveDialog)) {
@@ -519,7 +529,16 @@ void TForm_Principal::BT_Imagem_Click() {
     if (escolhidos.isEmpty()) {
         return;
     }
+    // The name decides what is written: the filter only lends its extension to a bare name.
     const QString arquivo = escolhidos.first();
+    if (arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        const SImpressao impressao = Imprimir_Pdf(*Browser, arquivo);
+        if (!impressao.gravado) {
+            Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
+                                          .arg(arquivo, impressao.erro));
+        }
+        return;
+    }
     const SCaptura captura = Capturar_Pagina(*Browser, arquivo);
     if (!captura.gravada) {
         Interacao->Mensagem(

@@ -2,8 +2,12 @@
 #include "../output/ambiente_teste.h"
 #include "caminhos_teste.h"
 #include "championship/pagina_campeonato.h"
+#include "data/csv.h"
+#include "data/json.h"
 #include "race/carga.h"
 #include "race/texto.h"
+#include "report/rodape.h"
+#include "report/visoes.h"
 #include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
 
@@ -89,14 +93,60 @@ TEST_F(Exportador, AjudaEmPortugues) {
     EXPECT_EQ(exportar.status, 0);
     std::size_t antes = 0;
     for (const char* opcao :
-         {"CORRIDA.INI", "--saida", "--embutida", "--png", "--voltas", "--sem-voltas", "--voltas-por-fenda",
-          "--melhores", "--sem-melhores", "--medias", "--tomada", "--sem-tomada", "--time-penalty",
-          "--correcao", "--progressao", "--sem-progressao"}) {
+         {"CORRIDA.INI", "--saida", "--embutida", "--png", "--pdf", "--dados", "--voltas", "--sem-voltas",
+          "--voltas-por-fenda", "--melhores", "--sem-melhores", "--medias", "--tomada", "--sem-tomada",
+          "--time-penalty", "--correcao", "--progressao", "--sem-progressao"}) {
         const std::size_t onde = exportar.saida.find(opcao, antes);
         ASSERT_NE(onde, std::string::npos) << opcao << " fora de ordem em:\n" << exportar.saida;
         antes = onde;
     }
     EXPECT_NE(exportar.saida.find("Mostra esta ajuda"), std::string::npos);
+}
+
+// The version is the project's, the one the pages' footer shows.
+TEST_F(Exportador, Versao) {
+    const SExecucao e = Executar({"--version"});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.saida, std::string("gerador-relatorio-cli ") + GR_VERSAO + "\n");
+    EXPECT_EQ(std::string(Versao_Programa), std::string("Vers\xE3o ") + GR_VERSAO);
+}
+
+// --dados: a CSV right after each page, then the event's JSON in the same folder.
+TEST_F(Exportador, DadosAoLadoDasPaginas) {
+    const fs::path arquivo = Evento("Etapa 3.ini");
+    const fs::path destino = pasta.Caminho() / "saida";
+    fs::create_directory(destino);
+    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados", "--saida", Impresso(destino)});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    EXPECT_EQ(e.erros, "");
+
+    SModelo modelo;
+    ASSERT_EQ(Carregar_Corrida(modelo, Texto_De(arquivo)).estado, SCarga::Estado::Carregado);
+    std::string linhas;
+    for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
+        const fs::path pagina = destino / Caminho_De(u"Etapa 3_" + Nome_Visao(modelo, botao.Visao) + u".htm");
+        const fs::path csv = fs::path(pagina).replace_extension(".csv");
+        linhas += Impresso(pagina) + "\n" + Impresso(csv) + "\n";
+        EXPECT_EQ(Ler(csv), Csv_Da_Visao(modelo, botao.Visao)) << csv;
+    }
+    linhas += Impresso(destino / "Etapa 3.json") + "\n";
+    EXPECT_EQ(e.saida, linhas);
+    EXPECT_EQ(Ler(destino / "Etapa 3.json"), Json_Do_Evento(modelo));
+    EXPECT_FALSE(fs::exists(pasta.Caminho() / "Etapa 3.json"));
+}
+
+TEST_F(Exportador, DadoQueNaoPodeSerGravado) {
+    const fs::path arquivo = Evento();
+    const fs::path no_caminho = pasta.Caminho() / "evento_Tomada.csv";
+    fs::create_directory(no_caminho);
+    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados"});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.erros, "Erro: não foi possível gravar o arquivo " + Impresso(no_caminho) +
+                           ": não é um arquivo comum\n");
+    // Everything else is still written.
+    EXPECT_NE(e.saida.find(Impresso(pasta.Caminho() / "evento_Tomada.htm") + "\n"), std::string::npos);
+    EXPECT_NE(e.saida.find(Impresso(pasta.Caminho() / "evento.json") + "\n"), std::string::npos);
+    EXPECT_EQ(e.saida.find("evento_Tomada.csv"), std::string::npos);
 }
 
 TEST_F(Exportador, TodasAsVisoesNaOrdemDosBotoes) {
@@ -261,11 +311,12 @@ TEST_F(Exportador, MensagensDeFaseNaoParamAExportacao) {
 TEST_F(Exportador, SemVisaoNaoGravaNada) {
     const fs::path arquivo = pasta.Caminho() / "vazio.ini";
     Gravar(arquivo, "[config]\r\nname=Vazio\r\ndate=01/01/2026\r\n[races]\r\n1=A\r\n[pilots]\r\n1=Ana\r\n");
-    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
+    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados"});
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(e.erros, "Erro: ´Corridas abaixo de semi-finais!!!\n");
     EXPECT_EQ(e.saida, "");
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio_A.htm"));
+    EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio.json"));
 }
 
 TEST_F(Exportador, ArgumentosErrados) {

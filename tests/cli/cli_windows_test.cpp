@@ -71,15 +71,18 @@ TEST_F(ExportadorWindows, BarrasComunsEMisturadas) {
         esperado::Pagina("etapa/padrao_navegador_Final.htm", esperado::Ler(pasta_saida / "etapa_Final.htm")));
 }
 
-TEST_F(ExportadorWindows, ImagensRecusadasSemGravarNada) {
+TEST_F(ExportadorWindows, ImagensEPdfRecusadosSemGravarNada) {
     const fs::path arquivo = Etapa(pasta.Caminho());
-    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--png"});
-    EXPECT_EQ(e.status, 2);
-    EXPECT_EQ(e.saida, "");
-    EXPECT_EQ(e.erros, "Erro nos argumentos: --png ainda não funciona no Windows: esta versão não tem o "
-                       "programa que desenha as imagens. Exporte sem --png e abra as páginas no navegador.\n"
-                       "Use --help para ver as opções.\n");
-    EXPECT_FALSE(fs::exists(pasta.Caminho() / "etapa_Final.htm"));
+    for (const char* opcao : {"--png", "--pdf"}) {
+        const SExecucao e = Executar({"exportar", Impresso(arquivo), opcao});
+        EXPECT_EQ(e.status, 2) << opcao;
+        EXPECT_EQ(e.saida, "");
+        EXPECT_EQ(e.erros, "Erro nos argumentos: --png e --pdf ainda não funcionam no Windows: esta versão não "
+                           "tem o programa que desenha as imagens e os documentos. Exporte sem --png e --pdf e "
+                           "abra as páginas no navegador.\n"
+                           "Use --help para ver as opções.\n");
+        EXPECT_FALSE(fs::exists(pasta.Caminho() / "etapa_Final.htm"));
+    }
 }
 
 } // namespace

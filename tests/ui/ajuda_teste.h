@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,7 @@ struct SRegistro {
     QString sugerido;         // the file a dialog offered when it was run
     QStringList filtros;      // its name filters
     QString resposta;         // the file to answer with; empty = cancel
+    QString filtro_resposta;  // the name filter to pick before answering; empty = leave it
     int dialogos = 0;
     // Fills in one of the window's dialogs before it is confirmed; none: the dialog is cancelled.
     std::function<void(QDialog&)> preencher;
@@ -62,6 +65,11 @@ public:
         Registro->filtros = dialogo.nameFilters();
         if (Registro->resposta.isEmpty()) {
             return false;
+        }
+        if (!Registro->filtro_resposta.isEmpty()) {
+            // As a user picking it in the list: the dialog announces the choice.
+            dialogo.selectNameFilter(Registro->filtro_resposta);
+            emit dialogo.filterSelected(Registro->filtro_resposta);
         }
         dialogo.selectFile(Registro->resposta);
         return true;
@@ -155,6 +163,24 @@ inline SCabecalho_Png Cabecalho_Png(const QByteArray& bytes) {
     cabecalho.profundidade = static_cast<uchar>(bytes[24]);
     cabecalho.tipo_cor = static_cast<uchar>(bytes[25]);
     return cabecalho;
+}
+
+// Size in points of the first sheet of a PDF file (its first /MediaBox); empty when there is none.
+inline QSizeF Folha_Pdf(const QByteArray& pdf) {
+    static const QRegularExpression caixa(
+        QStringLiteral(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])"));
+    const QRegularExpressionMatch achado = caixa.match(QString::fromLatin1(pdf));
+    if (!achado.hasMatch()) {
+        return {};
+    }
+    return {achado.captured(3).toDouble() - achado.captured(1).toDouble(),
+            achado.captured(4).toDouble() - achado.captured(2).toDouble()};
+}
+
+// A4 (210 x 297 mm) in points, standing or lying, within a point.
+inline bool E_A4(const QSizeF& folha, bool deitada) {
+    const QSizeF a4 = deitada ? QSizeF(841.89, 595.28) : QSizeF(595.28, 841.89);
+    return qAbs(folha.width() - a4.width()) < 1 && qAbs(folha.height() - a4.height()) < 1;
 }
 
 inline bool Tem_Cor(const QImage& imagem, QRgb cor) {

@@ -1,9 +1,37 @@
-// gerador-relatorio-cli exportar --png: a picture beside every page, drawn by the web engine
-// without a window.
+// gerador-relatorio-cli exportar --png / --pdf: a picture or an A4 document beside every page, drawn
+// by the web engine without a window.
 #include "ajuda_teste.h"
+#include "caminhos_teste.h"
 
 #include <QImage>
 #include <QProcess>
+
+namespace {
+
+// Standard output of a poppler tool (pdfinfo, pdftotext) run on a file.
+QString Poppler(const QString& programa, QStringList argumentos) {
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
+        return QStringLiteral("(%1 falhou: %2)")
+            .arg(programa, QString::fromUtf8(processo.readAllStandardError()));
+    }
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+int Folhas(const QString& pdf) {
+    const QRegularExpressionMatch achado = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))"))
+                                               .match(Poppler(QStringLiteral("pdfinfo"), {pdf}));
+    return achado.hasMatch() ? achado.captured(1).toInt() : -1;
+}
+
+QString Texto_Da_Folha(const QString& pdf, int folha) {
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(folha), QStringLiteral("-l"),
+                    QString::number(folha), pdf, QStringLiteral("-")});
+}
+
+} // namespace
 
 class Teste_Exportar_Png : public QObject {
     Q_OBJECT
@@ -45,6 +73,71 @@ private slots:
             cor_da_fenda_1 = cor_da_fenda_1 || Tem_Cor(QImage::fromData(bytes), qRgb(0xFF, 0x30, 0x30));
         }
         QVERIFY(cor_da_fenda_1);
+    }
+
+    // The big example's general page: 64 pilots over three landscape sheets (eight lanes and the
+    // qualifying need more than a portrait sheet's width), then the chart; every row whole on one
+    // sheet. Its qualifying page fits a portrait sheet.
+    void pdf_do_exemplo_grande() {
+        QTemporaryDir saida;
+        QProcess exportador;
+        exportador.start(QStringLiteral(GR_EXPORTADOR),
+                         {QStringLiteral("exportar"), QStringLiteral(GR_DIR_EXEMPLOS "/grande.ini"),
+                          QStringLiteral("--saida"), saida.path(), QStringLiteral("--pdf"),
+                          QStringLiteral("--dados")});
+        QVERIFY(exportador.waitForFinished(180000));
+        QCOMPARE(exportador.exitCode(), 0);
+        const QStringList escritos =
+            QString::fromUtf8(exportador.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList paginas = escritos.filter(QRegularExpression(QStringLiteral("\\.htm$")));
+        QCOMPARE(paginas.size(), 13);
+        for (const QString& pagina : paginas) {
+            const QString pdf = pagina.chopped(4) + QStringLiteral(".pdf");
+            QVERIFY2(escritos.contains(pdf), qPrintable(pdf));
+            QVERIFY2(Ler(pdf).startsWith("%PDF-"), qPrintable(pdf));
+        }
+
+        const QString geral = QDir(saida.path()).filePath(QStringLiteral("grande_Geral(Semis).pdf"));
+        QVERIFY(E_A4(Folha_Pdf(Ler(geral)), true));
+        QCOMPARE(Folhas(geral), 7);
+        QStringList folhas;
+        for (int f = 1; f <= 7; ++f) {
+            folhas.append(Texto_Da_Folha(geral, f));
+        }
+        QVERIFY(folhas[0].contains(QStringLiteral("20/12/2026 -- Grande Prêmio de Fim de Ano")));
+        QVERIFY(folhas[0].contains(QStringLiteral("Geral(Semis)")));
+        QVERIFY(folhas.join(QString()).contains(QStringLiteral("Geral(Semis) -- Progressão")));
+
+        // Each row of the CSV: its "NN - name" on exactly one sheet, with the row's laps/zone and best
+        // lap on that same sheet.
+        QFile csv(QDir(saida.path()).filePath(QStringLiteral("grande_Geral(Semis).csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList linhas =
+            QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 65);
+        for (const QString& linha : linhas.mid(1)) {
+            const QStringList c = linha.split(';');
+            const QString piloto = QStringLiteral("%1 - %2").arg(c[0].toInt(), 2, 10, QChar('0')).arg(c[2]);
+            const QString voltas = QStringLiteral("%1/%2").arg(c[5]).arg(c[4].toInt(), 2, 10, QChar('0'));
+            const QStringList melhor_partes = c[6].split(',');
+            const QString melhor = QStringLiteral("%1.%2")
+                                       .arg(melhor_partes[0].toInt(), 2, 10, QChar('0'))
+                                       .arg(melhor_partes[1]);
+            int onde = -1;
+            for (int f = 0; f < folhas.size(); ++f) {
+                if (folhas[f].contains(piloto)) {
+                    QVERIFY2(onde < 0, qPrintable(piloto + QStringLiteral(" em duas folhas")));
+                    onde = f;
+                }
+            }
+            QVERIFY2(onde >= 0 && onde < 3, qPrintable(piloto));
+            QVERIFY2(folhas[onde].contains(voltas), qPrintable(piloto + QStringLiteral(": ") + voltas));
+            QVERIFY2(folhas[onde].contains(melhor), qPrintable(piloto + QStringLiteral(": ") + melhor));
+        }
+
+        const QString tomada = QDir(saida.path()).filePath(QStringLiteral("grande_Tomada.pdf"));
+        QVERIFY(E_A4(Folha_Pdf(Ler(tomada)), false));
+        QCOMPARE(Folhas(tomada), 2);
     }
 
     void renderizador_ausente_ou_pagina_ilegivel() {

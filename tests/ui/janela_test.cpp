@@ -12,9 +12,13 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
@@ -572,7 +576,7 @@ private slots:
         registro->resposta = Dado("imagem_sem_extensao");
         janela->BT_Imagem->click();
         QCOMPARE(registro->sugerido, Dado("duas_fases_Geral(Finais).png"));
-        QCOMPARE(registro->filtros, QStringList{"Imagem PNG (*.png)"});
+        QCOMPARE(registro->filtros, (QStringList{"Imagem PNG (*.png)", "Documento PDF (*.pdf)"}));
         QVERIFY(registro->mensagens.isEmpty());
         const QByteArray bytes = Ler(Dado("imagem_sem_extensao.png"));
         const SCabecalho_Png cabecalho = Cabecalho_Png(bytes);
@@ -583,6 +587,84 @@ private slots:
         QVERIFY(conteudo + 18 != vista.height()); // measured from the page, not taken from the view
         QVERIFY(Tem_Cor(QImage::fromData(bytes), qRgb(0xFF, 0x30, 0x30)));
         QCOMPARE(janela->Browser->size(), vista);
+    }
+
+    // "Gravar Imagem" with a .pdf name, or the PDF filter and a bare name: an A4 document of the
+    // page on display; the view and its page are left as they were.
+    void gravar_pdf_data() {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("gravado");
+        QTest::addRow("extensao_pdf") << "documento.pdf"
+                                      << ""
+                                      << "documento.pdf";
+        QTest::addRow("extensao_maiuscula") << "DOCUMENTO.PDF"
+                                            << ""
+                                            << "DOCUMENTO.PDF";
+        QTest::addRow("filtro_pdf_sem_extensao") << "sem_extensao"
+                                                 << "Documento PDF (*.pdf)"
+                                                 << "sem_extensao.pdf";
+    }
+
+    void gravar_pdf() {
+        QFETCH(QString, resposta);
+        QFETCH(QString, filtro);
+        QFETCH(QString, gravado);
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        const QSize vista = janela->Browser->size();
+        const QString texto = Texto_Na_Tela(*janela->Browser);
+        const QString contar_estilos = QStringLiteral("document.querySelectorAll('style').length");
+        const int estilos = Executar_Script(*janela->Browser, contar_estilos).toInt();
+        registro->resposta = Dado(resposta);
+        registro->filtro_resposta = filtro;
+        janela->BT_Imagem->click();
+        QVERIFY2(registro->mensagens.isEmpty(), qPrintable(registro->mensagens.join('\n')));
+        const QByteArray pdf = Ler(Dado(gravado));
+        QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(Dado(gravado)));
+        QVERIFY(E_A4(Folha_Pdf(pdf), false));
+        QVERIFY(!QFile::exists(Dado(gravado).chopped(4) + QStringLiteral(".png")));
+        QCOMPARE(janela->Browser->size(), vista);
+        QCOMPARE(Texto_Na_Tela(*janela->Browser), texto);
+        QCOMPARE(Executar_Script(*janela->Browser, contar_estilos).toInt(), estilos);
+    }
+
+    void gravar_pdf_impossivel() {
+        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        const QString impossivel = Dado("nao/existe.pdf");
+        registro->resposta = impossivel;
+        janela->BT_Imagem->click();
+        QCOMPARE(registro->mensagens,
+                 QStringList{QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
+                                 .arg(impossivel, Sem_Arquivo())});
+    }
+
+    // Qt's own texts in Portuguese: the file dialogs and the buttons of a box.
+    void traducao_do_qt() {
+        QVERIFY(Carregar_Traducao_Qt(*qApp));
+        const auto retirar = qScopeGuard([] {
+            for (QTranslator* traducao : qApp->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(traducao);
+                delete traducao;
+            }
+        });
+        QFileDialog dialogo(janela.get());
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+                 QStringLiteral("Procurar em:"));
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+                 QStringLiteral("&Nome do arquivo:"));
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text(),
+                 QStringLiteral("Arquivos do tipo:"));
+        QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Erro"), QString(),
+                          QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No,
+                          janela.get());
+        QStringList botoes;
+        for (const QAbstractButton* botao : caixa.buttons()) {
+            botoes.append(botao->text().remove('&'));
+        }
+        botoes.sort();
+        QCOMPARE(botoes, (QStringList{"Cancelar", "Não", "OK", "Sim"}));
     }
 
     void gravar_imagem_cancelada_ou_impossivel() {

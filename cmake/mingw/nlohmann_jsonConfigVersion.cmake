@@ -1,0 +1,15 @@
+# The version of the host's nlohmann-json, read from its headers: same major, not older.
+file(STRINGS /usr/include/nlohmann/detail/abi_macros.hpp _gr_linhas
+     REGEX "#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) ")
+set(_gr_partes "")
+foreach(_gr_parte MAJOR MINOR PATCH)
+    string(REGEX MATCH "VERSION_${_gr_parte} ([0-9]+)" _gr_achado "${_gr_linhas}")
+    list(APPEND _gr_partes "${CMAKE_MATCH_1}")
+endforeach()
+list(JOIN _gr_partes "." PACKAGE_VERSION)
+list(GET _gr_partes 0 _gr_maior)
+if(PACKAGE_VERSION VERSION_LESS PACKAGE_FIND_VERSION OR NOT _gr_maior STREQUAL PACKAGE_FIND_VERSION_MAJOR)
+    set(PACKAGE_VERSION_COMPATIBLE FALSE)
+else()
+    set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()

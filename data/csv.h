@@ -1,0 +1,24 @@
+// A view's standings as CSV for a Brazilian spreadsheet: UTF-8 with a BOM, CR LF, ";" between
+// fields, RFC 4180 quoting, times in seconds with a decimal comma.
+#pragma once
+
+#include "race/modelo.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The CSV of one view: for a race or general view one row per pilot in the page's order, with the
+// total figures and then three columns per lane; for VISAO_TOMADA the qualifying in its order. The
+// display options change nothing here: every figure is always there.
+std::string Csv_Da_Visao(const SModelo& modelo, int32_t visao);
+
+// One field as RFC 4180 writes it: quoted when it holds ";", a quote or a line break, quotes doubled.
+std::string Campo_Csv(std::string_view texto);
+
+// Ten-thousandths of a second as seconds with a decimal comma and four decimals (0 -> "0,0000").
+std::string Segundos_Csv(uint32_t tempo);
+
+// A time in ten-thousandths as seconds with a decimal comma and four decimals (50642 -> "5,0642");
+// empty when it is no time (0, or SEM_TEMPO and more).
+std::string Tempo_Csv(uint32_t tempo);
