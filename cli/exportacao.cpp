@@ -73,10 +73,12 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             *lista << Impresso(destino) << "\n";
         }
         if (const fs::path csv = fs::path(destino).replace_extension(".csv");
-            argumentos.dados && Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros) && lista != nullptr) {
+            argumentos.dados && Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros) &&
+            lista != nullptr) {
             *lista << Impresso(csv) << "\n";
         }
-        for (const auto& [pedido, extensao] : {std::pair{argumentos.png, ".png"}, std::pair{argumentos.pdf, ".pdf"}}) {
+        for (const auto& [pedido, extensao] :
+             {std::pair{argumentos.png, ".png"}, std::pair{argumentos.pdf, ".pdf"}}) {
             if (pedido) {
                 imagens.push_back({destino, fs::path(destino).replace_extension(extensao)});
             }

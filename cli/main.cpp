@@ -85,6 +85,10 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
     comando.add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
     comando.add_flag("--png", a.png, "Grava também a imagem PNG de cada página, ao lado dela");
     comando.add_flag("--pdf", a.pdf, "Grava também o documento PDF (A4) de cada página, ao lado dela");
+    comando.add_flag(
+        "--dados", a.dados,
+        "Grava também a classificação de cada página em CSV, ao lado dela, e o evento inteiro em JSON "
+        "(<arquivo>.json)");
     comando
         .add_option("--limite-png", a.limite_png,
                     "Tempo máximo para desenhar cada imagem ou PDF, em segundos (padrão: " +
@@ -112,10 +116,6 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
     comando.add_flag("--correcao", o.Correcao, "Mostra as correções de voltas");
     Par_De_Flags(comando, pares, "progressao", o.Progressao, "Mostra o gráfico de progressão (padrão)",
                  "Não mostra o gráfico de progressão");
-    comando.add_flag(
-        "--dados", a.dados,
-        "Grava também a classificação de cada página em CSV, ao lado dela, e o evento inteiro em JSON "
-        "(<arquivo>.json)");
     comando.add_flag(
         "--indice", a.indice,
         "Grava também index.htm, com um link por visão e um visor para telão (scripts em indice/)");
@@ -247,7 +247,8 @@ int main(int argc, char** argv) {
                  "de um campeonato, sem abrir a janela.",
                  "gerador-relatorio-cli");
     Traduzir_Ajuda(app);
-    app.set_version_flag("--version", std::string("gerador-relatorio-cli ") + GR_VERSAO, "Mostra a versão e sai");
+    app.set_version_flag("--version", std::string("gerador-relatorio-cli ") + GR_VERSAO,
+                         "Mostra a versão e sai");
     app.require_subcommand(1);
     SArgumentos exportar;
     SArgumentos acompanhar;

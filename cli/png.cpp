@@ -12,7 +12,8 @@ namespace {
 constexpr const char* RENDERIZADOR = "gerador-relatorio-png";
 // The renderer's answers, one line per page: written, or not and why.
 constexpr std::string_view GRAVADAS[] = {"Imagem gravada: ", "Documento PDF gravado: "};
-constexpr std::string_view NAO_GRAVADAS[] = {"Erro: imagem não gravada: ", "Erro: documento PDF não gravado: "};
+constexpr std::string_view NAO_GRAVADAS[] = {"Erro: imagem não gravada: ",
+                                             "Erro: documento PDF não gravado: "};
 
 bool Comeca_Com_Algum(const std::string& linha, const std::string_view (&inicios)[2]) {
     return linha.starts_with(inicios[0]) || linha.starts_with(inicios[1]);

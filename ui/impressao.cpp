@@ -76,7 +76,7 @@ int Largura_Minima(QWebEngineView& vista, int limite_ms) {
         raiz.style.width = antes;
         return Math.ceil(direita + margem + window.scrollX);
     })())"),
-                                               limite_ms);
+                                             limite_ms);
     bool ok = false;
     const int valor = largura.toInt(&ok);
     return ok ? valor : -1;
@@ -94,8 +94,9 @@ SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo, QDeadline
     const QString tarde = QStringLiteral("a página não foi impressa a tempo");
     const int largura = Largura_Minima(vista, Ate(prazo));
     if (largura < 0 || !Incluir_Regras(vista, Ate(prazo))) {
-        impressao.erro =
-            prazo.hasExpired() ? tarde : QStringLiteral("a página em exibição não tem conteúdo para imprimir");
+        impressao.erro = prazo.hasExpired()
+                             ? tarde
+                             : QStringLiteral("a página em exibição não tem conteúdo para imprimir");
         return impressao;
     }
     const QPageLayout folha = Folha_Para(largura);
@@ -119,7 +120,8 @@ SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo, QDeadline
         },
         folha);
     if (!espera->pronto) {
-        QTimer::singleShot(static_cast<int>(qMax<qint64>(0, prazo.remainingTime())), &laco, &QEventLoop::quit);
+        QTimer::singleShot(static_cast<int>(qMax<qint64>(0, prazo.remainingTime())), &laco,
+                           &QEventLoop::quit);
         laco.exec();
     }
     Retirar_Regras(vista);

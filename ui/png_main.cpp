@@ -107,8 +107,9 @@ int main(int argc, char** argv) {
             erro = captura.erro;
         }
         if (gravada) {
-            Responder((pdf ? QStringLiteral("Documento PDF gravado: %1") : QStringLiteral("Imagem gravada: %1"))
-                          .arg(saida));
+            Responder(
+                (pdf ? QStringLiteral("Documento PDF gravado: %1") : QStringLiteral("Imagem gravada: %1"))
+                    .arg(saida));
             continue;
         }
         if (prazo.hasExpired()) {
@@ -118,9 +119,10 @@ int main(int argc, char** argv) {
         carregada.clear();
         vista.reset();
         vista = std::make_unique<SVista>();
-        Responder(QStringLiteral("Erro: %1: %2: %3")
-                      .arg(pdf ? QStringLiteral("documento PDF não gravado") : QStringLiteral("imagem não gravada"),
-                           saida, erro));
+        Responder(
+            QStringLiteral("Erro: %1: %2: %3")
+                .arg(pdf ? QStringLiteral("documento PDF não gravado") : QStringLiteral("imagem não gravada"),
+                     saida, erro));
         estado = 1;
     }
     return estado;

@@ -92,10 +92,26 @@ TEST_F(Exportador, AjudaEmPortugues) {
     const SExecucao exportar = Executar({"exportar", "--help"});
     EXPECT_EQ(exportar.status, 0);
     std::size_t antes = 0;
-    for (const char* opcao :
-         {"CORRIDA.INI", "--saida", "--embutida", "--png", "--pdf", "--dados", "--voltas", "--sem-voltas",
-          "--voltas-por-fenda", "--melhores", "--sem-melhores", "--medias", "--tomada", "--sem-tomada",
-          "--time-penalty", "--correcao", "--progressao", "--sem-progressao"}) {
+    for (const char* opcao : {"CORRIDA.INI",
+                              "--saida",
+                              "--embutida",
+                              "--png",
+                              "--pdf",
+                              "--dados",
+                              "--limite-png",
+                              "--voltas",
+                              "--sem-voltas",
+                              "--voltas-por-fenda",
+                              "--melhores",
+                              "--sem-melhores",
+                              "--medias",
+                              "--tomada",
+                              "--sem-tomada",
+                              "--time-penalty",
+                              "--correcao",
+                              "--progressao",
+                              "--sem-progressao",
+                              "--indice"}) {
         const std::size_t onde = exportar.saida.find(opcao, antes);
         ASSERT_NE(onde, std::string::npos) << opcao << " fora de ordem em:\n" << exportar.saida;
         antes = onde;

@@ -77,10 +77,11 @@ TEST_F(ExportadorWindows, ImagensEPdfRecusadosSemGravarNada) {
         const SExecucao e = Executar({"exportar", Impresso(arquivo), opcao});
         EXPECT_EQ(e.status, 2) << opcao;
         EXPECT_EQ(e.saida, "");
-        EXPECT_EQ(e.erros, "Erro nos argumentos: --png e --pdf ainda não funcionam no Windows: esta versão não "
-                           "tem o programa que desenha as imagens e os documentos. Exporte sem --png e --pdf e "
-                           "abra as páginas no navegador.\n"
-                           "Use --help para ver as opções.\n");
+        EXPECT_EQ(e.erros,
+                  "Erro nos argumentos: --png e --pdf ainda não funcionam no Windows: esta versão não "
+                  "tem o programa que desenha as imagens e os documentos. Exporte sem --png e --pdf e "
+                  "abra as páginas no navegador.\n"
+                  "Use --help para ver as opções.\n");
         EXPECT_FALSE(fs::exists(pasta.Caminho() / "etapa_Final.htm"));
     }
 }
