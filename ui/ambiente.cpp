@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -20,13 +21,46 @@ void Preparar_Motor_Web() {
     }
 }
 
+namespace {
+
+// The file dialog's "Type" column, which Qt's own Portuguese file leaves in English.
+class Complemento_Traducao : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* contexto, const char* texto, const char* /*distincao*/,
+                      int /*n*/) const override {
+        static const std::pair<const char*, const char*> tipos[] = {
+            {"Folder", "Pasta"},  {"File Folder", "Pasta de arquivos"},
+            {"Drive", "Unidade"}, {"Shortcut", "Atalho"},
+            {"Alias", "Atalho"},  {"Unknown", "Desconhecido"},
+        };
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0) {
+            return {};
+        }
+        for (const auto& [ingles, portugues] : tipos) {
+            if (qstrcmp(texto, ingles) == 0) {
+                return QString::fromUtf8(portugues);
+            }
+        }
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 bool Carregar_Traducao_Qt(QCoreApplication& aplicacao) {
+    // Qt's own formats (file type descriptions among them) in Brazilian Portuguese too.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto* traducao = new QTranslator(&aplicacao);
     if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traducao;
         return false;
     }
-    return QCoreApplication::installTranslator(traducao);
+    return QCoreApplication::installTranslator(traducao) &&
+           QCoreApplication::installTranslator(new Complemento_Traducao(&aplicacao));
 }
 
 void Configurar_Vista(QWebEngineView& vista) {

@@ -15,7 +15,8 @@ void Preparar_Motor_Web();
 
 // Qt's own Brazilian Portuguese (qtbase_pt_BR.qm from the Qt translations folder), whatever the
 // system's language: the program speaks Portuguese, so its dialogs' buttons and labels must too.
-// False when the translation is not installed; the texts then stay in English.
+// The few texts that file lacks are added, and Qt's dates follow the Brazilian format. False when
+// the translation is not installed; the texts then stay in English.
 bool Carregar_Traducao_Qt(QCoreApplication& aplicacao);
 
 // The pages declare no character set and name the font "verdana": read them as Windows-1252, put

@@ -9,10 +9,14 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -640,13 +644,17 @@ private slots:
 
     // Qt's own texts in Portuguese: the file dialogs and the buttons of a box.
     void traducao_do_qt() {
+        const QLocale antes;
         QVERIFY(Carregar_Traducao_Qt(*qApp));
-        const auto retirar = qScopeGuard([] {
+        const auto retirar = qScopeGuard([antes] {
             for (QTranslator* traducao : qApp->findChildren<QTranslator*>()) {
                 QCoreApplication::removeTranslator(traducao);
                 delete traducao;
             }
+            QLocale::setDefault(antes);
         });
+        // The dialog's "Tipo" column, which Qt's own file leaves in English.
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Pasta"));
         QFileDialog dialogo(janela.get());
         dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
