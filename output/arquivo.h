@@ -23,5 +23,9 @@ SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_
 // every view switch, where a rename would make the file system flush it each time.
 SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view bytes);
 
+// The file a replacement writes: the target of a link, so that the page is replaced and the link
+// kept; the path itself otherwise. Empty, with the reason in `erro`, when the link leads nowhere.
+std::filesystem::path Destino_Da_Gravacao(const std::filesystem::path& caminho, std::string& erro);
+
 // The reason of a failed file-system call, in UTF-8 whatever the system's code page.
 std::string Motivo_Do_Sistema(const std::error_code& codigo);

@@ -71,14 +71,9 @@ SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_
     if (!Alvo_Aceito(caminho, gravacao)) {
         return gravacao;
     }
-    std::error_code sem_link;
-    std::filesystem::path alvo = caminho;
-    if (std::filesystem::is_symlink(caminho, sem_link)) {
-        alvo = std::filesystem::canonical(caminho, sem_link);
-        if (sem_link) {
-            gravacao.erro = Motivo_Do_Sistema(sem_link);
-            return gravacao;
-        }
+    const std::filesystem::path alvo = Destino_Da_Gravacao(caminho, gravacao.erro);
+    if (alvo.empty()) {
+        return gravacao;
     }
     std::filesystem::path temporario;
     const int descritor = Criar_Temporario(alvo, temporario);

@@ -33,7 +33,6 @@ SCarga Concluir(SModelo& modelo, const SLeitura& leitura, std::u16string_view ca
         carga.erro = MSG_ARQUIVO_INVALIDO;
         return carga;
     }
-    modelo.Visao_Atual = VISAO_NENHUMA;
     carga.avisos = Organizar_Fases(modelo);
     // Kept whole: a long path is no reason to refuse the file.
     modelo.Arquivo_Corrida = caminho;

@@ -15,10 +15,6 @@ bool Surrogato_Baixo(char16_t u) {
 
 } // namespace
 
-char Byte_Ansi(char16_t unidade) {
-    return Byte_Cp1252(unidade);
-}
-
 std::u16string Referencias_Html(std::u16string_view texto) {
     std::u16string saida;
     saida.reserve(texto.size());
@@ -83,7 +79,7 @@ Pagina& Pagina::Ansi(std::u16string_view texto) {
             *this << '?'; // one character, one replacement
             ++i;
         } else {
-            *this << Byte_Ansi(texto[i]);
+            *this << Byte_Cp1252(texto[i]);
         }
     }
     return *this;

@@ -32,5 +32,3 @@ private:
 // & < > " replaced by their HTML character references.
 std::u16string Referencias_Html(std::u16string_view texto);
 
-// One UTF-16 unit as a Windows-1252 byte; '?' when the code page lacks it.
-char Byte_Ansi(char16_t unidade);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows edition: builds the core, the exporter and their tests with mingw-w64 (preset
 # windows), runs the tests under Wine, then exports every example with the .exe from a folder with
-# accents in its name and compares each page, byte for byte, with the native exporter's.
+# accents in its name and compares each page, CSV and JSON, byte for byte, with the native
+# exporter's.
 # Called by ./test after the dev build; runs on its own too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,9 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot >/dev/null 2>&1 </dev/null
 
 echo "== Windows: testes sob o Wine"
-ctest --preset windows -j 2
+# Now and then Wine fails to start a program at all (no output, exit within tens of milliseconds,
+# before main); such a test gets one more try. A test that fails twice fails the run.
+ctest --preset windows -j 2 --output-on-failure --repeat until-pass:2
 
 echo "== Windows: exemplos exportados pelo .exe e pelo exportador nativo"
 nativo=build/dev/bin/gerador-relatorio-cli
@@ -41,7 +44,8 @@ pasta="$raiz/build/windows/São Paulo"
 rm -rf "$pasta" build/windows/nativo
 mkdir -p "$pasta" build/windows/nativo
 
-opcoes=("" "--embutida --medias --voltas-por-fenda --time-penalty --correcao --sem-tomada")
+# The second set also writes the CSV of each page and the event's JSON.
+opcoes=("" "--embutida --medias --voltas-por-fenda --time-penalty --correcao --sem-tomada --dados")
 paginas=0
 for ini in examples/*.ini; do
     nome=$(basename "$ini" .ini)
@@ -57,11 +61,11 @@ for ini in examples/*.ini; do
         "$nativo" exportar "$ini" --saida "$linux" ${opcoes[$n]} >/dev/null
         diff <(ls "$linux") <(ls "$windows") || { echo "$nome: arquivos diferentes"; exit 1; }
         [ "$(wc -l <"$pasta/saida.txt")" -eq "$(ls "$linux" | wc -l)" ] ||
-            { echo "$nome: o .exe não listou cada página gravada"; exit 1; }
+            { echo "$nome: o .exe não listou cada arquivo gravado"; exit 1; }
         for pagina in "$linux"/*; do
             cmp "$pagina" "$windows/$(basename "$pagina")"
             paginas=$((paginas + 1))
         done
     done
 done
-echo "$paginas páginas do .exe iguais, byte a byte, às do exportador nativo"
+echo "$paginas arquivos do .exe (páginas, CSV e JSON) iguais, byte a byte, aos do exportador nativo"

@@ -13,26 +13,8 @@
 #include <memory>
 
 QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limite_ms) {
-    struct SEspera {
-        QVariant valor;
-        bool pronto = false;
-        QPointer<QEventLoop> laco;
-    };
-    auto espera = std::make_shared<SEspera>();
-    QEventLoop laco;
-    espera->laco = &laco;
-    vista.page()->runJavaScript(script, [espera](const QVariant& valor) {
-        espera->valor = valor;
-        espera->pronto = true;
-        if (espera->laco) {
-            espera->laco->quit();
-        }
-    });
-    if (!espera->pronto) {
-        QTimer::singleShot(limite_ms, &laco, &QEventLoop::quit);
-        laco.exec();
-    }
-    return espera->valor;
+    return Esperar_Resposta<QVariant>([&](auto resposta) { vista.page()->runJavaScript(script, resposta); },
+                                      limite_ms);
 }
 
 int Ate(const QDeadlineTimer& prazo, int limite_ms) {

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
 #include <chrono>
+#include <memory>
 
 class QWebEngineView;
 
@@ -23,6 +27,31 @@ inline constexpr int MARGEM_IMAGEM = 18;
 // How long loading a page and drawing its picture may take, unless told otherwise: an engine that
 // never answers must not hold the window or the exporter for ever.
 inline constexpr std::chrono::seconds LIMITE_PAGINA{60};
+
+// Asks the web engine for something answered later through a callback and waits for the answer,
+// at most `limite_ms`: pedir(callback) starts the request. A default T when none came in time.
+template <typename T, typename Pedido> T Esperar_Resposta(Pedido pedir, int limite_ms) {
+    struct SEspera {
+        T valor{};
+        bool pronto = false;
+        QPointer<QEventLoop> laco;
+    };
+    auto espera = std::make_shared<SEspera>();
+    QEventLoop laco;
+    espera->laco = &laco;
+    pedir([espera](const T& valor) {
+        espera->valor = valor;
+        espera->pronto = true;
+        if (espera->laco) {
+            espera->laco->quit();
+        }
+    });
+    if (!espera->pronto) {
+        QTimer::singleShot(limite_ms, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+    return espera->valor;
+}
 
 // Runs a script in the page on display and waits for its value; an invalid QVariant when no answer
 // came in time.

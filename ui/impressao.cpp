@@ -2,16 +2,12 @@
 
 #include "ui/captura.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
-#include <QPointer>
-#include <QTimer>
 #include <QWebEngineView>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -102,30 +98,11 @@ SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo, QDeadline
     const QPageLayout folha = Folha_Para(largura);
     impressao.orientacao = folha.orientation();
 
-    struct SEspera {
-        QByteArray pdf;
-        bool pronto = false;
-        QPointer<QEventLoop> laco;
-    };
-    auto espera = std::make_shared<SEspera>();
-    QEventLoop laco;
-    espera->laco = &laco;
-    vista.page()->printToPdf(
-        [espera](const QByteArray& pdf) {
-            espera->pdf = pdf;
-            espera->pronto = true;
-            if (espera->laco) {
-                espera->laco->quit();
-            }
-        },
-        folha);
-    if (!espera->pronto) {
-        QTimer::singleShot(static_cast<int>(qMax<qint64>(0, prazo.remainingTime())), &laco,
-                           &QEventLoop::quit);
-        laco.exec();
-    }
+    const QByteArray pdf =
+        Esperar_Resposta<QByteArray>([&](auto resposta) { vista.page()->printToPdf(resposta, folha); },
+                                     static_cast<int>(qMax<qint64>(0, prazo.remainingTime())));
     Retirar_Regras(vista);
-    if (espera->pdf.isEmpty()) {
+    if (pdf.isEmpty()) {
         impressao.erro = prazo.hasExpired() ? tarde : QStringLiteral("a página não pôde ser impressa");
         return impressao;
     }
@@ -134,7 +111,7 @@ SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo, QDeadline
         impressao.erro = documento.errorString();
         return impressao;
     }
-    if (documento.write(espera->pdf) != espera->pdf.size() || !documento.flush()) {
+    if (documento.write(pdf) != pdf.size() || !documento.flush()) {
         impressao.erro = documento.errorString();
         return impressao;
     }
