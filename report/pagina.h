@@ -31,4 +31,3 @@ private:
 
 // & < > " replaced by their HTML character references.
 std::u16string Referencias_Html(std::u16string_view texto);
-
