@@ -1,6 +1,7 @@
 #include "championship/campeonato.h"
 
 #include "championship/nomes.h"
+#include "race/fases.h"
 #include "race/texto.h"
 #include "report/classificacao.h"
 
@@ -12,12 +13,6 @@
 #include <set>
 
 namespace {
-
-bool Na_Fase(const SModelo& etapa, int fase, int32_t corrida) {
-    const std::vector<bool>& races = etapa.Fases[fase];
-    return corrida >= 0 && static_cast<std::size_t>(corrida) < races.size() &&
-           races[static_cast<std::size_t>(corrida)];
-}
 
 std::u16string Numero(uint64_t n) {
     const std::string digitos = std::to_string(n);
@@ -221,16 +216,13 @@ std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa) {
             continue;
         }
         for (const auto& [piloto, d] : dados) {
-            if (d.Fenda_Melhor < 1 || d.Fenda_Melhor > MAX_FENDAS) {
+            const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor);
+            if (!proprio) {
                 continue;
             }
-            const uint32_t tempo = d.Melhor[d.Fenda_Melhor - 1];
-            if (tempo == 0 || tempo >= SEM_TEMPO) {
-                continue;
-            }
-            auto [melhor, novo] = melhores.try_emplace(piloto, tempo);
+            auto [melhor, novo] = melhores.try_emplace(piloto, proprio->tempo);
             if (!novo) {
-                melhor->second = std::min(melhor->second, tempo);
+                melhor->second = std::min(melhor->second, proprio->tempo);
             }
         }
     }
@@ -269,10 +261,7 @@ SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& 
         uint32_t posicao = 0;
         for (int32_t numero : ordem) {
             ++posicao;
-            const auto cadastro = etapa.Pilotos.find(numero);
-            const std::u16string_view nome_piloto = cadastro == etapa.Pilotos.end()
-                                                        ? std::u16string_view()
-                                                        : std::u16string_view(cadastro->second.Nome);
+            const std::u16string_view nome_piloto = Piloto_De(etapa, numero).Nome;
             auto [entrada, novo] = por_chave.try_emplace(Chave_Piloto(nome_piloto), c.Pilotos.size());
             if (novo) {
                 c.Pilotos.push_back({{}, entrada->first, 0, std::vector<SResultado_Etapa>(n)});

@@ -146,22 +146,6 @@ void Tabela_Etapas(Pagina& pagina, const SCampeonato& c) {
     pagina << "</table>\n";
 }
 
-// A field of the spreadsheet, quoted when it holds the separator, a quote or a line break.
-void Campo(std::string& linha, std::string_view valor) {
-    if (valor.find_first_of(";\"\r\n") == std::string_view::npos) {
-        linha += valor;
-        return;
-    }
-    linha += '"';
-    for (char c : valor) {
-        if (c == '"') {
-            linha += '"';
-        }
-        linha += c;
-    }
-    linha += '"';
-}
-
 } // namespace
 
 void Pagina_Campeonato(const SCampeonato& c, bool para_navegador, Pagina& pagina) {
@@ -192,7 +176,7 @@ std::string Csv_Campeonato(const SCampeonato& c) {
     for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
         const SPiloto_Campeonato& piloto = c.Pilotos[i];
         csv += std::to_string(i + 1) + ';';
-        Campo(csv, Para_Utf8(piloto.Nome));
+        csv += Campo_Csv(Para_Utf8(piloto.Nome));
         csv += ';' + std::to_string(piloto.Total);
         std::string descartes;
         for (std::size_t s = 0; s < piloto.Etapas.size(); ++s) {

@@ -2,12 +2,12 @@
 
 #include "cli/observador.h"
 #include "race/carga.h"
+#include "race/leitor.h"
 #include "race/texto.h"
 
 #include <csignal>
 #include <ctime>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -40,15 +40,6 @@ std::string Hora_Local() {
     return texto;
 }
 
-bool Ler_Bytes(const fs::path& caminho, std::string& bytes) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-    return !arquivo.bad();
-}
-
 class Acompanhamento {
 public:
     Acompanhamento(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros)
@@ -56,8 +47,9 @@ public:
           arquivo_(Caminho_Do_Argumento(argumentos.arquivo)) {}
 
     void Atualizar() {
-        std::string bytes;
-        const bool lido = Ler_Bytes(arquivo_, bytes);
+        std::optional<std::string> lidos = Ler_Arquivo_Corrida(Texto_De(arquivo_));
+        const bool lido = lidos.has_value();
+        std::string bytes = std::move(lidos).value_or(std::string());
         if (lido && houve_versao_ && bytes == bytes_) {
             return; // touched, not changed
         }

@@ -20,8 +20,7 @@ bool Gravar(const fs::path& destino, std::string_view bytes, SVersao_Gravada& gr
     gravacao.previstos.push_back(destino);
     const SPublicacao publicacao = Gravar_Arquivo(destino, bytes);
     if (!publicacao.gravado) {
-        erros << "Erro: não foi possível gravar o arquivo " << Impresso(destino) << ": " << publicacao.erro
-              << "\n";
+        Relatar_Falha_Gravacao(destino, publicacao.erro, erros);
         gravacao.status = SAIDA_GRAVACAO;
         return false;
     }
@@ -30,6 +29,18 @@ bool Gravar(const fs::path& destino, std::string_view bytes, SVersao_Gravada& gr
 }
 
 } // namespace
+
+bool Criar_Pasta_Saida(const fs::path& pasta, std::ostream& erros) {
+    if (std::string erro; !Criar_Pastas(pasta, erro)) {
+        erros << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
+        return false;
+    }
+    return true;
+}
+
+void Relatar_Falha_Gravacao(const fs::path& arquivo, const std::string& erro, std::ostream& erros) {
+    erros << "Erro: não foi possível gravar o arquivo " << Impresso(arquivo) << ": " << erro << "\n";
+}
 
 fs::path Caminho_Do_Argumento(const std::string& argumento) {
     return Caminho_De(De_Utf8(argumento));
@@ -48,11 +59,15 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
                               const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista) {
     SVersao_Gravada gravacao;
     const fs::path pasta = Pasta_Saida(argumentos);
-    if (std::string erro; !argumentos.pasta.empty() && !Criar_Pastas(pasta, erro)) {
-        erros << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
+    if (!argumentos.pasta.empty() && !Criar_Pasta_Saida(pasta, erros)) {
         gravacao.status = SAIDA_GRAVACAO;
         return gravacao;
     }
+    const auto listar = [lista](const fs::path& escrito) {
+        if (lista != nullptr) {
+            *lista << Impresso(escrito) << "\n";
+        }
+    };
     const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
     std::vector<int32_t> visoes;
     for (const SBotao_Visao& botao : botoes) {
@@ -69,13 +84,10 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             continue;
         }
         ++gravacao.paginas;
-        if (lista != nullptr) {
-            *lista << Impresso(destino) << "\n";
-        }
+        listar(destino);
         if (const fs::path csv = fs::path(destino).replace_extension(".csv");
-            argumentos.dados && Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros) &&
-            lista != nullptr) {
-            *lista << Impresso(csv) << "\n";
+            argumentos.dados && Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros)) {
+            listar(csv);
         }
         for (const auto& [pedido, extensao] :
              {std::pair{argumentos.png, ".png"}, std::pair{argumentos.pdf, ".pdf"}}) {
@@ -83,14 +95,16 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
                 imagens.push_back({destino, fs::path(destino).replace_extension(extensao)});
             }
         }
-        entradas.push_back({botoes[i].Titulo, nomes[i]});
-        paginas.push_back(std::move(bytes));
+        if (argumentos.indice) { // the index's scripts carry the pages
+            entradas.push_back({botoes[i].Titulo, nomes[i]});
+            paginas.push_back(std::move(bytes));
+        }
     }
     if (argumentos.dados && !botoes.empty()) {
         const fs::path json =
             pasta / Caminho_Do_Argumento(argumentos.arquivo).filename().replace_extension(".json");
-        if (Gravar(json, Json_Do_Evento(modelo), gravacao, erros) && lista != nullptr) {
-            *lista << Impresso(json) << "\n";
+        if (Gravar(json, Json_Do_Evento(modelo), gravacao, erros)) {
+            listar(json);
         }
     }
     for (const SImagem& imagem : imagens) {
@@ -108,9 +122,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
                 continue;
             }
             gravacao.escritos.push_back(imagens[i].imagem);
-            if (lista != nullptr) {
-                *lista << Impresso(imagens[i].imagem) << "\n";
-            }
+            listar(imagens[i].imagem);
         }
     }
     if (!argumentos.indice) {
@@ -118,8 +130,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     }
     // The scripts before the index, and the status last: what it announces is already there.
     const fs::path scripts = pasta / Caminho_De(Pasta_Scripts_Indice);
-    if (std::string erro; !Criar_Pastas(scripts, erro)) {
-        erros << "Erro: não foi possível criar a pasta " << Impresso(scripts) << ": " << erro << "\n";
+    if (!Criar_Pasta_Saida(scripts, erros)) {
         gravacao.status = SAIDA_GRAVACAO;
         return gravacao;
     }
@@ -128,8 +139,8 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
                Script_Pagina(entradas[i].Arquivo, paginas[i]), gravacao, erros);
     }
     const fs::path indice = pasta / Caminho_De(Arquivo_Indice);
-    if (Gravar(indice, Pagina_Indice(modelo, entradas, atualizacao), gravacao, erros) && lista != nullptr) {
-        *lista << Impresso(indice) << "\n";
+    if (Gravar(indice, Pagina_Indice(modelo, entradas, atualizacao), gravacao, erros)) {
+        listar(indice);
     }
     if (!atualizacao.versao.empty()) {
         Gravar(scripts / Caminho_De(Arquivo_Estado_Indice), Script_Estado(modelo, entradas, atualizacao),

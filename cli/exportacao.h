@@ -38,6 +38,13 @@ struct SVersao_Gravada {
 std::filesystem::path Caminho_Do_Argumento(const std::string& argumento);
 std::string Impresso(std::filesystem::path caminho);
 
+// Creates the folder and the ones above it when missing; a failure is reported on `erros`.
+bool Criar_Pasta_Saida(const std::filesystem::path& pasta, std::ostream& erros);
+
+// Reports a file that could not be written, with the system's reason.
+void Relatar_Falha_Gravacao(const std::filesystem::path& arquivo, const std::string& erro,
+                            std::ostream& erros);
+
 // The folder the pages go to; --saida is created when missing.
 std::filesystem::path Pasta_Saida(const SArgumentos& argumentos);
 

@@ -222,8 +222,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
 
     const std::filesystem::path pasta =
         a.pasta.empty() ? Pasta_Campeonato(arquivos) : Caminho_Do_Argumento(a.pasta);
-    if (std::string erro; !a.pasta.empty() && !Criar_Pastas(pasta, erro)) {
-        std::cerr << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
+    if (!a.pasta.empty() && !Criar_Pasta_Saida(pasta, std::cerr)) {
         return SAIDA_GRAVACAO;
     }
     int status = SAIDA_OK;
@@ -231,8 +230,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
         if (publicacao.gravado) {
             std::cout << Impresso(publicacao.caminho) << "\n";
         } else {
-            std::cerr << "Erro: não foi possível gravar o arquivo " << Impresso(publicacao.caminho) << ": "
-                      << publicacao.erro << "\n";
+            Relatar_Falha_Gravacao(publicacao.caminho, publicacao.erro, std::cerr);
             status = SAIDA_GRAVACAO;
         }
     }

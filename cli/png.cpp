@@ -1,5 +1,6 @@
 #include "cli/png.h"
 
+#include "cli/png_protocolo.h"
 #include "cli/processo.h"
 
 #include <cstdlib>
@@ -10,10 +11,6 @@
 namespace {
 
 constexpr const char* RENDERIZADOR = "gerador-relatorio-png";
-// The renderer's answers, one line per page: written, or not and why.
-constexpr std::string_view GRAVADAS[] = {"Imagem gravada: ", "Documento PDF gravado: "};
-constexpr std::string_view NAO_GRAVADAS[] = {"Erro: imagem não gravada: ",
-                                             "Erro: documento PDF não gravado: "};
 
 bool Comeca_Com_Algum(const std::string& linha, const std::string_view (&inicios)[2]) {
     return linha.starts_with(inicios[0]) || linha.starts_with(inicios[1]);
@@ -30,12 +27,8 @@ std::filesystem::path Renderizador() {
 }
 
 void Falhar(const SImagem& imagem, const std::string& motivo, std::ostream& erros) {
-    const bool pdf = imagem.imagem.extension() == ".pdf";
-    erros << NAO_GRAVADAS[pdf ? 1 : 0] << imagem.imagem.string() << ": " << motivo << "\n";
-}
-
-std::string Tempo_Esgotado(std::chrono::seconds limite) {
-    return "tempo esgotado: a página não foi desenhada em " + std::to_string(limite.count()) + " s";
+    const std::string nome = imagem.imagem.string();
+    erros << RESPOSTA_NAO_GRAVADA[Tipo_De_Saida(nome)] << nome << ": " << motivo << "\n";
 }
 
 } // namespace
@@ -86,7 +79,7 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
                 renderizador.Ler_Linha(linha, std::chrono::steady_clock::now() + limite + FOLGA);
             if (leitura == Processo::Leitura::Esgotado) {
                 renderizador.Encerrar();
-                Falhar(imagem, Tempo_Esgotado(limite), erros);
+                Falhar(imagem, Motivo_Tempo_Esgotado(limite.count()), erros);
                 ++proxima;
                 break;
             }
@@ -105,9 +98,9 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
                 break;
             }
             respondeu = true;
-            if (Comeca_Com_Algum(linha, GRAVADAS)) {
+            if (Comeca_Com_Algum(linha, RESPOSTA_GRAVADA)) {
                 gravadas[proxima] = true;
-            } else if (Comeca_Com_Algum(linha, NAO_GRAVADAS)) {
+            } else if (Comeca_Com_Algum(linha, RESPOSTA_NAO_GRAVADA)) {
                 erros << linha << "\n";
             } else {
                 Falhar(imagem, std::string("resposta inesperada do programa ") + RENDERIZADOR + ": " + linha,

@@ -1,5 +1,7 @@
 #include "cli/png.h"
 
+#include "cli/png_protocolo.h"
+
 #include <ostream>
 #include <string>
 
@@ -14,8 +16,8 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
                                  std::chrono::seconds) {
     for (const SImagem& imagem : imagens) {
         const std::u8string nome = imagem.imagem.u8string();
-        erros << "Erro: imagem não gravada: " << std::string(nome.begin(), nome.end()) << ": "
-              << Motivo_Sem_Imagens() << "\n";
+        const std::string texto(nome.begin(), nome.end());
+        erros << RESPOSTA_NAO_GRAVADA[Tipo_De_Saida(texto)] << texto << ": " << Motivo_Sem_Imagens() << "\n";
     }
     return std::vector<bool>(imagens.size(), false);
 }

@@ -50,8 +50,7 @@ private:
 };
 
 std::string Nome_Piloto(const SModelo& modelo, int32_t numero) {
-    const auto piloto = modelo.Pilotos.find(numero);
-    return piloto != modelo.Pilotos.end() ? Para_Utf8(piloto->second.Nome) : std::string();
+    return Para_Utf8(Piloto_De(modelo, numero).Nome);
 }
 
 // The decimal comma of a Brazilian spreadsheet in place of the point.
@@ -76,12 +75,8 @@ std::string Csv_Relatorio(const SModelo& modelo, int32_t visao) {
     int64_t posicao = 0;
     for (int32_t piloto : trabalho.Classificacao) {
         const SDados& d = trabalho.Dados_Vista.at(piloto);
-        int voltas = 0; // the laps driven on the page's lanes: the total before the correction
-        for (int i = 0; i < fendas; ++i) {
-            voltas += d.Voltas[i];
-        }
         csv.Numero(++posicao).Numero(piloto).Texto(Nome_Piloto(modelo, piloto));
-        csv.Numero(voltas).Numero(d.Zona).Numero(d.Total_Voltas);
+        csv.Numero(Voltas_Da_Pagina(modelo, d)).Numero(d.Zona).Numero(d.Total_Voltas);
         for (const auto& proprio :
              {Tempo_Proprio(d.Melhor, d.Fenda_Melhor), Tempo_Proprio(d.Media, d.Fenda_Media)}) {
             if (proprio) {
@@ -124,21 +119,6 @@ std::string Csv_Tomada(const SModelo& modelo) {
 }
 
 } // namespace
-
-std::string Campo_Csv(std::string_view texto) {
-    if (texto.find_first_of(";\"\r\n") == std::string_view::npos) {
-        return std::string(texto);
-    }
-    std::string campo = "\"";
-    for (char c : texto) {
-        if (c == '"') {
-            campo += '"';
-        }
-        campo += c;
-    }
-    campo += '"';
-    return campo;
-}
 
 std::string Segundos_Csv(uint32_t tempo) {
     char buffer[24];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "race/modelo.h"
+#include "report/formatos.h" // Campo_Csv
 
 #include <cstdint>
 #include <string>
@@ -12,9 +13,6 @@
 // total figures and then three columns per lane; for VISAO_TOMADA the qualifying in its order. The
 // display options change nothing here: every figure is always there.
 std::string Csv_Da_Visao(const SModelo& modelo, int32_t visao);
-
-// One field as RFC 4180 writes it: quoted when it holds ";", a quote or a line break, quotes doubled.
-std::string Campo_Csv(std::string_view texto);
 
 // Ten-thousandths of a second as seconds with a decimal comma and four decimals (0 -> "0,0000").
 std::string Segundos_Csv(uint32_t tempo);

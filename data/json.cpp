@@ -1,6 +1,8 @@
 #include "data/json.h"
 
 #include "data/valores.h"
+#include "race/decimal.h"
+#include "race/fases.h"
 #include "race/texto.h"
 #include "report/classificacao.h"
 #include "report/formatar_html.h"
@@ -21,18 +23,14 @@ Json Segundos(std::optional<uint32_t> tempo) {
 
 Json Media_Voltas(float valor) {
     const std::string texto = Decimal_Curto(valor);
-    return texto.empty() ? Json(nullptr) : Json(std::strtod(texto.c_str(), nullptr));
+    return texto.empty() ? Json(nullptr) : Json(Decimal_C(texto.c_str()));
 }
 
 Json Fase(const SModelo& modelo, int32_t corrida) {
-    const auto na = [corrida](const std::vector<bool>& fase) {
-        return corrida >= 0 && static_cast<std::size_t>(corrida) < fase.size() &&
-               fase[static_cast<std::size_t>(corrida)];
-    };
-    if (na(modelo.Fases[1])) {
+    if (Na_Fase(modelo, 1, corrida)) {
         return 2;
     }
-    if (na(modelo.Fases[0])) {
+    if (Na_Fase(modelo, 0, corrida)) {
         return 1;
     }
     return nullptr;
@@ -40,10 +38,8 @@ Json Fase(const SModelo& modelo, int32_t corrida) {
 
 Json Registro(const SModelo& modelo, int32_t piloto, const SDados& d) {
     const int fendas = Fendas_Da_Pagina(modelo);
-    int voltas = 0;
     Json por_fenda = Json::array();
     for (int i = 0; i < fendas; ++i) {
-        voltas += d.Voltas[i];
         por_fenda.push_back({{"fenda", i + 1},
                              {"voltas", d.Voltas[i]},
                              {"melhor", Segundos(Tempo_Valido(d.Melhor[i]))},
@@ -53,7 +49,7 @@ Json Registro(const SModelo& modelo, int32_t piloto, const SDados& d) {
     const auto melhor = Tempo_Proprio(d.Melhor, d.Fenda_Melhor);
     const auto media = Tempo_Proprio(d.Media, d.Fenda_Media);
     return {{"piloto", piloto},
-            {"voltas", voltas},
+            {"voltas", Voltas_Da_Pagina(modelo, d)},
             {"correcao", d.Correcao},
             {"total_voltas", d.Total_Voltas},
             {"zona", d.Zona},

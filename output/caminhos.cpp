@@ -60,9 +60,7 @@ std::u16string_view Radical(std::u16string_view arquivo) {
 std::u16string Dobrar_Caixa(std::u16string_view nome) {
     std::u16string dobrado(nome);
     for (char16_t& c : dobrado) {
-        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
-            c = static_cast<char16_t>(c + 0x20);
-        }
+        c = Dobrar(c);
     }
     return dobrado;
 }

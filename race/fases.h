@@ -3,11 +3,20 @@
 
 #include "race/modelo.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 inline constexpr const char* MSG_DISTRIBUICAO_INVALIDA = "Distribução de pilotos inválida!!!";
 inline constexpr const char* MSG_ABAIXO_SEMIFINAIS = "´Corridas abaixo de semi-finais!!!";
+
+// True when the race (by index) belongs to the phase: 0 the semi-finals, 1 the finals.
+inline bool Na_Fase(const SModelo& modelo, int fase, int32_t corrida) {
+    const std::vector<bool>& corridas = modelo.Fases[fase];
+    return corrida >= 0 && static_cast<std::size_t>(corrida) < corridas.size() &&
+           corridas[static_cast<std::size_t>(corrida)];
+}
 
 // Fills Fases and Num_Corridas; returns one message (UTF-8) per race that fits neither phase, in
 // ascending race index. Runs once per load: the counters are not reset here.

@@ -63,12 +63,6 @@ bool Branco(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
 }
 
-char16_t Dobrar(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<char16_t>(c + 0x20);
-    return c;
-}
-
 // Case-insensitive three-way comparison.
 int Comparar(std::u16string_view a, std::u16string_view b) {
     const std::size_t n = std::min(a.size(), b.size());

@@ -297,7 +297,9 @@ private:
     const Arquivo_Ini& ini_;
 };
 
-std::optional<std::string> Ler_Arquivo(std::u16string_view caminho) {
+} // namespace
+
+std::optional<std::string> Ler_Arquivo_Corrida(std::u16string_view caminho) {
     const std::filesystem::path arquivo = Caminho_De(caminho);
     std::error_code erro;
     // Only a regular file: a folder or a pipe would fail or block the read.
@@ -315,8 +317,6 @@ std::optional<std::string> Ler_Arquivo(std::u16string_view caminho) {
         return std::nullopt;
     return bytes;
 }
-
-} // namespace
 
 bool Extensao_Ini(std::u16string_view caminho) {
     const std::u16string_view nome = Nome_Do_Arquivo(caminho);
@@ -346,7 +346,7 @@ SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes) {
 SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho) {
     if (!Extensao_Ini(caminho))
         return {};
-    const auto bytes = Ler_Arquivo(caminho);
+    const auto bytes = Ler_Arquivo_Corrida(caminho);
     if (!bytes)
         return {};
     return Ler_Corrida_Bytes(modelo, *bytes);

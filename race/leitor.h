@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho);
 
 // The same steps on the bytes of a race file already in memory (the extension is not checked).
 SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes);
+
+// The whole file, when it is a regular file of at most MAX_BYTES_CORRIDA bytes that can be read;
+// nothing otherwise. A folder or a pipe is never opened, so the read cannot block.
+std::optional<std::string> Ler_Arquivo_Corrida(std::u16string_view caminho);
 
 // True when the path's file name ends in ".ini", in any letter case.
 bool Extensao_Ini(std::u16string_view caminho);

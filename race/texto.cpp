@@ -118,3 +118,10 @@ char Byte_Cp1252(char16_t caractere) {
     }
     return '?';
 }
+
+char16_t Dobrar(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+        return static_cast<char16_t>(c + 0x20);
+    }
+    return c;
+}

@@ -20,6 +20,10 @@ std::u16string Texto_De(const std::filesystem::path& caminho);
 // and the ":" of a drive).
 std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho);
 
+// A letter in lower case, as names are compared without regard to case: ASCII and the Latin-1
+// capitals (not ×); anything else as it is.
+char16_t Dobrar(char16_t c);
+
 // Windows-1252, the code page of race files and pages. The five bytes it leaves undefined
 // (81 8D 8F 90 9D) stand for the C1 control of the same value, so they go back as the same byte.
 std::u16string De_Cp1252(std::string_view bytes);

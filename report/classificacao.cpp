@@ -35,6 +35,40 @@ int Fendas_Da_Pagina(const SModelo& modelo) {
     return std::min<int>(modelo.Num_Fendas, MAX_FENDAS);
 }
 
+std::optional<uint32_t> Tempo_Valido(uint32_t tempo) {
+    if (tempo == 0 || tempo >= SEM_TEMPO) {
+        return std::nullopt;
+    }
+    return tempo;
+}
+
+std::optional<STempo_Proprio> Tempo_Proprio(const uint32_t (&tempos)[MAX_FENDAS], uint8_t fenda) {
+    if (fenda < 1 || fenda > MAX_FENDAS) {
+        return std::nullopt;
+    }
+    const auto tempo = Tempo_Valido(tempos[fenda - 1]);
+    if (!tempo) {
+        return std::nullopt;
+    }
+    return STempo_Proprio{*tempo, fenda};
+}
+
+int Voltas_Da_Pagina(const SModelo& modelo, const SDados& dados) {
+    int voltas = 0;
+    for (int i = 0; i < Fendas_Da_Pagina(modelo); ++i) {
+        voltas += dados.Voltas[i];
+    }
+    return voltas;
+}
+
+uint16_t Soma_Penalidades(const SModelo& modelo, const SDados& dados) {
+    uint16_t soma = 0;
+    for (int i = 0; i < Fendas_Da_Pagina(modelo); ++i) {
+        soma = static_cast<uint16_t>(soma + dados.Penalidades[i]);
+    }
+    return soma;
+}
+
 bool Supera(const SDados& a, const SDados& b) {
     return a.Total_Voltas > b.Total_Voltas || (a.Total_Voltas == b.Total_Voltas && a.Zona > b.Zona);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct SDestaques {
@@ -25,10 +26,26 @@ struct SClassificacao {
     SDestaques Destaques;
 };
 
-// True when a is classified ahead of b: more laps, or equal laps and a higher zone.
 // Lanes a page walks: the event's, at most the eight the per-lane arrays hold.
 int Fendas_Da_Pagina(const SModelo& modelo);
 
+// A lap time, or nothing when there is none: 0 (a lane not driven) and SEM_TEMPO or more.
+std::optional<uint32_t> Tempo_Valido(uint32_t tempo);
+
+// The own best (or best mean) of a record: the time of the lane it names, when that is a time.
+struct STempo_Proprio {
+    uint32_t tempo = 0;
+    int fenda = 0; // 1-8
+};
+std::optional<STempo_Proprio> Tempo_Proprio(const uint32_t (&tempos)[MAX_FENDAS], uint8_t fenda);
+
+// Laps driven on the page's lanes: the total before the correction.
+int Voltas_Da_Pagina(const SModelo& modelo, const SDados& dados);
+
+// Sum of the penalties over the lanes of the page, as the page adds them (16 bits).
+uint16_t Soma_Penalidades(const SModelo& modelo, const SDados& dados);
+
+// True when a is classified ahead of b: more laps, or equal laps and a higher zone.
 bool Supera(const SDados& a, const SDados& b);
 
 SClassificacao Calcular_Classificacao(const SModelo& modelo, int32_t visao);

@@ -122,3 +122,18 @@ std::string Formatar_Uma_Casa(double valor) {
     }
     return saida;
 }
+
+std::string Campo_Csv(std::string_view texto) {
+    if (texto.find_first_of(";\"\r\n") == std::string_view::npos) {
+        return std::string(texto);
+    }
+    std::string campo = "\"";
+    for (char c : texto) {
+        if (c == '"') {
+            campo += '"';
+        }
+        campo += c;
+    }
+    campo += '"';
+    return campo;
+}

@@ -1,8 +1,10 @@
-// Number formats of the pages. The decimal separator is always ".", whatever the locale.
+// Number formats of the pages (the decimal separator is always ".", whatever the locale) and the
+// quoting of a spreadsheet field.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A time in ten-thousandths of a second with the pattern "00.0000" (123456 -> 12.3456).
 std::string Formatar_Tempo(uint32_t tempo);
@@ -13,3 +15,7 @@ std::string Formatar_Posicao(int64_t numero);
 // Fixed notation with one decimal: the exact value rounded to 7 significant digits, then to one
 // decimal, each time half away from zero (81.25 -> 81.3; the float 12.45 -> 12.5).
 std::string Formatar_Uma_Casa(double valor);
+
+// One spreadsheet field as RFC 4180 writes it, with ";" between fields: quoted when it holds ";",
+// a quote or a line break, quotes doubled.
+std::string Campo_Csv(std::string_view texto);

@@ -59,19 +59,6 @@ std::u16string Titulo_Evento(const SModelo& modelo) {
     return modelo.Data_Evento + u" -- " + modelo.Nome_Evento;
 }
 
-// Pages are text files in the Windows sense; the index follows them.
-std::string Com_Crlf(std::string_view texto) {
-    std::string saida;
-    saida.reserve(texto.size() + texto.size() / 32);
-    for (const char c : texto) {
-        if (c == '\n') {
-            saida += '\r';
-        }
-        saida += c;
-    }
-    return saida;
-}
-
 } // namespace
 
 std::u16string Script_Da_Pagina(std::u16string_view arquivo_pagina) {
@@ -137,7 +124,11 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     p += "};\n</script>\n<script>\n";
     p += Script_Visor;
     p += "</script>\n</body>\n</html>\n";
-    return Com_Crlf(p);
+    // Line ends as in every page: through Pagina, which makes them CR LF.
+    Pagina pagina;
+    pagina.Reservar(p.size() + p.size() / 32);
+    pagina << std::string_view(p);
+    return std::move(pagina).Bytes();
 }
 
 std::string Script_Pagina(std::u16string_view arquivo_pagina, std::string_view bytes) {

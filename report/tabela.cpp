@@ -192,11 +192,7 @@ void Linha_Piloto(Pagina& pagina, const SModelo& modelo, int32_t piloto, int64_t
         Celula(pagina, abre.fenda, texto);
     }
     if (c.Mostrar_TP) {
-        uint16_t soma = 0;
-        for (int i = 0; i < Fendas_Da_Pagina(modelo); ++i) {
-            soma = static_cast<uint16_t>(soma + d.Penalidades[i]);
-        }
-        Celula(pagina, abre.tp, std::to_string(soma));
+        Celula(pagina, abre.tp, std::to_string(Soma_Penalidades(modelo, d)));
     }
     if (c.Mostrar_CO) {
         Celula(pagina, abre.co, std::to_string(d.Correcao));

@@ -5,6 +5,7 @@
 // "Erro: imagem não gravada: OUT: reason", "Documento PDF gravado: OUT" or "Erro: documento PDF não
 // gravado: OUT: reason" (the web engine talks on standard error). The exit status is 1 when
 // anything was not written.
+#include "cli/png_protocolo.h"
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/impressao.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr int LARGURA_VISTA = 1133 - 156;
 constexpr int ALTURA_VISTA = 541;
 
-bool E_Pdf(const QString& arquivo) {
-    return arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+QString Texto(std::string_view palavras) {
+    return QString::fromUtf8(palavras.data(), static_cast<qsizetype>(palavras.size()));
 }
 
 // One line each, whatever the file names hold.
@@ -90,14 +91,14 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < argumentos.size(); i += 2) {
         const QString pagina = QFileInfo(argumentos[i]).absoluteFilePath();
         const QString& saida = argumentos[i + 1];
-        const bool pdf = E_Pdf(saida);
+        const std::size_t tipo = Tipo_De_Saida(saida.toStdString());
         // Loading and drawing together.
         const QDeadlineTimer prazo(limite);
         bool gravada = false;
         QString erro;
         if (pagina != carregada && !Carregar_Pagina(*vista->vista, QUrl::fromLocalFile(pagina), prazo)) {
             erro = QStringLiteral("página não carregada: %1").arg(pagina);
-        } else if (carregada = pagina; pdf) {
+        } else if (carregada = pagina; tipo == 1) {
             const SImpressao impressao = Imprimir_Pdf(*vista->vista, saida, prazo);
             gravada = impressao.gravado;
             erro = impressao.erro;
@@ -107,22 +108,17 @@ int main(int argc, char** argv) {
             erro = captura.erro;
         }
         if (gravada) {
-            Responder(
-                (pdf ? QStringLiteral("Documento PDF gravado: %1") : QStringLiteral("Imagem gravada: %1"))
-                    .arg(saida));
+            Responder(Texto(RESPOSTA_GRAVADA[tipo]) + saida);
             continue;
         }
         if (prazo.hasExpired()) {
-            erro = QStringLiteral("tempo esgotado: a página não foi desenhada em %1 s").arg(limite.count());
+            erro = Texto(Motivo_Tempo_Esgotado(limite.count()));
         }
         // Whatever held this page must not hold the next.
         carregada.clear();
         vista.reset();
         vista = std::make_unique<SVista>();
-        Responder(
-            QStringLiteral("Erro: %1: %2: %3")
-                .arg(pdf ? QStringLiteral("documento PDF não gravado") : QStringLiteral("imagem não gravada"),
-                     saida, erro));
+        Responder(Texto(RESPOSTA_NAO_GRAVADA[tipo]) + saida + QStringLiteral(": ") + erro);
         estado = 1;
     }
     return estado;

@@ -5,6 +5,7 @@
 #include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
+#include "race/leitor.h"
 #include "race/texto.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
@@ -21,7 +22,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -38,6 +38,8 @@
 #include <QWebEngineView>
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -268,24 +270,18 @@ void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
     Atualizar_Controles();
 }
 
-namespace {
-
-QByteArray Ler_Arquivo(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
-} // namespace
-
 void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     const QScopedValueRollback carregando(Carregando, true);
     Em_Campeonato = false;
     Vigia->Parar();
     Limpar_Visoes();
-    Bytes_Carregados = Ler_Arquivo(caminho);
+    // Read once: what is followed afterwards is compared with exactly what was loaded.
+    const std::u16string nome = caminho.toStdU16String();
+    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(nome);
+    Bytes_Carregados = bytes.value_or(std::string());
     SCarga carga;
     try {
-        carga = ::Carregar_Corrida(Modelo, caminho.toStdU16String());
+        carga = bytes ? Carregar_Corrida_Bytes(Modelo, *bytes, nome) : ::Carregar_Corrida(Modelo, nome);
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
@@ -320,16 +316,14 @@ void TForm_Principal::Recarregar_Corrida() {
         return;
     }
     const QScopedValueRollback carregando(Carregando, true);
-    const QByteArray bytes = Ler_Arquivo(caminho);
-    if (bytes.isEmpty() || bytes == Bytes_Carregados) {
+    std::optional<std::string> bytes = Ler_Arquivo_Corrida(caminho.toStdU16String());
+    if (!bytes || bytes->empty() || *bytes == Bytes_Carregados) {
         return;
     }
     SModelo novo;
     SCarga carga;
     try {
-        carga = Carregar_Corrida_Bytes(
-            novo, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-            caminho.toStdU16String());
+        carga = Carregar_Corrida_Bytes(novo, *bytes, caminho.toStdU16String());
     } catch (const std::exception&) {
         return;
     }
@@ -339,7 +333,7 @@ void TForm_Principal::Recarregar_Corrida() {
     const int32_t visao = Modelo.Visao_Atual;
     const QPointF rolagem = Browser->page()->scrollPosition();
     Modelo = std::move(novo);
-    Bytes_Carregados = bytes;
+    Bytes_Carregados = std::move(*bytes);
     for (const std::string& aviso : carga.avisos) {
         const QString texto = QString::fromStdString(aviso);
         if (!Avisos_Mostrados.contains(texto)) {

@@ -6,12 +6,12 @@
 #include "report/opcoes.h"
 #include "ui/dialogos.h"
 
-#include <QByteArray>
 #include <QStringList>
 #include <QWidget>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 struct SPublicacao;
 class QCheckBox;
@@ -124,6 +124,6 @@ private:
     bool Em_Campeonato = false;
     bool Mostrada = false;
     bool Carregando = false;
-    QByteArray Bytes_Carregados;  // the followed file as last loaded
+    std::string Bytes_Carregados; // the followed file as last loaded
     QStringList Avisos_Mostrados; // phase messages shown for it
 };
