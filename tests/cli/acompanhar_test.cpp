@@ -2,6 +2,7 @@
 // file watching under it.
 #include "cli/observador.h"
 #include "tests/pasta_teste.h"
+#include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string Ler(const fs::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-}
+using esperado::Ler;
 
 void Gravar(const fs::path& caminho, const std::string& bytes) {
     std::ofstream(caminho, std::ios::binary) << bytes;

@@ -25,10 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Ler(const fs::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-}
+using esperado::Ler;
 
 void Gravar(const fs::path& caminho, const std::string& bytes) {
     std::ofstream(caminho, std::ios::binary) << bytes;

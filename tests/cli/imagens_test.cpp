@@ -3,6 +3,7 @@
 // did not draw, each named with its reason, and never holds the exporter for ever.
 #include "caminhos_teste.h"
 #include "tests/pasta_teste.h"
+#include "tests/report/pagina_esperada.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Ler(const fs::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-}
+using esperado::Ler;
 
 std::vector<std::string> Linhas(const std::string& texto) {
     std::vector<std::string> linhas;

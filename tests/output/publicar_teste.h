@@ -15,10 +15,7 @@
 #include <string>
 #include <vector>
 
-inline std::string Ler(const std::filesystem::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-}
+using esperado::Ler;
 
 inline std::vector<std::string> Conteudo_Da_Pasta(const std::filesystem::path& pasta) {
     std::vector<std::string> nomes;

@@ -205,7 +205,18 @@ TEST_F(Copa, GraficoDepoisDaTabelaComQuebraDePagina) {
     const std::string quebra = "<p></p>\r\n<div style=\"break-after:page\"></div>\r\n";
     for (bool navegador : {false, true}) {
         SOpcoes o;
+        // The page is exactly its parts: opening, table, break, chart, closing.
+        const SColunas colunas = Calcular_Colunas(m, o);
+        const SClassificacao trabalho = Calcular_Classificacao(m, 0);
+        Pagina tabela, grafico;
+        Secao_Classificacao(m, 0, navegador, tabela, o, colunas, trabalho);
+        Secao_Grafico(m, 0, navegador, grafico, colunas.Num_Colunas, trabalho);
+        Pagina cabeca, fim;
+        Abrir_Pagina(cabeca, navegador);
+        Fechar_Pagina(fim);
         const std::string ambos = Relatorio(0, navegador, o);
+        EXPECT_TRUE(esperado::Iguais(cabeca.Bytes() + tabela.Bytes() + quebra + grafico.Bytes() + fim.Bytes(),
+                                     ambos));
         const auto onde = ambos.find(quebra);
         ASSERT_NE(onde, std::string::npos);
         EXPECT_EQ(ambos.find(quebra, onde + 1), std::string::npos);
@@ -214,6 +225,7 @@ TEST_F(Copa, GraficoDepoisDaTabelaComQuebraDePagina) {
 
         o.Volta = o.Melhor = o.Media = false;
         const std::string so_grafico = Relatorio(0, navegador, o);
+        EXPECT_TRUE(esperado::Iguais(cabeca.Bytes() + grafico.Bytes() + fim.Bytes(), so_grafico));
         EXPECT_EQ(so_grafico.find("break-after"), std::string::npos);
         EXPECT_NE(so_grafico.find("<svg"), std::string::npos);
     }

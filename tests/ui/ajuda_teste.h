@@ -1,5 +1,5 @@
-// What the window tests share: a recorder in place of the boxes and dialogs, waiting for a page,
-// reading the page on display and PNG headers.
+// What the window tests share: a recorder in place of the boxes and dialogs, a window opening a
+// file, a stand-in browser, waiting for a page, reading the page on display and PNG headers.
 #pragma once
 
 #include "ui/ambiente.h"
@@ -113,6 +113,29 @@ inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& a
     QObject::disconnect(conexao);
     return chegou;
 }
+
+// A window with the recorder in place of its boxes and dialogs, on screen; the caller waits for it to
+// be exposed.
+inline std::unique_ptr<TForm_Principal> Nova_Janela(const std::shared_ptr<SRegistro>& registro) {
+    auto janela = std::make_unique<TForm_Principal>(QString(), std::make_unique<Gravador>(registro));
+    janela->show();
+    return janela;
+}
+
+// Loads a file through the open dialog and waits for its first page.
+inline bool Abrir(TForm_Principal& janela, SRegistro& registro, const QString& arquivo) {
+    registro.resposta = arquivo;
+    return Esperar_Pagina(*janela.Browser, [&janela] { janela.BT_Abrir->click(); });
+}
+
+// Stands in for the desktop's browser: the URLs it was asked to open.
+class Recebe_Url : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void abrir(const QUrl& url) { urls.append(url); }
+};
 
 inline QString Texto_Na_Tela(QWebEngineView& vista) {
     return Executar_Script(vista, QStringLiteral("document.body ? document.body.innerText : ''")).toString();

@@ -4,6 +4,7 @@
 
 #include "caminhos_teste.h"
 #include "output/publicar.h"
+#include "report/visoes.h"
 #include "ui/campeonato.h"
 
 #include <QCheckBox>
@@ -15,6 +16,9 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -38,14 +42,6 @@ void Soltar(QWidget& alvo, const QStringList& arquivos) {
     QDropEvent soltura(QPointF(ponto), Qt::CopyAction, &dados_soltos, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&alvo, &soltura);
 }
-
-class Recebe_Url : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void abrir(const QUrl& url) { urls.append(url); }
-};
 
 } // namespace
 
@@ -97,8 +93,7 @@ private slots:
     void init() {
         QSettings(QStringLiteral("gerador-relatorio"), QStringLiteral("gerador-relatorio")).clear();
         registro = std::make_shared<SRegistro>();
-        janela = std::make_unique<TForm_Principal>(QString(), std::make_unique<Gravador>(registro));
-        janela->show();
+        janela = Nova_Janela(registro);
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     }
 
@@ -148,27 +143,34 @@ private slots:
         QVERIFY(registro->mensagens.isEmpty());
     }
 
+    // The view shown afterwards by the title of its button: the event's first view when the file is
+    // opened again, the button's own view otherwise.
     void de_volta_aos_eventos_data() {
         QTest::addColumn<bool>("pelo_botao_de_visao");
-        QTest::addRow("abrindo uma corrida") << false;
-        QTest::addRow("pelo botão de uma visão") << true;
+        QTest::addColumn<QString>("visao");
+        QTest::addRow("abrindo uma corrida") << false << "Geral (Finais)";
+        QTest::addRow("pelo botão de uma visão") << true << "Semi A";
     }
 
     void de_volta_aos_eventos() {
         QFETCH(bool, pelo_botao_de_visao);
-        registro->resposta = Dado("duas_fases.ini");
-        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); }));
+        QFETCH(QString, visao);
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         QVERIFY(Mostrar_Copa());
         QVERIFY(!janela->CK_Volta->isEnabled());
         if (pelo_botao_de_visao) {
-            QVERIFY(Esperar_Pagina(*janela->Browser,
-                                   [this] { Botao_Visao(*janela, QStringLiteral("Semi A"))->click(); }));
+            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
         } else {
-            registro->resposta = Dado("duas_fases.ini");
-            QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); }));
+            QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         }
         QVERIFY(!janela->Campeonato_Em_Exibicao());
         QVERIFY(janela->CK_Volta->isEnabled());
+        const std::vector<SBotao_Visao> botoes = Botoes_Visao(janela->Modelo);
+        const auto mostrada = std::find_if(botoes.begin(), botoes.end(), [&](const SBotao_Visao& botao) {
+            return QString::fromStdU16String(botao.Titulo) == visao;
+        });
+        QVERIFY(mostrada != botoes.end());
+        QCOMPARE(janela->Modelo.Visao_Atual, mostrada->Visao);
         SModelo copia = janela->Modelo;
         const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
         QVERIFY(

@@ -47,14 +47,6 @@ QString Sem_Arquivo() {
     return QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
-class Recebe_Url : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void abrir(const QUrl& url) { urls.append(url); }
-};
-
 } // namespace
 
 class Teste_Janela : public QObject {
@@ -67,12 +59,6 @@ class Teste_Janela : public QObject {
 
     QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
 
-    // Loads a file through the open dialog and waits for its first page.
-    bool Abrir(const QString& arquivo) {
-        registro->resposta = arquivo;
-        return Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); });
-    }
-
     QString Pagina_Em_Exibicao() const { return janela->Browser->url().toLocalFile(); }
 
 private slots:
@@ -84,8 +70,7 @@ private slots:
 
     void init() {
         registro = std::make_shared<SRegistro>();
-        janela = std::make_unique<TForm_Principal>(QString(), std::make_unique<Gravador>(registro));
-        janela->show();
+        janela = Nova_Janela(registro);
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     }
 
@@ -202,7 +187,7 @@ private slots:
         QFETCH(QStringList, botoes);
         QFETCH(QStringList, mensagens);
         QFETCH(int, primeira);
-        QVERIFY(Abrir(Dado(arquivo)));
+        QVERIFY(Abrir(*janela, *registro, Dado(arquivo)));
         QCOMPARE(registro->filtros, QStringList{"Arquivo LapWarden (*.ini)"});
         QCOMPARE(registro->mensagens, mensagens);
         for (QWidget* dono : registro->donos) {
@@ -230,7 +215,7 @@ private slots:
         if (!QFile::exists(exemplo)) {
             QSKIP("examples/etapa.ini ausente");
         }
-        QVERIFY(Abrir(exemplo));
+        QVERIFY(Abrir(*janela, *registro, exemplo));
         QVERIFY(registro->mensagens.isEmpty());
         QStringList esperados;
         for (const SBotao_Visao& botao : Botoes_Visao(janela->Modelo)) {
@@ -242,7 +227,7 @@ private slots:
     }
 
     void dialogo_cancelado_nada_muda() {
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         const QByteArray pagina = Ler(Pagina_Em_Exibicao());
         registro->resposta.clear();
         janela->BT_Abrir->click();
@@ -269,7 +254,7 @@ private slots:
         QFETCH(QStringList, mensagens);
         QFETCH(QStringList, erros_padrao);
         QFile::copy(Dado("duas_fases.ini"), Dado("duas_fases.txt"));
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         registro->resposta = Dado(arquivo);
         janela->BT_Abrir->click();
         QCOMPARE(registro->mensagens, mensagens);
@@ -359,7 +344,7 @@ private slots:
     }
 
     void botoes_de_visao() {
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         const QString trabalho = Pagina_Em_Exibicao();
         const std::pair<QString, int32_t> visoes[] = {{"Semi B", 1},
                                                       {"Tomada", VISAO_TOMADA},
@@ -408,7 +393,7 @@ private slots:
             return rects;
         };
         const QList<QRect> antes = lugares();
-        QVERIFY(Abrir(arquivo.startsWith(u'/') ? arquivo : Dado(arquivo)));
+        QVERIFY(Abrir(*janela, *registro, arquivo.startsWith(u'/') ? arquivo : Dado(arquivo)));
         QCOMPARE(janela->size(), QSize(1133, 541));
         QCOMPARE(lugares(), antes);
         QCOMPARE(Titulos_Visoes(*janela).size(), visoes);
@@ -456,7 +441,7 @@ private slots:
     void opcoes_regeneram_a_pagina() {
         QFETCH(QString, caixa);
         QFETCH(QString, visao);
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
         const int32_t vista = janela->Modelo.Visao_Atual;
         const QByteArray antes = Ler(Pagina_Em_Exibicao());
@@ -488,7 +473,7 @@ private slots:
         QFETCH(bool, voltas);
         QFETCH(bool, melhores);
         QFETCH(bool, medias);
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         janela->CK_Correcao->click(); // a checked box stays checked while disabled
         const std::pair<QCheckBox*, bool> alvos[] = {
             {janela->CK_Volta, voltas}, {janela->CK_Melhor, melhores}, {janela->CK_Media, medias}};
@@ -545,7 +530,7 @@ private slots:
         QFETCH(QString, pagina);
         Recebe_Url navegador;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
         const QUrl mostrada = janela->Browser->url();
         janela->BT_Navegador->click();
@@ -561,7 +546,7 @@ private slots:
         QTemporaryDir some;
         const QString corrida = QDir(some.path()).filePath(QStringLiteral("some.ini"));
         QVERIFY(QFile::copy(Dado("duas_fases.ini"), corrida));
-        QVERIFY(Abrir(corrida));
+        QVERIFY(Abrir(*janela, *registro, corrida));
         QVERIFY(some.remove());
         janela->BT_Navegador->click();
         const QString esperado = QDir(some.path()).filePath(QStringLiteral("some_Geral(Finais).htm"));
@@ -573,7 +558,7 @@ private slots:
 
     // The picture of the page on display: full content height + 18, the view's width, 8-bit RGB.
     void gravar_imagem() {
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         const QSize vista = janela->Browser->size();
         const int conteudo = Altura_Conteudo(*janela->Browser);
         QVERIFY(conteudo > 0);
@@ -614,7 +599,7 @@ private slots:
         QFETCH(QString, resposta);
         QFETCH(QString, filtro);
         QFETCH(QString, gravado);
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         const QSize vista = janela->Browser->size();
         const QString texto = Texto_Na_Tela(*janela->Browser);
         const QString contar_estilos = QStringLiteral("document.querySelectorAll('style').length");
@@ -633,7 +618,7 @@ private slots:
     }
 
     void gravar_pdf_impossivel() {
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         const QString impossivel = Dado("nao/existe.pdf");
         registro->resposta = impossivel;
         janela->BT_Imagem->click();
@@ -676,7 +661,7 @@ private slots:
     }
 
     void gravar_imagem_cancelada_ou_impossivel() {
-        QVERIFY(Abrir(Dado("duas_fases.ini")));
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         registro->resposta.clear();
         janela->BT_Imagem->click();
         QVERIFY(!QFile::exists(Dado("duas_fases_Geral(Finais).png")));

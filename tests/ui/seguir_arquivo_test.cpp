@@ -58,11 +58,6 @@ class Teste_Seguir_Arquivo : public QObject {
 
     QString Corrida() const { return QDir(dados.path()).filePath(QStringLiteral("evento.ini")); }
 
-    bool Abrir(const QString& arquivo) {
-        registro->resposta = arquivo;
-        return Esperar_Pagina(*janela->Browser, [this] { janela->BT_Abrir->click(); });
-    }
-
     // The bytes the core writes for the window's view and options from the file as it is now,
     // loaded apart from the window.
     QByteArray Pagina_Do_Arquivo() {
@@ -93,8 +88,7 @@ private slots:
 
     void init() {
         registro = std::make_shared<SRegistro>();
-        janela = std::make_unique<TForm_Principal>(QString(), std::make_unique<Gravador>(registro));
-        janela->show();
+        janela = Nova_Janela(registro);
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     }
 
@@ -109,7 +103,7 @@ private slots:
     void segue_o_arquivo() {
         QFETCH(bool, renomear);
         Gravar(Corrida(), Versao(20));
-        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Abrir(*janela, *registro, Corrida()));
         QVERIFY(Esperar_Pagina(*janela->Browser,
                                [&] { Botao_Visao(*janela, QStringLiteral("Semifinal B"))->click(); }));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { janela->CK_Media->click(); }));
@@ -146,7 +140,7 @@ private slots:
     void versao_que_nao_carrega_e_ignorada() {
         QFETCH(QByteArray, ruim);
         Gravar(Corrida(), Versao(20));
-        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Abrir(*janela, *registro, Corrida()));
         QVERIFY(Esperar_Pagina(*janela->Browser,
                                [&] { Botao_Visao(*janela, QStringLiteral("Semifinal A"))->click(); }));
         const QByteArray antes = Pagina_Na_Tela();
@@ -172,7 +166,7 @@ private slots:
     // A view the new version no longer has gives way to the first one.
     void visao_que_sumiu() {
         Gravar(Corrida(), Versao(20));
-        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Abrir(*janela, *registro, Corrida()));
         QVERIFY(Esperar_Pagina(*janela->Browser,
                                [&] { Botao_Visao(*janela, QStringLiteral("Semifinal B"))->click(); }));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(12), false); }));
@@ -187,14 +181,14 @@ private slots:
         const QString abaixo = QStringLiteral("´Corridas abaixo de semi-finais!!!");
         const QString distribuicao = QStringLiteral("Distribução de pilotos inválida!!!");
         Gravar(Corrida(), Versao(14));
-        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Abrir(*janela, *registro, Corrida()));
         QCOMPARE(registro->mensagens, QStringList{abaixo});
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(16), false); }));
         QCOMPARE(registro->mensagens, QStringList{abaixo});
         const QByteArray erradas = Ler(QStringLiteral(GR_DIR_DADOS_UI "/fases_erradas.ini"));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), erradas, true); }));
         QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao}));
-        QVERIFY(Abrir(Corrida()));
+        QVERIFY(Abrir(*janela, *registro, Corrida()));
         QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao, distribuicao, abaixo}));
     }
 
@@ -203,8 +197,8 @@ private slots:
         const QString outro = QDir(dados.path()).filePath(QStringLiteral("outro.ini"));
         Gravar(Corrida(), Versao(28));
         Gravar(outro, Versao(20));
-        QVERIFY(Abrir(Corrida()));
-        QVERIFY(Abrir(outro));
+        QVERIFY(Abrir(*janela, *registro, Corrida()));
+        QVERIFY(Abrir(*janela, *registro, outro));
         QVERIFY(Nada_Carregado([&] { Salvar(Corrida(), Versao(12), false); }));
         QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), outro);
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(outro, Versao(22), false); }));
