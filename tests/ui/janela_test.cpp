@@ -27,6 +27,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString ARQUIVO_INVALIDO = QStringLiteral("Arquivo Inválido!!!");
@@ -244,6 +246,9 @@ private slots:
         QTest::addColumn<QStringList>("erros_padrao");
         QTest::addRow("arquivo inválido") << "invalido.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
         QTest::addRow("extensão .txt") << "duas_fases.txt" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
+        // Opening a pipe would wait for a writer: the window would hang.
+        QTest::addRow("pipe com nome de corrida")
+            << "fila.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
         QTest::addRow("média com ponto")
             << "conversao.ini" << QStringList{} << QStringList{"'25.5' is not a valid floating point value"};
     }
@@ -254,6 +259,9 @@ private slots:
         QFETCH(QStringList, mensagens);
         QFETCH(QStringList, erros_padrao);
         QFile::copy(Dado("duas_fases.ini"), Dado("duas_fases.txt"));
+        if (!QFile::exists(Dado("fila.ini"))) {
+            QCOMPARE(mkfifo(QFile::encodeName(Dado("fila.ini")).constData(), 0600), 0);
+        }
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         registro->resposta = Dado(arquivo);
         janela->BT_Abrir->click();
