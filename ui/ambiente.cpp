@@ -4,11 +4,15 @@
 #include "ui/plataforma.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeData>
 #include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -103,4 +107,25 @@ QString De_Windows_1252(std::string_view bytes) {
 
 QString Texto_Caminho(const std::string& caminho) {
     return QFile::decodeName(QByteArray::fromStdString(caminho));
+}
+
+void Aceitar_Arrasto(QDragEnterEvent& evento) {
+    if (evento.mimeData()->hasUrls()) {
+        evento.acceptProposedAction();
+    }
+}
+
+QStringList Arquivos_Soltos(QDropEvent& evento) {
+    QStringList arquivos;
+    for (const QUrl& url : evento.mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            arquivos.append(url.toLocalFile());
+        }
+    }
+    evento.acceptProposedAction();
+    return arquivos;
+}
+
+int Restante_Ms(const QDeadlineTimer& prazo) {
+    return static_cast<int>(qMax<qint64>(0, prazo.remainingTime()));
 }

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
 class QCoreApplication;
+class QDeadlineTimer;
+class QDragEnterEvent;
+class QDropEvent;
 class QFont;
 class QWebEngineView;
 
@@ -31,3 +35,12 @@ QString De_Windows_1252(std::string_view bytes);
 
 // Text of the system for a path held by the file system.
 QString Texto_Caminho(const std::string& caminho);
+
+// Files dragged over a window: taken when the drag carries any URL.
+void Aceitar_Arrasto(QDragEnterEvent& evento);
+
+// The local files dropped on a window, in their order; the drop is accepted.
+QStringList Arquivos_Soltos(QDropEvent& evento);
+
+// Milliseconds left before the deadline, never below zero: what a Qt wait takes.
+int Restante_Ms(const QDeadlineTimer& prazo);

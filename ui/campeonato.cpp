@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -220,18 +219,9 @@ void TForm_Campeonato::Atualizar_Botoes() {
 }
 
 void TForm_Campeonato::dragEnterEvent(QDragEnterEvent* evento) {
-    if (evento->mimeData()->hasUrls()) {
-        evento->acceptProposedAction();
-    }
+    Aceitar_Arrasto(*evento);
 }
 
 void TForm_Campeonato::dropEvent(QDropEvent* evento) {
-    QStringList arquivos;
-    for (const QUrl& url : evento->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            arquivos.append(url.toLocalFile());
-        }
-    }
-    evento->acceptProposedAction();
-    Acrescentar_Etapas(arquivos);
+    Acrescentar_Etapas(Arquivos_Soltos(*evento));
 }

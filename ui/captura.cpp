@@ -1,5 +1,7 @@
 #include "ui/captura.h"
 
+#include "ui/ambiente.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -18,7 +20,7 @@ QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limit
 }
 
 int Ate(const QDeadlineTimer& prazo, int limite_ms) {
-    return static_cast<int>(std::clamp<qint64>(prazo.remainingTime(), 0, limite_ms));
+    return std::min(Restante_Ms(prazo), limite_ms);
 }
 
 namespace {
@@ -80,7 +82,7 @@ bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url, QDeadlineTimer praz
         carregada = ok;
         laco.quit();
     });
-    QTimer::singleShot(static_cast<int>(qMax<qint64>(0, prazo.remainingTime())), &laco, &QEventLoop::quit);
+    QTimer::singleShot(Restante_Ms(prazo), &laco, &QEventLoop::quit);
     vista.load(url);
     laco.exec();
     QObject::disconnect(conexao);

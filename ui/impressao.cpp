@@ -1,5 +1,6 @@
 #include "ui/impressao.h"
 
+#include "ui/ambiente.h"
 #include "ui/captura.h"
 
 #include <QFile>
@@ -98,9 +99,8 @@ SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo, QDeadline
     const QPageLayout folha = Folha_Para(largura);
     impressao.orientacao = folha.orientation();
 
-    const QByteArray pdf =
-        Esperar_Resposta<QByteArray>([&](auto resposta) { vista.page()->printToPdf(resposta, folha); },
-                                     static_cast<int>(qMax<qint64>(0, prazo.remainingTime())));
+    const QByteArray pdf = Esperar_Resposta<QByteArray>(
+        [&](auto resposta) { vista.page()->printToPdf(resposta, folha); }, Restante_Ms(prazo));
     Retirar_Regras(vista);
     if (pdf.isEmpty()) {
         impressao.erro = prazo.hasExpired() ? tarde : QStringLiteral("a página não pôde ser impressa");

@@ -21,10 +21,6 @@ namespace {
 // the start confirms, so a start that gave up waiting (and shows the file itself) is never doubled.
 constexpr char ACEITO[] = "ok\n";
 
-int Restante(const QDeadlineTimer& prazo) {
-    return static_cast<int>(qMax<qint64>(0, prazo.remainingTime()));
-}
-
 } // namespace
 
 Instancia_Unica::Instancia_Unica(QObject* pai) : QObject(pai), Servidor(new QLocalServer(this)) {}
@@ -105,7 +101,7 @@ bool Instancia_Unica::Tomar_Posse() {
 Instancia_Unica::Entrega Instancia_Unica::Entregar(const QByteArray& linha, const QDeadlineTimer& prazo) {
     QLocalSocket soquete;
     soquete.connectToServer(Nome());
-    if (!soquete.waitForConnected(Restante(prazo))) {
+    if (!soquete.waitForConnected(Restante_Ms(prazo))) {
         return Entrega::Sem_Dona;
     }
     // Someone else's socket is not told which file we open.
@@ -114,7 +110,7 @@ Instancia_Unica::Entrega Instancia_Unica::Entregar(const QByteArray& linha, cons
     }
     soquete.write(linha);
     while (!soquete.canReadLine()) {
-        if (prazo.hasExpired() || !soquete.waitForReadyRead(Restante(prazo))) {
+        if (prazo.hasExpired() || !soquete.waitForReadyRead(Restante_Ms(prazo))) {
             // An owner that closed the connection is ending: the lock may soon be free.
             return soquete.state() == QLocalSocket::ConnectedState ? Entrega::Sem_Resposta
                                                                    : Entrega::Sem_Dona;

@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -615,18 +614,9 @@ void TForm_Principal::File_Drop(const QStringList& arquivos) {
 }
 
 void TForm_Principal::dragEnterEvent(QDragEnterEvent* evento) {
-    if (evento->mimeData()->hasUrls()) {
-        evento->acceptProposedAction();
-    }
+    Aceitar_Arrasto(*evento);
 }
 
 void TForm_Principal::dropEvent(QDropEvent* evento) {
-    QStringList arquivos;
-    for (const QUrl& url : evento->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            arquivos.append(url.toLocalFile());
-        }
-    }
-    evento->acceptProposedAction();
-    File_Drop(arquivos);
+    File_Drop(Arquivos_Soltos(*evento));
 }

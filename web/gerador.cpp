@@ -82,6 +82,7 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
         }
     }
     resultado.set("visoes", visoes);
+    resultado.set("semTomada", Modelo.Sem_Tomada);
     return resultado;
 }
 

@@ -52,6 +52,7 @@ for (const [evento, origem] of EVENTOS) {
     const carga = carregarArquivo(arquivo);
     assert.equal(carga.estado, 'carregado');
     assert.ok(carga.visoes.length > 0);
+    assert.equal(carga.semTomada, evento === 'duas_fendas_sem_tomada');
     for (const [conjunto, opcoes] of Object.entries(CONJUNTOS)) {
       for (const paraNavegador of [true, false]) {
         await t.test(`${conjunto}, ${paraNavegador ? 'navegador' : 'embutida'}`, () => {

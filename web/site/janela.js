@@ -158,7 +158,7 @@
       return;
     }
     estado.carregada = carga.estado === 'carregado';
-    estado.semTomada = !carga.visoes.some((v) => v.visao === -1);
+    estado.semTomada = carga.semTomada;
     if (carga.estado === 'invalido') {
       await caixa(carga.erro);
       return;
