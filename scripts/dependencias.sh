@@ -32,6 +32,22 @@ gr_instalar_node() {
     gr_instalar nodejs npm
 }
 
+# The npm packages of package-lock.json, installed again only when the lock file changed.
+gr_pacotes_npm() {
+    if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        npm ci --no-audit --no-fund --loglevel=error
+    fi
+}
+
+# The web edition's site (preset web).
+gr_compilar_web() {
+    gr_instalar cmake ninja-build "${gr_pacotes_web[@]}"
+    gr_instalar_node
+    gr_pacotes_npm
+    cmake --preset web >/dev/null
+    cmake --build --preset web
+}
+
 # A comma-decimal locale, so the tests can show that pages never follow the user's locale.
 gr_locale_pt_br() {
     locale -a 2>/dev/null | grep -qi '^pt_BR\.utf8$' && return 0

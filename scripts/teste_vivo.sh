@@ -5,9 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/dev}"
-command -v node >/dev/null || { echo "Falta o Node.js (node) para testar o visor." >&2; exit 1; }
-# The packages of package-lock.json, installed again only when the lock file changed.
-if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-    npm ci --no-audit --no-fund
-fi
+. scripts/dependencias.sh
+gr_instalar_node
+gr_pacotes_npm
 GR_BIN="$build/bin" node --test tests/visor/

@@ -4,13 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
-gr_instalar cmake ninja-build "${gr_pacotes_web[@]}"
-gr_instalar_node
 
 echo "== Edição web: pacotes npm, site e exportador nativo"
-npm ci --no-audit --no-fund --loglevel=error
-cmake --preset web >/dev/null
-cmake --build --preset web
+gr_compilar_web
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target gerador-relatorio-cli gerador-evento
 
