@@ -132,10 +132,9 @@ std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo,
     if (tipo != SAIDA_HTML && tipo != SAIDA_PNG) {
         return {};
     }
-    const auto inicio_nome = arquivo.size() - Nome_Do_Arquivo(arquivo).size();
-    const auto ponto = arquivo.rfind(u'.');
-    const auto fim = ponto != std::u16string_view::npos && ponto >= inicio_nome ? ponto : arquivo.size();
-    std::u16string caminho(arquivo.substr(0, fim));
+    // The folder as given, then the file's name without its extension.
+    std::u16string caminho(arquivo.substr(0, arquivo.size() - Nome_Do_Arquivo(arquivo).size()));
+    caminho += Radical(arquivo);
     caminho += u'_';
     caminho += Palavra_Arquivo(Nome_Visao(modelo, visao));
     caminho += tipo == SAIDA_HTML ? u".htm" : u".png";
