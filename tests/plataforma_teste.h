@@ -10,6 +10,12 @@
 // Sets an environment variable of this process, or removes it (nullopt).
 void Definir_Variavel(const std::string& nome, const std::optional<std::string>& valor);
 
+// Puts the C runtime and the C++ streams under a Brazilian locale, whose decimal separator is the
+// comma, as on many of our users' machines. False when the system has none.
+bool Usar_Locale_Com_Virgula();
+// Back to the "C" locale, for both.
+void Voltar_Ao_Locale_C();
+
 // The folder of the working page when TEMP names `temp`.
 std::filesystem::path Pasta_De_Trabalho_Em(const std::filesystem::path& temp);
 

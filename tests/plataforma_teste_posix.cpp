@@ -1,10 +1,13 @@
 #include "tests/plataforma_teste.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <locale>
+#include <stdexcept>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +28,20 @@ std::string Aspas(const std::string& texto) {
 }
 
 } // namespace
+
+bool Usar_Locale_Com_Virgula() {
+    try {
+        std::locale::global(std::locale("pt_BR.UTF-8"));
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return std::setlocale(LC_ALL, "pt_BR.UTF-8") != nullptr;
+}
+
+void Voltar_Ao_Locale_C() {
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+}
 
 void Definir_Variavel(const std::string& nome, const std::optional<std::string>& valor) {
     if (valor) {

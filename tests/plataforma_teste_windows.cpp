@@ -1,8 +1,10 @@
 #include "tests/plataforma_teste.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <locale>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -52,7 +54,28 @@ HANDLE Criar_Captura(const std::filesystem::path& caminho) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The C++ library here knows the "C" locale only: the Brazilian punctuation is given by hand.
+class Pontuacao_Brasileira : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 } // namespace
+
+bool Usar_Locale_Com_Virgula() {
+    if (std::setlocale(LC_ALL, "Portuguese_Brazil.1252") == nullptr) {
+        return false;
+    }
+    std::locale::global(std::locale(std::locale::classic(), new Pontuacao_Brasileira));
+    return true;
+}
+
+void Voltar_Ao_Locale_C() {
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+}
 
 void Definir_Variavel(const std::string& nome, const std::optional<std::string>& valor) {
     const std::wstring largo = Largo(nome);

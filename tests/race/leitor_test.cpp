@@ -1,10 +1,10 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "tests/plataforma_teste.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <filesystem>
 #include <string>
 
@@ -375,12 +375,12 @@ INSTANTIATE_TEST_SUITE_P(Textos, Media_Valor,
 
 // The comma stays the separator and "." stays refused under a comma-decimal locale.
 TEST(Ler_Corrida, Media_Sem_Depender_Do_Locale) {
-    if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "locale pt_BR.UTF-8 indisponível";
+    if (!Usar_Locale_Com_Virgula()) {
+        GTEST_SKIP() << "locale brasileiro indisponível";
     }
     const auto virgula = Ler(Medias("25,5"));
     const auto ponto = Ler(Medias("25.5"));
-    std::setlocale(LC_ALL, "C");
+    Voltar_Ao_Locale_C();
     ASSERT_EQ(virgula.leitura.estado, Leitura::Valida);
     EXPECT_EQ(virgula.modelo.Dados.at(0).at(7).Media_Voltas, 25.5f);
     EXPECT_EQ(ponto.leitura.estado, Leitura::Erro_Conversao);

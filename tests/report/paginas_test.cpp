@@ -13,13 +13,12 @@
 #include "report/tabela.h"
 #include "report/tomada.h"
 #include "report/visoes.h"
+#include "tests/plataforma_teste.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <locale>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -250,22 +249,17 @@ TEST_F(Copa, PosicoesDeTresDigitos) {
 TEST_F(Copa, LocaleComVirgulaNaoMudaAsPaginas) {
     const std::string antes =
         Relatorio(0, true, Tudo_Sem_Grafico()) + Relatorio(0, false, SOpcoes{}) + Tomada(false);
-    const std::locale anterior;
-    try {
-        std::locale::global(std::locale("pt_BR.UTF-8"));
-    } catch (const std::runtime_error&) {
+    if (!Usar_Locale_Com_Virgula()) {
         // The test scripts create the locale: in CI its absence is a fault of the set-up, not a skip.
         const char* ci = std::getenv("CI");
         if (ci != nullptr && std::string_view(ci) == "true") {
-            FAIL() << "locale pt_BR.UTF-8 indisponível com CI=true";
+            FAIL() << "locale brasileiro indisponível com CI=true";
         }
-        GTEST_SKIP() << "locale pt_BR.UTF-8 indisponível";
+        GTEST_SKIP() << "locale brasileiro indisponível";
     }
-    std::setlocale(LC_ALL, "pt_BR.UTF-8");
     const std::string depois =
         Relatorio(0, true, Tudo_Sem_Grafico()) + Relatorio(0, false, SOpcoes{}) + Tomada(false);
-    std::locale::global(anterior);
-    std::setlocale(LC_ALL, "C");
+    Voltar_Ao_Locale_C();
     EXPECT_TRUE(esperado::Iguais(antes, depois));
 }
 
