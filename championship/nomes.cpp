@@ -1,5 +1,7 @@
 #include "championship/nomes.h"
 
+#include "race/texto.h"
+
 namespace {
 
 bool Branco(char16_t c) {
@@ -7,8 +9,8 @@ bool Branco(char16_t c) {
 }
 
 char16_t Minuscula(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7)) {
-        return static_cast<char16_t>(c + 0x20);
+    if (const char16_t d = Dobrar(c); d != c) {
+        return d;
     }
     // Latin Extended-A pairs its letters upper then lower, the odd runs starting one later.
     const bool par =

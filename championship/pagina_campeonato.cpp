@@ -168,28 +168,26 @@ void Pagina_Campeonato(const SCampeonato& c, bool para_navegador, Pagina& pagina
 }
 
 std::string Csv_Campeonato(const SCampeonato& c) {
-    std::string csv = "\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total";
+    Planilha csv;
+    csv.Cabecalho({"Posição", "Piloto", "Total"});
     for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
-        csv += ';' + Para_Utf8(Rotulo_Etapa(s));
+        csv.Texto(Para_Utf8(Rotulo_Etapa(s)));
     }
-    csv += ";Descartes\r\n";
+    csv.Texto("Descartes").Fim_Da_Linha();
     for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
         const SPiloto_Campeonato& piloto = c.Pilotos[i];
-        csv += std::to_string(i + 1) + ';';
-        csv += Campo_Csv(Para_Utf8(piloto.Nome));
-        csv += ';' + std::to_string(piloto.Total);
+        csv.Numero(static_cast<int64_t>(i) + 1)
+            .Texto(Para_Utf8(piloto.Nome))
+            .Texto(std::to_string(piloto.Total));
         std::string descartes;
         for (std::size_t s = 0; s < piloto.Etapas.size(); ++s) {
             const SResultado_Etapa& r = piloto.Etapas[s];
-            csv += ';';
-            if (r.Posicao != 0) {
-                csv += std::to_string(r.Pontos);
-            }
+            csv.Texto(r.Posicao != 0 ? std::to_string(r.Pontos) : std::string());
             if (r.Descartado) {
                 descartes += (descartes.empty() ? "" : " ") + Para_Utf8(Rotulo_Etapa(s));
             }
         }
-        csv += ';' + descartes + "\r\n";
+        csv.Texto(descartes).Fim_Da_Linha();
     }
-    return csv;
+    return std::move(csv).Bytes();
 }

@@ -85,16 +85,13 @@ private:
     // Pages of views the new version no longer has, and only those this run wrote.
     void Remover_Desaparecidos(const SVersao_Gravada& gravacao) {
         const std::set<fs::path> previstos(gravacao.previstos.begin(), gravacao.previstos.end());
-        for (const fs::path& antigo : nossos_) {
-            if (previstos.count(antigo) == 0) {
-                std::error_code erro;
-                fs::remove(antigo, erro);
-            }
-        }
         std::set<fs::path> nossos(gravacao.escritos.begin(), gravacao.escritos.end());
         for (const fs::path& antigo : nossos_) {
             if (previstos.count(antigo) != 0) {
                 nossos.insert(antigo); // not rewritten this time, but still ours
+            } else {
+                std::error_code erro;
+                fs::remove(antigo, erro);
             }
         }
         nossos_ = std::move(nossos);

@@ -69,10 +69,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         }
     };
     const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
-    std::vector<int32_t> visoes;
-    for (const SBotao_Visao& botao : botoes) {
-        visoes.push_back(botao.Visao);
-    }
+    const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
     const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
     std::vector<SImagem> imagens;
     std::vector<SEntrada_Indice> entradas;

@@ -44,9 +44,6 @@ public:
             if (pronto > 0 && Ler_Eventos()) {
                 return true;
             }
-            if (reserva_) {
-                return true;
-            }
             if (pronto <= 0 && std::chrono::steady_clock::now() >= fim) {
                 return false;
             }

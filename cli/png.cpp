@@ -1,5 +1,6 @@
 #include "cli/png.h"
 
+#include "cli/exportacao.h"
 #include "cli/png_protocolo.h"
 #include "cli/processo.h"
 
@@ -27,7 +28,7 @@ std::filesystem::path Renderizador() {
 }
 
 void Falhar(const SImagem& imagem, const std::string& motivo, std::ostream& erros) {
-    const std::string nome = imagem.imagem.string();
+    const std::string nome = Impresso(imagem.imagem);
     erros << RESPOSTA_NAO_GRAVADA[Tipo_De_Saida(nome)] << nome << ": " << motivo << "\n";
 }
 

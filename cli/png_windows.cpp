@@ -1,5 +1,6 @@
 #include "cli/png.h"
 
+#include "cli/exportacao.h"
 #include "cli/png_protocolo.h"
 
 #include <ostream>
@@ -15,8 +16,7 @@ std::string Motivo_Sem_Imagens() {
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
                                  std::chrono::seconds) {
     for (const SImagem& imagem : imagens) {
-        const std::u8string nome = imagem.imagem.u8string();
-        const std::string texto(nome.begin(), nome.end());
+        const std::string texto = Impresso(imagem.imagem);
         erros << RESPOSTA_NAO_GRAVADA[Tipo_De_Saida(texto)] << texto << ": " << Motivo_Sem_Imagens() << "\n";
     }
     return std::vector<bool>(imagens.size(), false);

@@ -7,47 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 
 namespace {
-
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
-constexpr std::string_view FIM_DE_LINHA = "\r\n";
-
-class Planilha {
-public:
-    Planilha() { bytes_.append(BOM); }
-
-    Planilha& Texto(std::string_view texto) {
-        Separar();
-        bytes_ += Campo_Csv(texto);
-        return *this;
-    }
-    Planilha& Numero(int64_t numero) { return Texto(std::to_string(numero)); }
-    Planilha& Tempo(uint32_t tempo) { return Texto(Tempo_Csv(tempo)); }
-    Planilha& Cabecalho(std::initializer_list<std::string_view> nomes) {
-        for (std::string_view nome : nomes) {
-            Texto(nome);
-        }
-        return *this;
-    }
-    void Fim_Da_Linha() {
-        bytes_.append(FIM_DE_LINHA);
-        inicio_ = true;
-    }
-    std::string Bytes() && { return std::move(bytes_); }
-
-private:
-    void Separar() {
-        if (!inicio_) {
-            bytes_ += ';';
-        }
-        inicio_ = false;
-    }
-
-    std::string bytes_;
-    bool inicio_ = true;
-};
 
 std::string Nome_Piloto(const SModelo& modelo, int32_t numero) {
     return Para_Utf8(Piloto_De(modelo, numero).Nome);
@@ -80,7 +41,7 @@ std::string Csv_Relatorio(const SModelo& modelo, int32_t visao) {
         for (const auto& proprio :
              {Tempo_Proprio(d.Melhor, d.Fenda_Melhor), Tempo_Proprio(d.Media, d.Fenda_Media)}) {
             if (proprio) {
-                csv.Tempo(proprio->tempo).Texto(Nome_Da_Fenda(proprio->fenda));
+                csv.Texto(Tempo_Csv(proprio->tempo)).Texto(Nome_Da_Fenda(proprio->fenda));
             } else {
                 csv.Texto("").Texto("");
             }
@@ -88,7 +49,7 @@ std::string Csv_Relatorio(const SModelo& modelo, int32_t visao) {
         csv.Texto(Com_Virgula(Decimal_Curto(d.Media_Voltas)));
         csv.Numero(Soma_Penalidades(modelo, d)).Numero(d.Correcao);
         for (int i = 0; i < fendas; ++i) {
-            csv.Numero(d.Voltas[i]).Tempo(d.Melhor[i]).Tempo(d.Media[i]);
+            csv.Numero(d.Voltas[i]).Texto(Tempo_Csv(d.Melhor[i])).Texto(Tempo_Csv(d.Media[i]));
         }
         csv.Fim_Da_Linha();
     }
@@ -104,7 +65,7 @@ std::string Csv_Tomada(const SModelo& modelo) {
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         const SQualificacao& e = ranking[i];
         csv.Numero(static_cast<int64_t>(i) + 1).Numero(e.Piloto).Texto(Nome_Piloto(modelo, e.Piloto));
-        csv.Texto(Nome_Da_Fenda(e.Fenda)).Numero(e.Voltas).Tempo(e.Melhor);
+        csv.Texto(Nome_Da_Fenda(e.Fenda)).Numero(e.Voltas).Texto(Tempo_Csv(e.Melhor));
         // The gap to the fastest, as the page's first gap; none when either has no time.
         const auto proprio = Tempo_Valido(e.Melhor);
         if (proprio && primeiro) {

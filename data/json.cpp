@@ -86,7 +86,7 @@ Json Tomada(const SModelo& modelo) {
         const SQualificacao& e = ranking[i];
         tomada.push_back({{"posicao", i + 1},
                           {"piloto", e.Piloto},
-                          {"fenda", e.Fenda >= 1 && e.Fenda <= MAX_FENDAS ? Json(e.Fenda) : Json(nullptr)},
+                          {"fenda", Fenda_Valida(e.Fenda) != 0 ? Json(e.Fenda) : Json(nullptr)},
                           {"voltas", e.Voltas},
                           {"melhor", Segundos(Tempo_Valido(e.Melhor))},
                           {"penalidades", e.Penalidades}});
@@ -119,9 +119,7 @@ Json Visoes(const SModelo& modelo) {
                 ordem.push_back(e.Piloto);
             }
         } else {
-            for (int32_t piloto : Calcular_Classificacao(modelo, botao.Visao).Classificacao) {
-                ordem.push_back(piloto);
-            }
+            ordem = Calcular_Classificacao(modelo, botao.Visao).Classificacao;
         }
         Json visao = {{"titulo", Para_Utf8(botao.Titulo)}, {"tipo", Tipo_Visao(botao.Visao)}};
         if (botao.Visao >= 0) {

@@ -16,24 +16,29 @@ bool Proibido(char16_t c) {
     return std::u16string_view(u"/\\:*?\"<>|").find(c) != std::u16string_view::npos;
 }
 
+// Letters folded as the file systems of Windows and macOS fold them when they compare names
+// (ASCII and Latin-1 here, which covers the names races get).
+std::u16string Dobrar_Caixa(std::u16string_view nome) {
+    std::u16string dobrado(nome);
+    for (char16_t& c : dobrado) {
+        c = Dobrar(c);
+    }
+    return dobrado;
+}
+
 // Names Windows keeps for devices, whatever follows them after a dot: a file called "CON" or
 // "nul.htm" cannot be made there. The raised digits count as digits for COM and LPT.
 bool Nome_De_Dispositivo(std::u16string_view nome) {
-    std::u16string maiusculo(nome);
-    for (char16_t& c : maiusculo) {
-        if (c >= u'a' && c <= u'z') {
-            c = static_cast<char16_t>(c - 0x20);
-        }
-    }
-    for (std::u16string_view reservado : {u"CON", u"PRN", u"AUX", u"NUL"}) {
-        if (maiusculo == reservado) {
+    const std::u16string dobrado = Dobrar_Caixa(nome);
+    for (std::u16string_view reservado : {u"con", u"prn", u"aux", u"nul"}) {
+        if (dobrado == reservado) {
             return true;
         }
     }
-    if (maiusculo.size() != 4 || (maiusculo.substr(0, 3) != u"COM" && maiusculo.substr(0, 3) != u"LPT")) {
+    if (dobrado.size() != 4 || (dobrado.substr(0, 3) != u"com" && dobrado.substr(0, 3) != u"lpt")) {
         return false;
     }
-    const char16_t digito = maiusculo[3];
+    const char16_t digito = dobrado[3];
     return (digito >= u'0' && digito <= u'9') || digito == u'\u00B9' || digito == u'\u00B2' ||
            digito == u'\u00B3';
 }
@@ -55,16 +60,6 @@ std::u16string_view Radical(std::u16string_view arquivo) {
     return ponto == std::u16string_view::npos ? nome : nome.substr(0, ponto);
 }
 
-// Letters folded as the file systems of Windows and macOS fold them when they compare names
-// (ASCII and Latin-1 here, which covers the names races get).
-std::u16string Dobrar_Caixa(std::u16string_view nome) {
-    std::u16string dobrado(nome);
-    for (char16_t& c : dobrado) {
-        c = Dobrar(c);
-    }
-    return dobrado;
-}
-
 std::size_t Bytes_Utf8(std::u16string_view texto) {
     return Para_Utf8(texto).size();
 }
@@ -74,9 +69,7 @@ std::u16string_view Cortar(std::u16string_view palavra, std::size_t orcamento) {
     std::size_t usados = 0;
     std::size_t fim = 0;
     while (fim < palavra.size()) {
-        const bool par = palavra[fim] >= 0xD800 && palavra[fim] <= 0xDBFF && fim + 1 < palavra.size() &&
-                         palavra[fim + 1] >= 0xDC00 && palavra[fim + 1] <= 0xDFFF;
-        const std::size_t unidades = par ? 2 : 1;
+        const std::size_t unidades = Par_Surrogato(palavra, fim) ? 2 : 1;
         const std::size_t bytes = Bytes_Utf8(palavra.substr(fim, unidades));
         if (usados + bytes > orcamento) {
             break;
@@ -105,11 +98,9 @@ std::u16string Montar_Nome(std::u16string_view radical, std::u16string_view pala
 std::u16string Palavra_Arquivo(std::u16string_view palavra) {
     std::u16string saida(palavra);
     for (std::size_t i = 0; i < saida.size(); ++i) {
-        const bool alta = saida[i] >= 0xD800 && saida[i] <= 0xDBFF;
-        const bool baixa = saida[i] >= 0xDC00 && saida[i] <= 0xDFFF;
-        if (alta && i + 1 < saida.size() && saida[i + 1] >= 0xDC00 && saida[i + 1] <= 0xDFFF) {
+        if (Par_Surrogato(saida, i)) {
             ++i; // a whole character beyond U+FFFF
-        } else if (Proibido(saida[i]) || alta || baixa) {
+        } else if (Proibido(saida[i]) || Surrogato(saida[i])) {
             saida[i] = u'_';
         }
     }

@@ -327,10 +327,7 @@ bool Extensao_Ini(std::u16string_view caminho) {
     if (extensao.size() != 4)
         return false;
     for (std::size_t i = 0; i < 4; ++i) {
-        char16_t c = extensao[i];
-        if (c >= u'a' && c <= u'z')
-            c = static_cast<char16_t>(c - 0x20);
-        if (c != u".INI"[i])
+        if (Dobrar(extensao[i]) != u".ini"[i])
             return false;
     }
     return true;

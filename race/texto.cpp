@@ -44,11 +44,10 @@ std::string Para_Utf8(std::u16string_view texto) {
     saida.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size(); ++i) {
         char32_t c = texto[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < texto.size() && texto[i + 1] >= 0xDC00 &&
-            texto[i + 1] <= 0xDFFF) {
+        if (Par_Surrogato(texto, i)) {
             c = 0x10000 + ((c - 0xD800) << 10) + (texto[i + 1] - 0xDC00);
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
+        } else if (Surrogato(texto[i])) {
             c = 0xFFFD;
         }
         Anexar_Utf8(saida, c);

@@ -20,6 +20,17 @@ std::u16string Texto_De(const std::filesystem::path& caminho);
 // and the ":" of a drive).
 std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho);
 
+// A UTF-16 unit that is half of a character beyond U+FFFF.
+constexpr bool Surrogato(char16_t unidade) {
+    return unidade >= 0xD800 && unidade <= 0xDFFF;
+}
+
+// True when the units at i and i + 1 make one character beyond U+FFFF.
+constexpr bool Par_Surrogato(std::u16string_view texto, std::size_t i) {
+    return i + 1 < texto.size() && texto[i] >= 0xD800 && texto[i] <= 0xDBFF && texto[i + 1] >= 0xDC00 &&
+           texto[i + 1] <= 0xDFFF;
+}
+
 // A letter in lower case, as names are compared without regard to case: ASCII and the Latin-1
 // capitals (not ×); anything else as it is.
 char16_t Dobrar(char16_t c);

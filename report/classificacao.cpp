@@ -24,12 +24,11 @@ std::vector<bool> Selecao(const SModelo& modelo, int32_t visao) {
     return selecao;
 }
 
-// The lane a record names as its own best, 1 to 8; 0 when it names none the arrays hold.
-int Fenda_Valida(uint8_t fenda) {
+} // namespace
+
+int Fenda_Valida(int fenda) {
     return fenda >= 1 && fenda <= MAX_FENDAS ? fenda : 0;
 }
-
-} // namespace
 
 int Fendas_Da_Pagina(const SModelo& modelo) {
     return std::min<int>(modelo.Num_Fendas, MAX_FENDAS);
@@ -43,14 +42,15 @@ std::optional<uint32_t> Tempo_Valido(uint32_t tempo) {
 }
 
 std::optional<STempo_Proprio> Tempo_Proprio(const uint32_t (&tempos)[MAX_FENDAS], uint8_t fenda) {
-    if (fenda < 1 || fenda > MAX_FENDAS) {
+    const int f = Fenda_Valida(fenda);
+    if (f == 0) {
         return std::nullopt;
     }
-    const auto tempo = Tempo_Valido(tempos[fenda - 1]);
+    const auto tempo = Tempo_Valido(tempos[f - 1]);
     if (!tempo) {
         return std::nullopt;
     }
-    return STempo_Proprio{*tempo, fenda};
+    return STempo_Proprio{*tempo, f};
 }
 
 int Voltas_Da_Pagina(const SModelo& modelo, const SDados& dados) {

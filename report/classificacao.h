@@ -32,6 +32,9 @@ int Fendas_Da_Pagina(const SModelo& modelo);
 // A lap time, or nothing when there is none: 0 (a lane not driven) and SEM_TEMPO or more.
 std::optional<uint32_t> Tempo_Valido(uint32_t tempo);
 
+// A lane a record or the qualifying names, 1 to 8; 0 when it names none the arrays hold.
+int Fenda_Valida(int fenda);
+
 // The own best (or best mean) of a record: the time of the lane it names, when that is a time.
 struct STempo_Proprio {
     uint32_t tempo = 0;

@@ -137,3 +137,24 @@ std::string Campo_Csv(std::string_view texto) {
     campo += '"';
     return campo;
 }
+
+Planilha& Planilha::Texto(std::string_view texto) {
+    if (!inicio_) {
+        bytes_ += ';';
+    }
+    inicio_ = false;
+    bytes_ += Campo_Csv(texto);
+    return *this;
+}
+
+Planilha& Planilha::Cabecalho(std::initializer_list<std::string_view> nomes) {
+    for (std::string_view nome : nomes) {
+        Texto(nome);
+    }
+    return *this;
+}
+
+void Planilha::Fim_Da_Linha() {
+    bytes_ += "\r\n";
+    inicio_ = true;
+}

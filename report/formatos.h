@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,20 @@ std::string Formatar_Uma_Casa(double valor);
 // One spreadsheet field as RFC 4180 writes it, with ";" between fields: quoted when it holds ";",
 // a quote or a line break, quotes doubled.
 std::string Campo_Csv(std::string_view texto);
+
+// A spreadsheet for a Brazilian user: UTF-8 with a BOM, ";" between fields quoted by Campo_Csv,
+// CR LF at the end of each line.
+class Planilha {
+public:
+    Planilha() { bytes_.append("\xEF\xBB\xBF"); }
+
+    Planilha& Texto(std::string_view texto);
+    Planilha& Numero(int64_t numero) { return Texto(std::to_string(numero)); }
+    Planilha& Cabecalho(std::initializer_list<std::string_view> nomes);
+    void Fim_Da_Linha();
+    std::string Bytes() && { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+    bool inicio_ = true;
+};

@@ -87,6 +87,15 @@ std::string Url_Relativa(std::u16string_view nome) {
     return url;
 }
 
+namespace {
+
+// The address of a file of the scripts' folder, from the index.
+std::string Url_Na_Pasta_Scripts(std::u16string_view arquivo) {
+    return Url_Relativa(Pasta_Scripts_Indice) + "/" + Url_Relativa(arquivo);
+}
+
+} // namespace
+
 std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indice>& entradas,
                           const SAtualizacao& atualizacao) {
     const std::string titulo = Html(Titulo_Evento(modelo));
@@ -106,8 +115,8 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     p += "<h1 id=\"evento\">" + titulo + "</h1>\n<nav id=\"visoes\">\n";
     for (const SEntrada_Indice& entrada : entradas) {
         p += "<a href=\"" + Url_Relativa(entrada.Arquivo) + "\" data-script=\"" +
-             Url_Relativa(Pasta_Scripts_Indice) + "/" + Url_Relativa(Script_Da_Pagina(entrada.Arquivo)) +
-             "\">" + Html(entrada.Titulo) + "</a>\n";
+             Url_Na_Pasta_Scripts(Script_Da_Pagina(entrada.Arquivo)) + "\">" + Html(entrada.Titulo) +
+             "</a>\n";
     }
     p += "</nav>\n";
     if (!atualizacao.versao.empty()) {
@@ -120,7 +129,7 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     p += "<script>\nvar GR_INDICE = {\"versao\": ";
     Anexar_Js(p, atualizacao.versao, true);
     p += ", \"estado\": ";
-    Anexar_Js(p, Url_Relativa(Pasta_Scripts_Indice) + "/" + Url_Relativa(Arquivo_Estado_Indice), true);
+    Anexar_Js(p, Url_Na_Pasta_Scripts(Arquivo_Estado_Indice), true);
     p += "};\n</script>\n<script>\n";
     p += Script_Visor;
     p += "</script>\n</body>\n</html>\n";
@@ -157,8 +166,7 @@ std::string Script_Estado(const SModelo& modelo, const std::vector<SEntrada_Indi
         s += ", \"pagina\": ";
         Anexar_Js(s, Url_Relativa(entradas[i].Arquivo));
         s += ", \"script\": ";
-        Anexar_Js(s, Url_Relativa(Pasta_Scripts_Indice) + "/" +
-                         Url_Relativa(Script_Da_Pagina(entradas[i].Arquivo)));
+        Anexar_Js(s, Url_Na_Pasta_Scripts(Script_Da_Pagina(entradas[i].Arquivo)));
         s += "}";
     }
     s += "\n]});\n";

@@ -4,17 +4,6 @@
 
 #include <charconv>
 
-namespace {
-
-bool Surrogato_Alto(char16_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-bool Surrogato_Baixo(char16_t u) {
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
-
-} // namespace
-
 std::u16string Referencias_Html(std::u16string_view texto) {
     std::u16string saida;
     saida.reserve(texto.size());
@@ -75,7 +64,7 @@ Pagina& Pagina::Texto_Corrida(std::u16string_view texto) {
 
 Pagina& Pagina::Ansi(std::u16string_view texto) {
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (Surrogato_Alto(texto[i]) && i + 1 < texto.size() && Surrogato_Baixo(texto[i + 1])) {
+        if (Par_Surrogato(texto, i)) {
             *this << '?'; // one character, one replacement
             ++i;
         } else {

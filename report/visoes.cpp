@@ -62,3 +62,11 @@ std::vector<SBotao_Visao> Botoes_Visao(const SModelo& modelo) {
     }
     return botoes;
 }
+
+std::vector<int32_t> Visoes_Dos_Botoes(const std::vector<SBotao_Visao>& botoes) {
+    std::vector<int32_t> visoes;
+    for (const SBotao_Visao& botao : botoes) {
+        visoes.push_back(botao.Visao);
+    }
+    return visoes;
+}

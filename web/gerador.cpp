@@ -47,14 +47,6 @@ const char* Nome_Estado(SCarga::Estado estado) {
     return "invalido";
 }
 
-std::vector<int32_t> Visoes_Dos_Botoes() {
-    std::vector<int32_t> visoes;
-    for (const SBotao_Visao& botao : Botoes_Visao(Modelo)) {
-        visoes.push_back(botao.Visao);
-    }
-    return visoes;
-}
-
 val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     SCarga carga;
     if (bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA)) {
@@ -114,7 +106,7 @@ val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
 // Named as the exporter names it in a run over every view button, this view taken last when it
 // has no button.
 std::string Js_Nome_Arquivo(int32_t visao) {
-    std::vector<int32_t> visoes = Visoes_Dos_Botoes();
+    std::vector<int32_t> visoes = Visoes_Dos_Botoes(Botoes_Visao(Modelo));
     std::size_t indice = 0;
     while (indice < visoes.size() && visoes[indice] != visao) {
         ++indice;
