@@ -27,10 +27,6 @@ namespace fs = std::filesystem;
 
 using esperado::Ler;
 
-void Gravar(const fs::path& caminho, const std::string& bytes) {
-    std::ofstream(caminho, std::ios::binary) << bytes;
-}
-
 class Exportador : public ::testing::Test {
 protected:
     SExecucao Executar(const std::vector<std::string>& argumentos) {
