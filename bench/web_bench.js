@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { performance } = require('node:perf_hooks');
-const { RAIZ, BIN, GeradorRelatorio } = require('../tests/web/comum.js');
+const { RAIZ, BIN, MODULO, GeradorRelatorio } = require('../tests/web/comum.js');
 const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
 
 const evento = path.resolve(process.argv[2] || path.join(RAIZ, 'examples/grande.ini'));
@@ -156,7 +156,7 @@ function cpuProprio(vezes, tarefa) {
   }
   fs.rmSync(pasta, { recursive: true, force: true });
 
-  const tamanho = fs.statSync(path.join(RAIZ, 'build/web/site/gerador.js')).size;
+  const tamanho = fs.statSync(MODULO).size;
   console.log(`Evento: ${nome}, ${paginas} páginas (as duas variantes); medianas de ${repeticoes} vezes`);
   console.log(`exportador nativo, carga + páginas gravadas (2 processos):  ${ms(nativo)} (partida de 2 processos: ${ms(partida)})`);
   console.log(`Node/wasm, carga + páginas gravadas:                        ${ms(gravando)}`);

@@ -48,6 +48,24 @@ gr_compilar_web() {
     cmake --build --preset web
 }
 
+# Wine for the Windows edition's programs: a prefix of our own under build/windows, made once; no
+# Mono or Gecko, no debug chatter. One Wine server for every program of the calling script, stopped
+# on its way out (with the commands given, if any, run first); Wine's own services are started
+# here, away from the programs, so none of them holds a program's output open.
+gr_preparar_wine() {
+    export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "Preparando o Wine em $WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1
+    fi
+    wineserver -p 2>/dev/null || true
+    # The caller's commands are taken now; what they name is read on the way out.
+    # shellcheck disable=SC2064
+    trap "${1:+$1; }wineserver -k 2>/dev/null || true" EXIT
+    wineboot >/dev/null 2>&1 </dev/null
+}
+
 # A comma-decimal locale, so the tests can show that pages never follow the user's locale.
 gr_locale_pt_br() {
     locale -a 2>/dev/null | grep -qi '^pt_BR\.utf8$' && return 0

@@ -10,23 +10,12 @@ cd "$(dirname "$0")/.."
 gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_windows[@]}"
 
 raiz=$PWD
-# A prefix of our own under build/, made once; no Mono or Gecko, no debug chatter.
-export WINEPREFIX="$raiz/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 echo "== Windows: compilação (mingw-w64)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Preparando o Wine em $WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-fi
-# One Wine server for every program of the run, stopped on the way out; Wine's own services are
-# started here, away from the tests, so none of them holds a test's output open.
-wineserver -p 2>/dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
-wineboot >/dev/null 2>&1 </dev/null
+gr_preparar_wine
 
 echo "== Windows: testes sob o Wine"
 # Now and then Wine fails to start a program at all (no output, exit within tens of milliseconds,

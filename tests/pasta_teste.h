@@ -1,4 +1,4 @@
-// A scratch folder of one test, removed with everything in it when the test ends.
+// A scratch folder of one test, removed with everything in it when the test ends, and writing test files.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+// Writes the bytes to the file, as they are.
+inline void Gravar(const std::filesystem::path& arquivo, std::string_view bytes) {
+    std::ofstream(arquivo, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 class Pasta_Teste {
 public:
@@ -31,8 +36,7 @@ public:
     // Writes the bytes to a file of this folder and returns its path.
     std::filesystem::path Gravar(const std::string& nome, std::string_view bytes) const {
         const auto arquivo = caminho_ / nome;
-        std::ofstream(arquivo, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ::Gravar(arquivo, bytes);
         return arquivo;
     }
 

@@ -7,6 +7,7 @@
 # build/dev for the native exporter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencias.sh
 arquivo="${1:-examples/grande.ini}"
 vezes="${2:-7}"
 exe="$PWD/build/windows/bin/gerador-relatorio-cli.exe"
@@ -15,11 +16,8 @@ nativo=build/release/bin/gerador-relatorio-cli
 for programa in "$exe" "$nativo"; do
     [ -f "$programa" ] || { echo "Falta $programa" >&2; exit 1; }
 done
-export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver -p 2>/dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
 saida=$(mktemp -d)
-trap 'rm -rf "$saida"; wineserver -k 2>/dev/null || true' EXIT
+gr_preparar_wine 'rm -rf "$saida"'
 
 # Median wall time in milliseconds of N runs of the command.
 mediana() {

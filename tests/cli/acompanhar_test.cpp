@@ -34,10 +34,6 @@ using namespace std::chrono_literals;
 
 using esperado::Ler;
 
-void Gravar(const fs::path& caminho, const std::string& bytes) {
-    std::ofstream(caminho, std::ios::binary) << bytes;
-}
-
 // A new version as LapWarden may save it: over the file, or beside it and renamed over it.
 void Salvar(const fs::path& arquivo, const std::string& bytes, bool por_renomeacao) {
     if (por_renomeacao) {

@@ -1,9 +1,8 @@
 // The exporter, run as a program: the files it writes, what it prints and how it ends.
-#include "../output/ambiente_teste.h"
-#include "caminhos_teste.h"
 #include "championship/pagina_campeonato.h"
 #include "data/csv.h"
 #include "data/json.h"
+#include "exportador_teste.h"
 #include "race/carga.h"
 #include "race/texto.h"
 #include "report/rodape.h"
@@ -26,59 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using esperado::Ler;
-
-void Gravar(const fs::path& caminho, const std::string& bytes) {
-    std::ofstream(caminho, std::ios::binary) << bytes;
-}
-
-class Exportador : public ::testing::Test {
-protected:
-    SExecucao Executar(const std::vector<std::string>& argumentos) {
-        return Executar_Programa(GR_CLI, argumentos, pasta.Caminho());
-    }
-
-    // The example event copied into the scratch folder (its name goes into every footer).
-    fs::path Etapa(const fs::path& pasta_destino) {
-        fs::create_directories(pasta_destino);
-        const fs::path arquivo = pasta_destino / "etapa.ini";
-        fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", arquivo);
-        return arquivo;
-    }
-
-    fs::path Evento(const std::string& nome = "evento.ini") {
-        SParametros_Evento p;
-        p.pilotos = 12;
-        p.semifinais = 2;
-        p.finais = 2;
-        p.pilotos_por_final = 4;
-        const fs::path arquivo = pasta.Caminho() / nome;
-        Gravar(arquivo, Simular_Evento(p));
-        return arquivo;
-    }
-
-    // The example's pages in button order, each equal to its pinned page for that option set.
-    void Conferir(const SExecucao& e, const fs::path& destino, bool navegador, const std::string& opcoes) {
-        EXPECT_EQ(e.status, 0) << e.erros;
-        EXPECT_EQ(e.erros, "");
-        const std::pair<const char*, const char*> visoes[] = {{"Final", "Final"},
-                                                              {"Geral(Semis)", "Geral_Semis_"},
-                                                              {"Semifinal A", "Semifinal_A"},
-                                                              {"Semifinal B", "Semifinal_B"},
-                                                              {"Tomada", "Tomada"}};
-        std::string linhas;
-        for (const auto& [palavra, fixada] : visoes) {
-            const fs::path pagina = destino / (std::string("etapa_") + palavra + ".htm");
-            linhas += Impresso(pagina) + "\n";
-            const std::string prefixo = std::string(palavra) == "Tomada" ? "" : opcoes + "_";
-            const std::string nome =
-                "etapa/" + prefixo + (navegador ? "navegador" : "embutida") + "_" + fixada + ".htm";
-            EXPECT_TRUE(esperado::Pagina(nome, Ler(pagina))) << pagina;
-        }
-        EXPECT_EQ(e.saida, linhas);
-    }
-
-    Pasta_Teste pasta;
-};
 
 TEST_F(Exportador, AjudaEmPortugues) {
     const SExecucao geral = Executar({"--help"});

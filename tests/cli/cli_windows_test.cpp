@@ -1,7 +1,6 @@
 // The exporter on Windows: both separators and drive letters in what it is given, backslashes in
 // what it prints, and no pictures.
-#include "../output/ambiente_teste.h"
-#include "tests/report/pagina_esperada.h"
+#include "exportador_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ExportadorWindows : public ::testing::Test {
-protected:
-    SExecucao Executar(const std::vector<std::string>& argumentos) {
-        return Executar_Programa(GR_CLI, argumentos, pasta.Caminho());
+// The example's pages in button order, as the exporter lists them.
+std::vector<std::string> Paginas(const fs::path& destino) {
+    std::vector<std::string> nomes;
+    for (const char* palavra : {"Final", "Geral(Semis)", "Semifinal A", "Semifinal B", "Tomada"}) {
+        nomes.push_back(Impresso(destino / (std::string("etapa_") + palavra + ".htm")));
     }
-    fs::path Etapa(const fs::path& pasta_destino) {
-        fs::create_directories(pasta_destino);
-        fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", pasta_destino / "etapa.ini");
-        return pasta_destino / "etapa.ini";
-    }
-    std::vector<std::string> Paginas(const fs::path& destino) {
-        std::vector<std::string> nomes;
-        for (const char* palavra : {"Final", "Geral(Semis)", "Semifinal A", "Semifinal B", "Tomada"}) {
-            nomes.push_back(Impresso(destino / (std::string("etapa_") + palavra + ".htm")));
-        }
-        return nomes;
-    }
-
-    Pasta_Teste pasta;
-};
+    return nomes;
+}
 
 std::string Com_Barras_Comuns(std::string caminho) {
     std::replace(caminho.begin(), caminho.end(), '\\', '/');
@@ -50,7 +37,7 @@ std::string Linhas(const std::vector<std::string>& linhas) {
 
 // "C:/Corridas/São Paulo/etapa.ini" and "C:\Corridas/Saída" are paths like any other; the pages
 // are the same and every printed path uses backslashes only.
-TEST_F(ExportadorWindows, BarrasComunsEMisturadas) {
+TEST_F(Exportador, BarrasComunsEMisturadas) {
     const fs::path arquivo = Etapa(pasta.Caminho() / fs::path(u8"São Paulo"));
     const std::string comum = Com_Barras_Comuns(Impresso(arquivo));
     ASSERT_EQ(comum[1], ':') << comum;
@@ -71,7 +58,7 @@ TEST_F(ExportadorWindows, BarrasComunsEMisturadas) {
         esperado::Pagina("etapa/padrao_navegador_Final.htm", esperado::Ler(pasta_saida / "etapa_Final.htm")));
 }
 
-TEST_F(ExportadorWindows, ImagensEPdfRecusadosSemGravarNada) {
+TEST_F(Exportador, ImagensEPdfRecusadosSemGravarNada) {
     const fs::path arquivo = Etapa(pasta.Caminho());
     for (const char* opcao : {"--png", "--pdf"}) {
         const SExecucao e = Executar({"exportar", Impresso(arquivo), opcao});

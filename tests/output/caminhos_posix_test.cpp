@@ -24,7 +24,7 @@ TEST(Caminhos, BarraInvertidaNaoSeparaAqui) {
 class Temporaria : public ::testing::Test {
 protected:
     Pasta_Teste pasta;
-    std::filesystem::path privada = pasta.Caminho() / ("gerador-relatorio-" + std::to_string(getuid()));
+    std::filesystem::path privada = Pasta_De_Trabalho_Em(pasta.Caminho());
 };
 
 TEST_F(Temporaria, PastaPrivadaDentroDeTEMP) {

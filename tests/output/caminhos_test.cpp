@@ -1,4 +1,5 @@
 // Output file names.
+#include "caminho_saida_teste.h"
 #include "output/caminhos.h"
 #include "race/texto.h"
 
@@ -49,18 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPalavra{"ParSurrogateInteiro", u"a\U0001F600", u"a\U0001F600"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
-struct CasoCaminho {
-    const char* nome;
-    std::u16string arquivo;
-    int32_t visao;
-    int tipo;
-    std::u16string esperado;
-};
-void PrintTo(const CasoCaminho& caso, std::ostream* os) {
-    *os << caso.nome;
-}
-
-class Caminhos : public ::testing::TestWithParam<CasoCaminho> {};
 TEST_P(Caminhos, TrocaAExtensaoPelaVisao) {
     SModelo modelo;
     modelo.Corridas[2].Nome = u"Final A";

@@ -1,6 +1,7 @@
 // Output paths on Windows: "\" and "/" both separate folders, drive letters and network shares
 // are understood, and the working page goes straight into the user's %TEMP%.
 #include "ambiente_teste.h"
+#include "caminho_saida_teste.h"
 #include "output/caminhos.h"
 #include "race/texto.h"
 
@@ -8,45 +9,25 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
 
 namespace {
 
-struct CasoCaminhoWindows {
-    const char* nome;
-    std::u16string arquivo;
-    int32_t visao;
-    int tipo;
-    std::u16string esperado;
-};
-void PrintTo(const CasoCaminhoWindows& caso, std::ostream* os) {
-    *os << caso.nome;
-}
-
-class CaminhosWindows : public ::testing::TestWithParam<CasoCaminhoWindows> {};
-TEST_P(CaminhosWindows, TrocaAExtensaoPelaVisao) {
-    SModelo modelo;
-    modelo.Corridas[2].Nome = u"Final A";
-    const CasoCaminhoWindows& k = GetParam();
-    EXPECT_EQ(Caminho_Saida(modelo, k.arquivo, k.visao, k.tipo), k.esperado);
-}
 INSTANTIATE_TEST_SUITE_P(
-    Caminhos, CaminhosWindows,
-    ::testing::Values(
-        CasoCaminhoWindows{"BarraInvertida", u"C:\\Corridas\\Etapa 3.INI", VISAO_GERAL_FINAIS, SAIDA_HTML,
-                           u"C:\\Corridas\\Etapa 3_Geral(Finais).htm"},
-        CasoCaminhoWindows{"BarraComum", u"C:/Corridas/Etapa 3.INI", 2, SAIDA_PNG,
-                           u"C:/Corridas/Etapa 3_Final A.png"},
-        CasoCaminhoWindows{"PontoSoNaPasta", u"C:\\x.y\\etapa", VISAO_GERAL, SAIDA_HTML,
-                           u"C:\\x.y\\etapa_Geral.htm"},
-        CasoCaminhoWindows{"PontoSoNaPastaComBarraComum", u"C:\\x.y/etapa", VISAO_GERAL, SAIDA_HTML,
-                           u"C:\\x.y/etapa_Geral.htm"},
-        CasoCaminhoWindows{"UnidadeSemPasta", u"C:etapa.ini", VISAO_TOMADA, SAIDA_HTML,
-                           u"C:etapa_Tomada.htm"},
-        CasoCaminhoWindows{"PontoSoNaUnidade", u"D:x", VISAO_GERAL, SAIDA_HTML, u"D:x_Geral.htm"},
-        CasoCaminhoWindows{"Rede", u"\\\\servidor\\clube\\São Paulo\\Etapa.ini", VISAO_GERAL_SEMIS,
-                           SAIDA_HTML, u"\\\\servidor\\clube\\São Paulo\\Etapa_Geral(Semis).htm"}),
+    Windows, Caminhos,
+    ::testing::Values(CasoCaminho{"BarraInvertida", u"C:\\Corridas\\Etapa 3.INI", VISAO_GERAL_FINAIS,
+                                  SAIDA_HTML, u"C:\\Corridas\\Etapa 3_Geral(Finais).htm"},
+                      CasoCaminho{"BarraComum", u"C:/Corridas/Etapa 3.INI", 2, SAIDA_PNG,
+                                  u"C:/Corridas/Etapa 3_Final A.png"},
+                      CasoCaminho{"PontoSoNaPasta", u"C:\\x.y\\etapa", VISAO_GERAL, SAIDA_HTML,
+                                  u"C:\\x.y\\etapa_Geral.htm"},
+                      CasoCaminho{"PontoSoNaPastaComBarraComum", u"C:\\x.y/etapa", VISAO_GERAL, SAIDA_HTML,
+                                  u"C:\\x.y/etapa_Geral.htm"},
+                      CasoCaminho{"UnidadeSemPasta", u"C:etapa.ini", VISAO_TOMADA, SAIDA_HTML,
+                                  u"C:etapa_Tomada.htm"},
+                      CasoCaminho{"PontoSoNaUnidade", u"D:x", VISAO_GERAL, SAIDA_HTML, u"D:x_Geral.htm"},
+                      CasoCaminho{"Rede", u"\\\\servidor\\clube\\São Paulo\\Etapa.ini", VISAO_GERAL_SEMIS,
+                                  SAIDA_HTML, u"\\\\servidor\\clube\\São Paulo\\Etapa_Geral(Semis).htm"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Caminhos, NomeDoArquivoDepoisDeQualquerSeparador) {

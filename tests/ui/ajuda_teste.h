@@ -167,6 +167,11 @@ inline QPushButton* Botao_Visao(const TForm_Principal& janela, const QString& ti
     return nullptr;
 }
 
+// Clicks the button of the view with that title and waits for its page.
+inline bool Mostrar_Visao(TForm_Principal& janela, const QString& titulo) {
+    return Esperar_Pagina(*janela.Browser, [&] { Botao_Visao(janela, titulo)->click(); });
+}
+
 // Colour type and bit depth of a PNG file (IHDR), -1 when it is not one.
 struct SCabecalho_Png {
     int largura = -1, altura = -1, profundidade = -1, tipo_cor = -1;

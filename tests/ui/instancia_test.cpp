@@ -2,6 +2,7 @@
 // the file of every start ends up shown.
 #include "ajuda_teste.h"
 
+#include "tests/plataforma_teste.h"
 #include "ui/instancia.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,11 @@ public:
         }
     }
 };
+
+// The program's working folder when TEMP names this one.
+QString Pasta_De_Trabalho(const QTemporaryDir& temp) {
+    return QString::fromStdString(Pasta_De_Trabalho_Em(temp.path().toStdString()).string());
+}
 
 // Runs the event loop (an owner in this process answers from it) until the program ends; its exit
 // code, or -1 when it crashed or was still running after `limite_ms`.
@@ -72,8 +78,7 @@ public:
 
     // The page its window shows, empty when it shows none.
     QByteArray Pagina() const {
-        return Ler(
-            QDir(temp.path()).filePath(QStringLiteral("gerador-relatorio-%1/sc_tmp.htm").arg(getuid())));
+        return Ler(QDir(Pasta_De_Trabalho(temp)).filePath(QStringLiteral("sc_tmp.htm")));
     }
 
     QTemporaryDir temp;
@@ -157,9 +162,7 @@ private slots:
         const QString nome = Instancia_Unica::Nome();
         qputenv("XDG_RUNTIME_DIR", antes);
         QDir::setCurrent(atual);
-        const QString pasta =
-            usada ? pastas.filePath(QStringLiteral("privada"))
-                  : QDir(temp.path()).filePath(QStringLiteral("gerador-relatorio-%1").arg(getuid()));
+        const QString pasta = usada ? pastas.filePath(QStringLiteral("privada")) : Pasta_De_Trabalho(temp);
         QCOMPARE(nome, QDir(pasta).filePath(QStringLiteral("Lap_Warden")));
     }
 

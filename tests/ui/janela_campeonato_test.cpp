@@ -159,7 +159,7 @@ private slots:
         QVERIFY(Mostrar_Copa());
         QVERIFY(!janela->CK_Volta->isEnabled());
         if (pelo_botao_de_visao) {
-            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
+            QVERIFY(Mostrar_Visao(*janela, visao));
         } else {
             QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         }

@@ -360,7 +360,7 @@ private slots:
                                                       {"Final", 2},
                                                       {"Geral (Finais)", VISAO_GERAL_FINAIS}};
         for (const auto& [titulo, visao] : visoes) {
-            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, titulo)->click(); }));
+            QVERIFY(Mostrar_Visao(*janela, titulo));
             QCOMPARE(janela->Modelo.Visao_Atual, visao);
             // Always the same working file, read again: the view shows what was just written.
             QCOMPARE(Pagina_Em_Exibicao(), trabalho);
@@ -406,10 +406,6 @@ private slots:
         QCOMPARE(lugares(), antes);
         QCOMPARE(Titulos_Visoes(*janela).size(), visoes);
 
-        QScrollArea* area = nullptr;
-        for (QWidget* w = janela->Painel_Auxiliar; w != nullptr && area == nullptr; w = w->parentWidget()) {
-            area = qobject_cast<QScrollArea*>(w);
-        }
         // From the last button up, so that the panel scrolls both ways.
         auto botoes = Botoes_Visao(janela->Modelo);
         std::rotate(botoes.begin(), botoes.end() - 1, botoes.end());
@@ -417,9 +413,7 @@ private slots:
             const QString titulo = QString::fromStdU16String(visao.Titulo);
             QPushButton* botao = Botao_Visao(*janela, titulo);
             QVERIFY2(botao, qPrintable(titulo));
-            if (area != nullptr) {
-                area->ensureWidgetVisible(botao, 0, 0);
-            }
+            janela->Rolagem_Auxiliar->ensureWidgetVisible(botao, 0, 0);
             const QRect na_janela(botao->mapTo(janela.get(), QPoint(0, 0)), botao->size());
             QVERIFY2(janela->rect().contains(na_janela), qPrintable(titulo));
             QCOMPARE(botao->visibleRegion(), QRegion(botao->rect()));
@@ -427,7 +421,7 @@ private slots:
             QCOMPARE(janela->Modelo.Visao_Atual, visao.Visao);
         }
         // A scroll bar only when the buttons do not fit.
-        QCOMPARE(area != nullptr && area->verticalScrollBar()->isVisible(), rola);
+        QCOMPARE(janela->Rolagem_Auxiliar->verticalScrollBar()->isVisible(), rola);
         QCOMPARE(lugares(), antes);
     }
 
@@ -450,7 +444,7 @@ private slots:
         QFETCH(QString, caixa);
         QFETCH(QString, visao);
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
+        QVERIFY(Mostrar_Visao(*janela, visao));
         const int32_t vista = janela->Modelo.Visao_Atual;
         const QByteArray antes = Ler(Pagina_Em_Exibicao());
         auto* opcao = janela->findChild<QCheckBox*>(caixa);
@@ -539,7 +533,7 @@ private slots:
         Recebe_Url navegador;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Botao_Visao(*janela, visao)->click(); }));
+        QVERIFY(Mostrar_Visao(*janela, visao));
         const QUrl mostrada = janela->Browser->url();
         janela->BT_Navegador->click();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -70,6 +70,12 @@ class Teste_Seguir_Arquivo : public QObject {
         return Ler(destino);
     }
 
+    // The event at 20 heats opened, then one of its views shown.
+    bool Abrir_Na_Visao(const QString& titulo) {
+        Gravar(Corrida(), Versao(20));
+        return Abrir(*janela, *registro, Corrida()) && Mostrar_Visao(*janela, titulo);
+    }
+
     QByteArray Pagina_Na_Tela() const { return Ler(janela->Browser->url().toLocalFile()); }
 
     // Nothing is loaded for a while after the save.
@@ -102,10 +108,7 @@ private slots:
 
     void segue_o_arquivo() {
         QFETCH(bool, renomear);
-        Gravar(Corrida(), Versao(20));
-        QVERIFY(Abrir(*janela, *registro, Corrida()));
-        QVERIFY(Esperar_Pagina(*janela->Browser,
-                               [&] { Botao_Visao(*janela, QStringLiteral("Semifinal B"))->click(); }));
+        QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal B")));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { janela->CK_Media->click(); }));
         // As a user would, once the page has settled: the engine may put back a position of its own
         // just after a load of the same file.
@@ -139,10 +142,7 @@ private slots:
 
     void versao_que_nao_carrega_e_ignorada() {
         QFETCH(QByteArray, ruim);
-        Gravar(Corrida(), Versao(20));
-        QVERIFY(Abrir(*janela, *registro, Corrida()));
-        QVERIFY(Esperar_Pagina(*janela->Browser,
-                               [&] { Botao_Visao(*janela, QStringLiteral("Semifinal A"))->click(); }));
+        QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal A")));
         const QByteArray antes = Pagina_Na_Tela();
         const QStringList titulos = Titulos_Visoes(*janela);
         registro->mensagens.clear();
@@ -165,10 +165,7 @@ private slots:
 
     // A view the new version no longer has gives way to the first one.
     void visao_que_sumiu() {
-        Gravar(Corrida(), Versao(20));
-        QVERIFY(Abrir(*janela, *registro, Corrida()));
-        QVERIFY(Esperar_Pagina(*janela->Browser,
-                               [&] { Botao_Visao(*janela, QStringLiteral("Semifinal B"))->click(); }));
+        QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal B")));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(12), false); }));
         QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada"}));
         QCOMPARE(janela->Modelo.Visao_Atual, 0);

@@ -7,7 +7,8 @@ const path = require('node:path');
 
 const RAIZ = path.resolve(__dirname, '../..');
 const BIN = process.env.GR_BIN || path.join(RAIZ, 'build/dev/bin');
-const MODULO = process.env.GR_MODULO || path.join(RAIZ, 'build/web/site/gerador.js');
+// The file loaded, whole path: the benchmark gives its size.
+const MODULO = require.resolve(process.env.GR_MODULO || path.join(RAIZ, 'build/web/site/gerador.js'));
 const EXEMPLOS = path.join(RAIZ, 'examples');
 
 const GeradorRelatorio = require(MODULO);
@@ -59,4 +60,4 @@ function simular(arquivo, argumentos) {
   return arquivo;
 }
 
-module.exports = { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe };
+module.exports = { RAIZ, BIN, EXEMPLOS, MODULO, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe };
