@@ -274,13 +274,15 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     Em_Campeonato = false;
     Vigia->Parar();
     Limpar_Visoes();
-    // Read once: what is followed afterwards is compared with exactly what was loaded.
+    // Read once, and only a race file: what is followed afterwards is compared with exactly what was
+    // loaded. A file that cannot be read loads as no bytes, which are refused as invalid just as the
+    // file would be.
     const std::u16string nome = caminho.toStdU16String();
-    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(nome);
-    Bytes_Carregados = bytes.value_or(std::string());
+    Bytes_Carregados =
+        (Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt).value_or(std::string());
     SCarga carga;
     try {
-        carga = bytes ? Carregar_Corrida_Bytes(Modelo, *bytes, nome) : ::Carregar_Corrida(Modelo, nome);
+        carga = Carregar_Corrida_Bytes(Modelo, Bytes_Carregados, nome);
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
