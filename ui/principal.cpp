@@ -249,6 +249,10 @@ void TForm_Principal::Abrir_Argumento(const QString& argumento) {
     Carregar_Corrida(arquivo.absoluteFilePath());
 }
 
+bool TForm_Principal::Ocupada() const {
+    return Carregando || QApplication::activeModalWidget() != nullptr;
+}
+
 void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
     if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -261,7 +265,7 @@ void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
     }
     // A box or dialog of this window is waiting for an answer, perhaps in the middle of a load: the
     // file is loaded once it is answered, never inside it.
-    if (Carregando || QApplication::activeModalWidget() != nullptr) {
+    if (Ocupada()) {
         QTimer::singleShot(200, this, [this, argumento] { Trazer_A_Frente(argumento); });
         return;
     }
@@ -312,7 +316,7 @@ void TForm_Principal::Recarregar_Corrida() {
         return;
     }
     // Never inside a load or while a box waits for an answer.
-    if (Carregando || QApplication::activeModalWidget() != nullptr) {
+    if (Ocupada()) {
         QTimer::singleShot(Vigia_Arquivo::SOSSEGO_MS, this, &TForm_Principal::Recarregar_Corrida);
         return;
     }
@@ -343,14 +347,12 @@ void TForm_Principal::Recarregar_Corrida() {
         }
     }
     Remover_Botoes_Visao();
-    const int32_t primeira = Criar_Botoes_Visao();
-    bool existe = false;
-    for (const SBotao_Visao& botao : Botoes_Visao(Modelo)) {
-        existe = existe || botao.Visao == visao;
-    }
+    const int32_t mostrar = Criar_Botoes_Visao(visao);
+    // VISAO_NENHUMA comes back only when there is no button at all: then no view is kept.
+    const bool existe = visao != VISAO_NENHUMA && mostrar == visao;
     if (Em_Campeonato) {
         // The championship stays on display; the event's views are ready for when the user goes back.
-        Modelo.Visao_Atual = existe ? visao : primeira;
+        Modelo.Visao_Atual = mostrar;
         return;
     }
     if (existe && !rolagem.isNull()) {
@@ -367,7 +369,7 @@ void TForm_Principal::Recarregar_Corrida() {
             },
             Qt::SingleShotConnection);
     }
-    Gerar_Visao(existe ? visao : primeira, false);
+    Gerar_Visao(mostrar, false);
 }
 
 SOpcoes TForm_Principal::Opcoes() const {
@@ -416,9 +418,10 @@ void TForm_Principal::Mostrar_Publicacao(const SPublicacao& publicacao, bool par
     }
 }
 
-int32_t TForm_Principal::Criar_Botoes_Visao() {
+int32_t TForm_Principal::Criar_Botoes_Visao(int32_t preferida) {
     auto* botoes = static_cast<QVBoxLayout*>(Painel_Auxiliar->layout());
     int32_t primeira = VISAO_NENHUMA;
+    bool tem_preferida = false;
     for (const SBotao_Visao& botao_visao : Botoes_Visao(Modelo)) {
         // "&" in a race name is text, not a keyboard accelerator.
         const QString titulo =
@@ -432,12 +435,13 @@ int32_t TForm_Principal::Criar_Botoes_Visao() {
         if (primeira == VISAO_NENHUMA) {
             primeira = botao_visao.Visao;
         }
+        tem_preferida = tem_preferida || botao_visao.Visao == preferida;
     }
     // In their places at once, not at the next turn of the event loop.
     botoes->activate();
     Rolagem_Auxiliar->verticalScrollBar()->setValue(0);
     Atualizar_Controles();
-    return primeira;
+    return tem_preferida ? preferida : primeira;
 }
 
 void TForm_Principal::Limpar_Visoes() {
