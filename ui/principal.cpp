@@ -1,6 +1,7 @@
 #include "ui/principal.h"
 
 #include "championship/pagina_campeonato.h"
+#include "cli/png_protocolo.h"
 #include "output/caminhos.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
@@ -530,7 +531,7 @@ void TForm_Principal::BT_Imagem_Click() {
     }
     // The name decides what is written: the filter only lends its extension to a bare name.
     const QString arquivo = escolhidos.first();
-    if (arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    if (Tipo_De_Saida(arquivo.toStdString()) == 1) {
         const SImpressao impressao = Imprimir_Pdf(*Browser, arquivo);
         if (!impressao.gravado) {
             Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
