@@ -1,6 +1,11 @@
 #include "ui/plataforma.h"
 
+#include "output/pasta_privada.h"
+
 #include <QFile>
+
+#include <filesystem>
+#include <system_error>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,11 +17,9 @@ bool Executando_Como_Administrador() {
 }
 
 bool Pasta_Privada(const QString& pasta) {
-    struct stat info {};
-    if (pasta.isEmpty() || lstat(QFile::encodeName(pasta).constData(), &info) != 0) {
-        return false;
-    }
-    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+    std::error_code erro;
+    return !pasta.isEmpty() &&
+           Pasta_Privada(std::filesystem::path(QFile::encodeName(pasta).toStdString()), erro);
 }
 
 bool Mesmo_Usuario(qintptr descritor) {
