@@ -106,11 +106,8 @@ double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao) 
 int Medir_Acompanhamento(const QStringList& argumentos) {
     const QString arquivo = argumentos.value(0);
     TForm_Principal janela(arquivo, std::make_unique<Sem_Caixas>());
+    Esperar_Pagina(*janela.Browser, [&janela] { janela.show(); });
     QEventLoop laco;
-    QObject::connect(janela.Browser, &QWebEngineView::loadFinished, &laco, &QEventLoop::quit);
-    QTimer::singleShot(20000, &laco, &QEventLoop::quit);
-    janela.show();
-    laco.exec();
     std::vector<double> tempos;
     for (const QString& versao : argumentos.mid(1)) {
         QFile origem(versao);
@@ -153,23 +150,10 @@ int main(int argc, char** argv) {
         std::fputs("uso: gerador-relatorio-medir CORRIDA.INI\n", stderr);
         return 2;
     }
-    std::unique_ptr<TForm_Principal> janela;
-    double primeira = 0;
-    double criada = 0;
-    {
-        QEventLoop laco;
-        janela = std::make_unique<TForm_Principal>(arquivo, std::make_unique<Sem_Caixas>());
-        criada = Ms_Desde_O_Inicio();
-        QObject::connect(janela->Browser, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
-            if (ok && janela->Browser->url().isLocalFile()) {
-                laco.quit();
-            }
-        });
-        QTimer::singleShot(20000, &laco, &QEventLoop::quit);
-        janela->show();
-        laco.exec();
-        primeira = Ms_Desde_O_Inicio();
-    }
+    const auto janela = std::make_unique<TForm_Principal>(arquivo, std::make_unique<Sem_Caixas>());
+    const double criada = Ms_Desde_O_Inicio();
+    Esperar_Pagina(*janela->Browser, [&janela] { janela->show(); });
+    const double primeira = Ms_Desde_O_Inicio();
     std::printf(
         "primeira página: %.0f ms desde o início do processo (main %.0f, aplicação %.0f, janela criada e "
         "arquivo lido %.0f)\n",
