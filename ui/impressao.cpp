@@ -54,8 +54,7 @@ qreal Largura_Util_Px(QPageLayout::Orientation orientacao) {
     return (largura - 2 * MARGEM_MM) * CSS_PX_POR_MM;
 }
 
-} // namespace
-
+// Width in CSS pixels the page's content needs at least; -1 when it has no body.
 int Largura_Minima(QWebEngineView& vista, int limite_ms) {
     // The document is laid out one pixel wide for a moment: what sticks out is what it needs.
     const QVariant largura = Executar_Script(vista, QStringLiteral(R"((function () {
@@ -79,12 +78,15 @@ int Largura_Minima(QWebEngineView& vista, int limite_ms) {
     return ok ? valor : -1;
 }
 
+// The layout of the document for a page whose content needs `largura` CSS pixels.
 QPageLayout Folha_Para(int largura) {
     const auto orientacao =
         largura > Largura_Util_Px(QPageLayout::Portrait) ? QPageLayout::Landscape : QPageLayout::Portrait;
     return QPageLayout(QPageSize(QPageSize::A4), orientacao,
                        QMarginsF(MARGEM_MM, MARGEM_MM, MARGEM_MM, MARGEM_MM), QPageLayout::Millimeter);
 }
+
+} // namespace
 
 SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo, QDeadlineTimer prazo) {
     SImpressao impressao;

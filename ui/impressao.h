@@ -16,12 +16,6 @@ struct SImpressao {
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
 };
 
-// Width in CSS pixels the page's content needs at least; -1 when it has no body.
-int Largura_Minima(QWebEngineView& vista, int limite_ms = 5000);
-
-// The layout of the document for a page whose content needs `largura` CSS pixels.
-QPageLayout Folha_Para(int largura);
-
 // Prints the page on display into `arquivo`. The print rules go in for the print and come out
 // again; the page's bytes and what the view shows do not change. Gives up at `prazo`.
 SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo,

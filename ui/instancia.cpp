@@ -21,6 +21,13 @@ namespace {
 // the start confirms, so a start that gave up waiting (and shows the file itself) is never doubled.
 constexpr char ACEITO[] = "ok\n";
 
+QString Na_Pasta(const QString& pasta, const QString& arquivo) {
+    return pasta.isEmpty() ? QString() : QDir(pasta).filePath(arquivo);
+}
+
+const QString SOQUETE = QStringLiteral("Lap_Warden");
+const QString TRAVA = QStringLiteral("Lap_Warden.lock");
+
 } // namespace
 
 Instancia_Unica::Instancia_Unica(QObject* pai) : QObject(pai), Servidor(new QLocalServer(this)) {}
@@ -45,20 +52,18 @@ QString Instancia_Unica::Pasta() {
 }
 
 QString Instancia_Unica::Nome() {
-    const QString pasta = Pasta();
-    return pasta.isEmpty() ? QString() : QDir(pasta).filePath(QStringLiteral("Lap_Warden"));
-}
-
-QString Instancia_Unica::Nome_Trava() {
-    const QString pasta = Pasta();
-    return pasta.isEmpty() ? QString() : QDir(pasta).filePath(QStringLiteral("Lap_Warden.lock"));
+    return Na_Pasta(Pasta(), SOQUETE);
 }
 
 Instancia_Unica::Papel Instancia_Unica::Iniciar(const QString& argumento, std::chrono::milliseconds limite) {
     const QDeadlineTimer prazo(limite);
-    if (Pasta().isEmpty()) {
+    // Looked up once: the turns below only try the lock and the socket again.
+    const QString pasta = Pasta();
+    if (pasta.isEmpty()) {
         return Papel::Sozinha;
     }
+    Nome_Soquete = Na_Pasta(pasta, SOQUETE);
+    Arquivo_Trava = Na_Pasta(pasta, TRAVA);
     const QString caminho = argumento.isEmpty() ? QString() : QFileInfo(argumento).absoluteFilePath();
     const QByteArray linha = caminho.toUtf8() + '\n';
     for (;;) {
@@ -83,7 +88,7 @@ Instancia_Unica::Papel Instancia_Unica::Iniciar(const QString& argumento, std::c
 }
 
 bool Instancia_Unica::Tomar_Posse() {
-    auto trava = std::make_unique<QLockFile>(Nome_Trava());
+    auto trava = std::make_unique<QLockFile>(Arquivo_Trava);
     // A live owner keeps the lock however long it runs; the lock of one that died is taken over.
     trava->setStaleLockTime(0);
     if (!trava->tryLock(0)) {
@@ -91,16 +96,16 @@ bool Instancia_Unica::Tomar_Posse() {
     }
     Trava = std::move(trava);
     // A socket left there belongs to an owner that is gone.
-    QLocalServer::removeServer(Nome());
+    QLocalServer::removeServer(Nome_Soquete);
     Servidor->setSocketOptions(QLocalServer::UserAccessOption);
     // Should the socket fail, the window still runs; later starts then show their files themselves.
-    Servidor->listen(Nome());
+    Servidor->listen(Nome_Soquete);
     return true;
 }
 
 Instancia_Unica::Entrega Instancia_Unica::Entregar(const QByteArray& linha, const QDeadlineTimer& prazo) {
     QLocalSocket soquete;
-    soquete.connectToServer(Nome());
+    soquete.connectToServer(Nome_Soquete);
     if (!soquete.waitForConnected(Restante_Ms(prazo))) {
         return Entrega::Sem_Dona;
     }

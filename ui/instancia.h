@@ -33,9 +33,8 @@ public:
     // private to the user, else the user's private folder in the temporary folder. Empty when
     // neither can be had.
     static QString Pasta();
-    // The local socket and the lock file, inside Pasta().
+    // The local socket, inside Pasta(); the lock file is next to it.
     static QString Nome();
-    static QString Nome_Trava();
 
     // Decides this start's part: takes the lock when it is free, else hands the argument (the race
     // file, or empty) to the owner, trying until `limite` has passed.
@@ -56,6 +55,9 @@ private:
     Entrega Entregar(const QByteArray& linha, const QDeadlineTimer& prazo);
     void Nova_Conexao();
 
+    // The socket and the lock file in the folder Iniciar found.
+    QString Nome_Soquete;
+    QString Arquivo_Trava;
     std::unique_ptr<QLockFile> Trava;
     QLocalServer* Servidor;
 };

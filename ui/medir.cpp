@@ -5,10 +5,10 @@
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
-#include "ui/plataforma.h"
 #include "ui/principal.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,6 +24,9 @@
 #include <memory>
 #include <vector>
 
+#include <time.h>
+#include <unistd.h>
+
 namespace {
 
 // Nobody to press OK: the boxes are counted, not shown.
@@ -35,6 +38,21 @@ public:
     void Erro_Padrao(QWidget*, const QString& texto) override { Mensagem(nullptr, texto); }
     bool Executar(QFileDialog&) override { return false; }
 };
+
+// Milliseconds since this process started, -1 when the system does not tell.
+double Ms_Desde_O_Inicio() {
+    // The kernel's start time of the process, in clock ticks since boot (field 22 of stat).
+    QFile estado(QStringLiteral("/proc/self/stat"));
+    if (!estado.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray linha = estado.readAll();
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    const double inicio = campos.value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec agora{};
+    clock_gettime(CLOCK_BOOTTIME, &agora);
+    return (static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) / 1e9 - inicio) * 1000.0;
+}
 
 long Rss_Kb(const QString& pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -88,11 +106,8 @@ double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao) 
 int Medir_Acompanhamento(const QStringList& argumentos) {
     const QString arquivo = argumentos.value(0);
     TForm_Principal janela(arquivo, std::make_unique<Sem_Caixas>());
+    Esperar_Pagina(*janela.Browser, [&janela] { janela.show(); });
     QEventLoop laco;
-    QObject::connect(janela.Browser, &QWebEngineView::loadFinished, &laco, &QEventLoop::quit);
-    QTimer::singleShot(20000, &laco, &QEventLoop::quit);
-    janela.show();
-    laco.exec();
     std::vector<double> tempos;
     for (const QString& versao : argumentos.mid(1)) {
         QFile origem(versao);
@@ -135,23 +150,10 @@ int main(int argc, char** argv) {
         std::fputs("uso: gerador-relatorio-medir CORRIDA.INI\n", stderr);
         return 2;
     }
-    std::unique_ptr<TForm_Principal> janela;
-    double primeira = 0;
-    double criada = 0;
-    {
-        QEventLoop laco;
-        janela = std::make_unique<TForm_Principal>(arquivo, std::make_unique<Sem_Caixas>());
-        criada = Ms_Desde_O_Inicio();
-        QObject::connect(janela->Browser, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
-            if (ok && janela->Browser->url().isLocalFile()) {
-                laco.quit();
-            }
-        });
-        QTimer::singleShot(20000, &laco, &QEventLoop::quit);
-        janela->show();
-        laco.exec();
-        primeira = Ms_Desde_O_Inicio();
-    }
+    const auto janela = std::make_unique<TForm_Principal>(arquivo, std::make_unique<Sem_Caixas>());
+    const double criada = Ms_Desde_O_Inicio();
+    Esperar_Pagina(*janela->Browser, [&janela] { janela->show(); });
+    const double primeira = Ms_Desde_O_Inicio();
     std::printf(
         "primeira página: %.0f ms desde o início do processo (main %.0f, aplicação %.0f, janela criada e "
         "arquivo lido %.0f)\n",
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
     std::printf("imagem PNG (%dx%d): %.0f ms%s\n", captura.tamanho.width(), captura.tamanho.height(),
                 static_cast<double>(relogio.nsecsElapsed()) / 1e6, captura.gravada ? "" : " (falhou)");
 
-    const QString eu = QString::number(Id_Processo());
+    const QString eu = QString::number(QCoreApplication::applicationPid());
     std::printf("memória residente: janela %ld MB, com os processos do motor web %ld MB\n", Rss_Kb(eu) / 1024,
                 Rss_Arvore_Kb(eu) / 1024);
     return 0;

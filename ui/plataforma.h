@@ -14,9 +14,3 @@ bool Pasta_Privada(const QString& pasta);
 
 // True when the other end of a connected local socket runs as this user.
 bool Mesmo_Usuario(qintptr descritor);
-
-// Identifier of this process, as the system shows it.
-qint64 Id_Processo();
-
-// Milliseconds since this process started, -1 when the system does not tell.
-double Ms_Desde_O_Inicio();

@@ -1,10 +1,13 @@
 #include "ui/plataforma.h"
 
+#include "output/pasta_privada.h"
+
 #include <QFile>
 
+#include <filesystem>
+#include <system_error>
+
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 bool Executando_Como_Administrador() {
@@ -12,11 +15,9 @@ bool Executando_Como_Administrador() {
 }
 
 bool Pasta_Privada(const QString& pasta) {
-    struct stat info {};
-    if (pasta.isEmpty() || lstat(QFile::encodeName(pasta).constData(), &info) != 0) {
-        return false;
-    }
-    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+    std::error_code erro;
+    return !pasta.isEmpty() &&
+           Pasta_Privada(std::filesystem::path(QFile::encodeName(pasta).toStdString()), erro);
 }
 
 bool Mesmo_Usuario(qintptr descritor) {
@@ -32,22 +33,4 @@ bool Mesmo_Usuario(qintptr descritor) {
     gid_t grupo = 0;
     return getpeereid(static_cast<int>(descritor), &usuario, &grupo) == 0 && usuario == getuid();
 #endif
-}
-
-qint64 Id_Processo() {
-    return getpid();
-}
-
-double Ms_Desde_O_Inicio() {
-    // The kernel's start time of the process, in clock ticks since boot (field 22 of stat).
-    QFile estado(QStringLiteral("/proc/self/stat"));
-    if (!estado.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray linha = estado.readAll();
-    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
-    const double inicio = campos.value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec agora{};
-    clock_gettime(CLOCK_BOOTTIME, &agora);
-    return (static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) / 1e9 - inicio) * 1000.0;
 }

@@ -42,6 +42,7 @@ void Responder(const QString& texto) {
 // A view of its own, in a profile of its own: the engine never shares a page process between
 // profiles, so a page that hung the last one does not hold this one.
 struct SVista {
+    // Members go in reverse order: the view, and the page in it, before their profile.
     std::unique_ptr<QWebEngineProfile> perfil;
     std::unique_ptr<QWebEngineView> vista;
 
@@ -51,9 +52,6 @@ struct SVista {
         vista->resize(LARGURA_VISTA, ALTURA_VISTA);
         vista->show();
     }
-    ~SVista() { vista.reset(); }
-    SVista(const SVista&) = delete;
-    SVista& operator=(const SVista&) = delete;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/principal.h"
 
 #include "championship/pagina_campeonato.h"
+#include "cli/png_protocolo.h"
 #include "output/caminhos.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
@@ -249,6 +250,10 @@ void TForm_Principal::Abrir_Argumento(const QString& argumento) {
     Carregar_Corrida(arquivo.absoluteFilePath());
 }
 
+bool TForm_Principal::Ocupada() const {
+    return Carregando || QApplication::activeModalWidget() != nullptr;
+}
+
 void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
     if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -261,7 +266,7 @@ void TForm_Principal::Trazer_A_Frente(const QString& argumento) {
     }
     // A box or dialog of this window is waiting for an answer, perhaps in the middle of a load: the
     // file is loaded once it is answered, never inside it.
-    if (Carregando || QApplication::activeModalWidget() != nullptr) {
+    if (Ocupada()) {
         QTimer::singleShot(200, this, [this, argumento] { Trazer_A_Frente(argumento); });
         return;
     }
@@ -274,13 +279,15 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     Em_Campeonato = false;
     Vigia->Parar();
     Limpar_Visoes();
-    // Read once: what is followed afterwards is compared with exactly what was loaded.
+    // Read once, and only a race file: what is followed afterwards is compared with exactly what was
+    // loaded. A file that cannot be read loads as no bytes, which are refused as invalid just as the
+    // file would be.
     const std::u16string nome = caminho.toStdU16String();
-    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(nome);
-    Bytes_Carregados = bytes.value_or(std::string());
+    Bytes_Carregados =
+        (Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt).value_or(std::string());
     SCarga carga;
     try {
-        carga = bytes ? Carregar_Corrida_Bytes(Modelo, *bytes, nome) : ::Carregar_Corrida(Modelo, nome);
+        carga = Carregar_Corrida_Bytes(Modelo, Bytes_Carregados, nome);
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
@@ -310,7 +317,7 @@ void TForm_Principal::Recarregar_Corrida() {
         return;
     }
     // Never inside a load or while a box waits for an answer.
-    if (Carregando || QApplication::activeModalWidget() != nullptr) {
+    if (Ocupada()) {
         QTimer::singleShot(Vigia_Arquivo::SOSSEGO_MS, this, &TForm_Principal::Recarregar_Corrida);
         return;
     }
@@ -341,14 +348,12 @@ void TForm_Principal::Recarregar_Corrida() {
         }
     }
     Remover_Botoes_Visao();
-    const int32_t primeira = Criar_Botoes_Visao();
-    bool existe = false;
-    for (const SBotao_Visao& botao : Botoes_Visao(Modelo)) {
-        existe = existe || botao.Visao == visao;
-    }
+    const int32_t mostrar = Criar_Botoes_Visao(visao);
+    // VISAO_NENHUMA comes back only when there is no button at all: then no view is kept.
+    const bool existe = visao != VISAO_NENHUMA && mostrar == visao;
     if (Em_Campeonato) {
         // The championship stays on display; the event's views are ready for when the user goes back.
-        Modelo.Visao_Atual = existe ? visao : primeira;
+        Modelo.Visao_Atual = mostrar;
         return;
     }
     if (existe && !rolagem.isNull()) {
@@ -365,7 +370,7 @@ void TForm_Principal::Recarregar_Corrida() {
             },
             Qt::SingleShotConnection);
     }
-    Gerar_Visao(existe ? visao : primeira, false);
+    Gerar_Visao(mostrar, false);
 }
 
 SOpcoes TForm_Principal::Opcoes() const {
@@ -414,9 +419,10 @@ void TForm_Principal::Mostrar_Publicacao(const SPublicacao& publicacao, bool par
     }
 }
 
-int32_t TForm_Principal::Criar_Botoes_Visao() {
+int32_t TForm_Principal::Criar_Botoes_Visao(int32_t preferida) {
     auto* botoes = static_cast<QVBoxLayout*>(Painel_Auxiliar->layout());
     int32_t primeira = VISAO_NENHUMA;
+    bool tem_preferida = false;
     for (const SBotao_Visao& botao_visao : Botoes_Visao(Modelo)) {
         // "&" in a race name is text, not a keyboard accelerator.
         const QString titulo =
@@ -430,12 +436,13 @@ int32_t TForm_Principal::Criar_Botoes_Visao() {
         if (primeira == VISAO_NENHUMA) {
             primeira = botao_visao.Visao;
         }
+        tem_preferida = tem_preferida || botao_visao.Visao == preferida;
     }
     // In their places at once, not at the next turn of the event loop.
     botoes->activate();
     Rolagem_Auxiliar->verticalScrollBar()->setValue(0);
     Atualizar_Controles();
-    return primeira;
+    return tem_preferida ? preferida : primeira;
 }
 
 void TForm_Principal::Limpar_Visoes() {
@@ -524,7 +531,7 @@ void TForm_Principal::BT_Imagem_Click() {
     }
     // The name decides what is written: the filter only lends its extension to a bare name.
     const QString arquivo = escolhidos.first();
-    if (arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    if (Tipo_De_Saida(arquivo.toStdString()) == 1) {
         const SImpressao impressao = Imprimir_Pdf(*Browser, arquivo);
         if (!impressao.gravado) {
             Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o documento \"%1\": %2")

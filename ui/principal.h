@@ -86,7 +86,9 @@ public:
     // The display options as the check boxes have them.
     SOpcoes Opcoes() const;
 
-    int32_t Criar_Botoes_Visao();
+    // Makes a button for each view of the event; gives back `preferida` when it is one of them, else
+    // the first (VISAO_NENHUMA when there is none).
+    int32_t Criar_Botoes_Visao(int32_t preferida = VISAO_NENHUMA);
     void Limpar_Visoes();
     void Atualizar_Controles();
 
@@ -105,6 +107,8 @@ protected:
     void dropEvent(QDropEvent* evento) override;
 
 private:
+    // Inside a load, or a box of this window waits for an answer: a file waits its turn.
+    bool Ocupada() const;
     void Cria(const QString& argumento);
     void Mostra();
     void Fecha();
