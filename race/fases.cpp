@@ -6,8 +6,9 @@ namespace {
 
 void Marcar(std::vector<bool>& fase, int32_t indice) {
     const auto i = static_cast<std::size_t>(indice);
-    if (fase.size() <= i)
+    if (fase.size() <= i) {
         fase.resize(i + 1, false);
+    }
     fase[i] = true;
 }
 
@@ -22,26 +23,30 @@ std::vector<std::string> Organizar_Fases(SModelo& modelo) {
         int32_t fase = -1;
         for (const int32_t numero : corrida.Pilotos) {
             const auto piloto = modelo.Pilotos.find(numero);
-            if (piloto == modelo.Pilotos.end())
+            if (piloto == modelo.Pilotos.end()) {
                 continue;
+            }
             const int32_t corridas = ++piloto->second.Num_Corridas;
-            if (fase == -1)
+            if (fase == -1) {
                 fase = corridas;
-            else if (corridas != fase)
+            } else if (corridas != fase) {
                 distribuicao_valida = false;
+            }
         }
         // The reader never yields such an index; a model built otherwise keeps its counts but
         // places the race in no phase, rather than sizing the vectors by it.
-        if (indice < 0 || indice >= MAX_NUMERO_CORRIDA)
+        if (indice < 0 || indice >= MAX_NUMERO_CORRIDA) {
             continue;
-        if (!distribuicao_valida)
+        }
+        if (!distribuicao_valida) {
             mensagens.emplace_back(MSG_DISTRIBUICAO_INVALIDA);
-        else if (fase == 1)
+        } else if (fase == 1) {
             Marcar(modelo.Fases[0], indice);
-        else if (fase == 2)
+        } else if (fase == 2) {
             Marcar(modelo.Fases[1], indice);
-        else
+        } else {
             mensagens.emplace_back(MSG_ABAIXO_SEMIFINAIS);
+        }
     }
     return mensagens;
 }

@@ -45,11 +45,13 @@ public:
         p_.pilotos = std::max(p_.pilotos, 1);
         p_.semifinais = std::clamp(p_.semifinais, 1, p_.pilotos);
         p_.finais = std::max(p_.finais, 0);
-        if (p_.pilotos_por_final <= 0)
+        if (p_.pilotos_por_final <= 0) {
             p_.pilotos_por_final = p_.fendas;
+        }
         // Each pilot's pace: best lap between 5.0 and 6.0 seconds.
-        for (int i = 0; i < p_.pilotos; ++i)
+        for (int i = 0; i < p_.pilotos; ++i) {
             ritmo_.push_back(Entre(50000, 60000));
+        }
     }
 
     std::string Gerar() {
@@ -60,15 +62,18 @@ public:
         std::vector<std::vector<int>> corridas = Semifinais();
         const int total = p_.semifinais + p_.finais;
         Secao("races");
-        for (int r = 0; r < total; ++r)
+        for (int r = 0; r < total; ++r) {
             Linha(std::to_string(r + 1), Nome_Corrida(r));
+        }
 
         Secao("pilots");
-        for (int i = 1; i <= p_.pilotos; ++i)
+        for (int i = 1; i <= p_.pilotos; ++i) {
             Linha(std::to_string(i), Nome_Piloto(i));
+        }
 
-        if (p_.tomada)
+        if (p_.tomada) {
             Tomada();
+        }
 
         std::vector<SResultado> classificados;
         for (int r = 0; r < p_.semifinais; ++r) {
@@ -82,8 +87,9 @@ public:
         std::size_t proximo = 0;
         for (int f = 0; f < p_.finais; ++f) {
             std::vector<int> pilotos;
-            for (int k = 0; k < p_.pilotos_por_final && proximo < classificados.size(); ++k)
+            for (int k = 0; k < p_.pilotos_por_final && proximo < classificados.size(); ++k) {
                 pilotos.push_back(classificados[proximo++].piloto);
+            }
             Corrida(p_.semifinais + f, pilotos, total == 1);
         }
 
@@ -103,13 +109,15 @@ private:
 
     void Secao(const std::string& nome) {
         calado_ = false;
-        if (!saida_.empty())
+        if (!saida_.empty()) {
             saida_ += "\r\n";
+        }
         saida_ += "[" + nome + "]\r\n";
     }
     void Linha(const std::string& chave, const std::string& valor) {
-        if (calado_)
+        if (calado_) {
             return;
+        }
         saida_ += chave + "=" + Para_Cp1252(valor) + "\r\n";
     }
     void Linha(const std::string& chave, long long valor) { Linha(chave, std::to_string(valor)); }
@@ -118,8 +126,9 @@ private:
         const std::size_t nn = std::size(NOMES), ns = std::size(SOBRENOMES);
         const auto k = static_cast<std::size_t>(i - 1);
         std::string nome = std::string(NOMES[k % nn]) + " " + std::string(SOBRENOMES[(k / nn + k) % ns]);
-        if (k >= nn * ns)
+        if (k >= nn * ns) {
             nome += " " + std::to_string(k / (nn * ns) + 1);
+        }
         return nome;
     }
 
@@ -128,21 +137,25 @@ private:
         const int n = semi ? p_.semifinais : p_.finais;
         const int k = semi ? r : r - p_.semifinais;
         std::string nome = semi && p_.finais > 0 ? "Semifinal" : semi ? "Corrida" : "Final";
-        if (n > 1)
+        if (n > 1) {
             nome += k < 26 ? " " + std::string(1, static_cast<char>('A' + k)) : " " + std::to_string(k + 1);
+        }
         return nome;
     }
 
     // Pilots shared out among the first-phase races in turn, in a shuffled order.
     std::vector<std::vector<int>> Semifinais() {
         std::vector<int> ordem(p_.pilotos);
-        for (int i = 0; i < p_.pilotos; ++i)
+        for (int i = 0; i < p_.pilotos; ++i) {
             ordem[i] = i + 1;
-        for (int i = p_.pilotos - 1; i > 0; --i)
+        }
+        for (int i = p_.pilotos - 1; i > 0; --i) {
             std::swap(ordem[i], ordem[Entre(0, i)]);
+        }
         std::vector<std::vector<int>> corridas(p_.semifinais);
-        for (int i = 0; i < p_.pilotos; ++i)
+        for (int i = 0; i < p_.pilotos; ++i) {
             corridas[i % p_.semifinais].push_back(ordem[i]);
+        }
         return corridas;
     }
 
@@ -161,11 +174,13 @@ private:
     // Lane cycle: even lane indices upwards, then the odd ones downwards, then the rest heats.
     std::vector<int> Ciclo(int excedentes) const {
         std::vector<int> ciclo;
-        for (int f = 0; f < p_.fendas; f += 2)
+        for (int f = 0; f < p_.fendas; f += 2) {
             ciclo.push_back(f);
+        }
         for (int f = (p_.fendas - 1) | 1; f >= 1; f -= 2) {
-            if (f < p_.fendas)
+            if (f < p_.fendas) {
                 ciclo.push_back(f);
+            }
         }
         ciclo.insert(ciclo.end(), excedentes, -1);
         return ciclo;
@@ -180,30 +195,35 @@ private:
         // enter lane 0 one heat after another.
         std::vector<int> posicao(n);
         for (int k = 0; k < n; ++k) {
-            if (k < p_.fendas)
+            if (k < p_.fendas) {
                 posicao[k] = static_cast<int>(std::find(ciclo.begin(), ciclo.end(), k) - ciclo.begin());
-            else
+            } else {
                 posicao[k] = passos - (k - p_.fendas + 1);
+            }
         }
         std::vector<SResultado> resultado(n);
-        for (int k = 0; k < n; ++k)
+        for (int k = 0; k < n; ++k) {
             resultado[k].piloto = pilotos[k];
+        }
         // The track gets a little faster as the event goes on; every lane has its own pace.
         std::vector<int> fenda_ritmo(p_.fendas);
-        for (int f = 0; f < p_.fendas; ++f)
+        for (int f = 0; f < p_.fendas; ++f) {
             fenda_ritmo[f] = Entre(-600, 600);
+        }
 
         for (int h = 0; h < passos; ++h) {
             const bool escrita = !Cortado();
-            if (escrita)
+            if (escrita) {
                 Secao("race_" + std::to_string(r + 1) + "_" + std::to_string(h + 1));
+            }
             calado_ = !escrita;
             cortou_ = cortou_ || !escrita;
             std::vector<int> na_fenda(p_.fendas, -1);
             for (int k = 0; k < n; ++k) {
                 const int lane = ciclo[(posicao[k] + h) % passos];
-                if (lane >= 0)
+                if (lane >= 0) {
                     na_fenda[lane] = k;
+                }
             }
             for (int f = 0; f < p_.fendas; ++f) {
                 const std::string slot = "slot_" + std::to_string(f + 1) + "_";
@@ -232,8 +252,9 @@ private:
             escritas_ += escrita ? 1 : 0;
         }
         const bool completa = !calado_;
-        for (auto& res : resultado)
+        for (auto& res : resultado) {
             res.zona = Entre(0, 99);
+        }
 
         const std::string prefixo = unica ? "gp_result_" : "race_" + std::to_string(r + 1) + "_result_";
         std::vector<SResultado> ordenado = resultado;
@@ -241,8 +262,9 @@ private:
                   [](const SResultado& a, const SResultado& b) { return a.piloto < b.piloto; });
         if (p_.zonas && completa) {
             Secao(prefixo + "zone");
-            for (const auto& res : ordenado)
+            for (const auto& res : ordenado) {
                 Linha(std::to_string(res.piloto), res.zona);
+            }
         }
         if (p_.medias && completa) {
             Secao(prefixo + "means");

@@ -157,8 +157,9 @@ TEST(Exemplos, Etapa_Tem_Acentos_Baterias_De_Descanso_E_Correcao) {
     EXPECT_EQ(m.Corridas.at(1).Excedentes, 1);
     int correcoes = 0;
     for (const auto& [indice, dados] : m.Dados) {
-        for (const auto& [piloto, d] : dados)
+        for (const auto& [piloto, d] : dados) {
             correcoes += d.Correcao != 0;
+        }
     }
     EXPECT_GE(correcoes, 1);
 }

@@ -21,8 +21,9 @@ SLeitura Ler(std::string_view bytes, SModelo* saida = nullptr) {
     SModelo m;
     Limpar_Dados(m);
     SLeitura leitura = Ler_Corrida_Bytes(m, bytes);
-    if (saida)
+    if (saida) {
         *saida = std::move(m);
+    }
     return leitura;
 }
 
@@ -54,8 +55,9 @@ TEST_P(Entrada_Ruim, Termina_Com_Resultado) {
 std::string Binario(std::size_t tamanho, uint32_t semente) {
     std::mt19937 gerador(semente);
     std::string bytes(tamanho, '\0');
-    for (auto& b : bytes)
+    for (auto& b : bytes) {
         b = static_cast<char>(gerador() & 0xFF);
+    }
     return bytes;
 }
 
@@ -100,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         SCaso{"muitas_baterias_de_um_piloto",
               [] {
                   std::string a = CABECALHO;
-                  for (int h = 1; h <= 300; ++h)
+                  for (int h = 1; h <= 300; ++h) {
                       a += "[race_1_" + std::to_string(h) + "]\nslot_1_pilot_number=1\nslot_1_laps=1\n";
+                  }
                   return a;
               }(),
               Leitura::Valida}),
@@ -138,8 +141,9 @@ TEST(Entrada_Ruim, Numeros_De_Corrida_Extremos) {
 TEST(Entrada_Ruim, Um_Milhao_De_Pilotos) {
     std::string arquivo = "[config]\nname=C\ndate=D\n[races]\n1=F\n[pilots]\n";
     arquivo.reserve(20u << 20);
-    for (int i = 1; i <= 1000000; ++i)
+    for (int i = 1; i <= 1000000; ++i) {
         arquivo += std::to_string(i) + "=P\n";
+    }
     arquivo += "[qualifying_1000000]\npilot_number=5\nslot_number=1\nbest=1\n";
     SModelo m;
     ASSERT_EQ(Ler(arquivo, &m).estado, Leitura::Valida);
@@ -153,8 +157,9 @@ TEST(Entrada_Ruim, Cinquenta_Megabytes) {
     std::string arquivo = "[config]\nname=C\ndate=D\n[races]\n";
     arquivo.reserve(52u << 20);
     const int corridas = 20000;
-    for (int r = 1; r <= corridas; ++r)
+    for (int r = 1; r <= corridas; ++r) {
         arquivo += std::to_string(r) + "=Corrida\n";
+    }
     arquivo += "[pilots]\n1=A\n2=B\n[pilots_corrections]\n1=1\n";
     for (int r = 1; arquivo.size() < (50u << 20); r = r % corridas + 1) {
         const std::string n = std::to_string(r);

@@ -26,10 +26,12 @@ class Organizar_Fases_Casos : public testing::TestWithParam<SCaso> {};
 TEST_P(Organizar_Fases_Casos, Fases_E_Mensagens) {
     SModelo m;
     Limpar_Dados(m);
-    for (int32_t p = 1; p <= 6; ++p)
+    for (int32_t p = 1; p <= 6; ++p) {
         m.Pilotos.emplace(p, SPiloto{u"P", 0});
-    for (const auto& [indice, pilotos] : GetParam().corridas)
+    }
+    for (const auto& [indice, pilotos] : GetParam().corridas) {
         m.Corridas[indice].Pilotos = pilotos;
+    }
     // Left from an earlier event: must be emptied.
     m.Fases[0].assign(40, true);
     m.Fases[1].assign(40, true);
@@ -39,8 +41,9 @@ TEST_P(Organizar_Fases_Casos, Fases_E_Mensagens) {
     EXPECT_EQ(m.Fases[1], GetParam().fase_2);
     for (const auto& [numero, piloto] : m.Pilotos) {
         int32_t corridas = 0;
-        for (const auto& [indice, corrida] : m.Corridas)
+        for (const auto& [indice, corrida] : m.Corridas) {
             corridas += static_cast<int32_t>(corrida.Pilotos.count(numero));
+        }
         EXPECT_EQ(piloto.Num_Corridas, corridas) << "piloto " << numero;
     }
 }

@@ -145,9 +145,10 @@ TEST_F(Arquivo_Ini_Teste, Inteiro_Sem_Tirar_Aspas) {
 
 TEST_F(Arquivo_Ini_Teste, Linhas_E_Chaves_Em_Ordem_Do_Arquivo) {
     std::vector<std::u16string> linhas;
-    for (const auto& l : ini.Linhas(u"config"))
+    for (const auto& l : ini.Linhas(u"config")) {
         linhas.push_back(l.tem_igual ? std::u16string(l.chave) + u"=" + std::u16string(l.valor)
                                      : u"!" + std::u16string(l.chave));
+    }
     EXPECT_EQ(linhas, (std::vector<std::u16string>{u"Name=Copa de Inverno", u"name=segunda ignorada",
                                                    u"aspas=\"entre aspas\"", u"simples='x'", u"mistas=\"x'",
                                                    u"so_uma=\"", u"vazia=", u"; comentario=nao e comentario",
@@ -169,8 +170,9 @@ TEST_F(Arquivo_Ini_Teste, Linhas_E_Chaves_Em_Ordem_Do_Arquivo) {
 
 TEST(Arquivo_Ini, Secao_Sem_Corte_De_4096) {
     std::string arquivo = "[pilots]\r\n";
-    for (int i = 1; i <= 5000; ++i)
+    for (int i = 1; i <= 5000; ++i) {
         arquivo += std::to_string(i) + "=Piloto " + std::to_string(i) + "\r\n";
+    }
     const Arquivo_Ini ini = Arquivo_Ini::De_Bytes(arquivo);
     const auto linhas = ini.Linhas(u"pilots");
     ASSERT_EQ(linhas.size(), 5000u);

@@ -52,8 +52,9 @@ std::string Medias(const std::string& valor) {
 }
 std::string Fendas_No_Primeiro_Heat(int n) {
     std::string arquivo = MINIMO + "[race_1_1]\n";
-    for (int t = 1; t <= n; ++t)
+    for (int t = 1; t <= n; ++t) {
         arquivo += "slot_" + std::to_string(t) + "_laps=1\n";
+    }
     return arquivo;
 }
 
@@ -181,8 +182,9 @@ TEST(Ler_Corrida, Evento_Tipico) {
     EXPECT_FLOAT_EQ(ana.Media_Voltas, 25.5f);
     EXPECT_EQ(ana.Correcao, 0);
     EXPECT_EQ(ana.Corrida, 0);
-    for (int f = 2; f < MAX_FENDAS; ++f)
+    for (int f = 2; f < MAX_FENDAS; ++f) {
         EXPECT_EQ(ana.Melhor[f], 0u) << f;
+    }
     const SDados& bruno = m.Dados.at(0).at(9);
     EXPECT_EQ(bruno.Entrada, 1);
     EXPECT_EQ(bruno.Penalidades[0], 2);
@@ -425,8 +427,9 @@ TEST(Ler_Corrida, Utf16_E_Cp1252) {
     std::string utf16 = "\xFF\xFE";
     for (const char16_t c :
          u"[config]\r\nname=Copa\r\ndate=1\r\n[races]\r\n1=F\r\n[pilots]\r\n7=João €\r\n") {
-        if (c == 0)
+        if (c == 0) {
             break;
+        }
         utf16 += static_cast<char>(c & 0xFF);
         utf16 += static_cast<char>(c >> 8);
     }

@@ -20,12 +20,13 @@ int Fenda_Na_Bateria(int e, int j, int k, int fendas) {
     int b = (n >= 0 && n % 2 == 1) ? -2 : 2;
     for (int i = 0; i < j; ++i) {
         if (b > 0) {
-            if (n < 0)
+            if (n < 0) {
                 n += 1;
-            else if (n + 2 > fendas - 1)
+            } else if (n + 2 > fendas - 1) {
                 n = fendas % 2 == 0 ? fendas - 1 : fendas - 2, b = -2;
-            else
+            } else {
                 n += 2;
+            }
         } else if (n == 1) {
             n = -k, b = 2;
         } else {
@@ -40,14 +41,16 @@ TEST(Fenda_Na_Bateria_Referencia, Exemplos) {
     const int esperado[3][5] = {{0, 2, 3, 1, -1}, {1, -1, 0, 2, 3}, {-1, 0, 2, 3, 1}};
     const int entradas[3] = {0, 1, -1};
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 5; ++j)
+        for (int j = 0; j < 5; ++j) {
             EXPECT_EQ(Fenda_Na_Bateria(entradas[i], j, 1, 4) >= 0 ? Fenda_Na_Bateria(entradas[i], j, 1, 4)
                                                                   : -1,
                       esperado[i][j]);
+        }
     }
     const int cinco[5] = {0, 2, 4, 3, 1};
-    for (int j = 0; j < 5; ++j)
+    for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(Fenda_Na_Bateria(0, j, 0, 5), cinco[j]);
+    }
 }
 
 class Rodizio : public testing::TestWithParam<std::tuple<int, int>> {};
@@ -75,8 +78,9 @@ TEST_P(Rodizio, Baterias_Seguem_O_Rodizio) {
     for (const auto& [piloto, d] : dados) {
         for (int j = 0; j < baterias; ++j) {
             const int f = Fenda_Na_Bateria(d.Entrada, j, k, fendas);
-            if (f < 0)
+            if (f < 0) {
                 continue;
+            }
             std::string secao = "race_1_" + std::to_string(j + 1);
             std::string chave = "slot_" + std::to_string(f + 1) + "_pilot_number";
             EXPECT_EQ(ini.Inteiro(std::u16string(secao.begin(), secao.end()),
@@ -84,8 +88,9 @@ TEST_P(Rodizio, Baterias_Seguem_O_Rodizio) {
                       piloto)
                 << "bateria " << j + 1 << " fenda " << f + 1;
         }
-        for (int f = 0; f < fendas; ++f)
+        for (int f = 0; f < fendas; ++f) {
             EXPECT_GE(d.Voltas[f], 20) << "piloto " << piloto << " fenda " << f + 1;
+        }
     }
     const std::string depois = "race_1_" + std::to_string(baterias + 1);
     EXPECT_FALSE(ini.Tem_Chaves(std::u16string(depois.begin(), depois.end())));
