@@ -1,6 +1,7 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
 #include "output/caminhos.h"
+#include "politicas/controles.h"
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using emscripten::val;
@@ -78,25 +80,54 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     return resultado;
 }
 
+// The check boxes by their names in JavaScript.
+constexpr std::pair<const char*, bool SOpcoes::*> CAMPOS_OPCOES[] = {
+    {"voltas", &SOpcoes::Volta},      {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
+    {"melhores", &SOpcoes::Melhor},   {"medias", &SOpcoes::Media},
+    {"tomada", &SOpcoes::Tomada},     {"timePenalty", &SOpcoes::Time_Penalti},
+    {"correcao", &SOpcoes::Correcao}, {"progressao", &SOpcoes::Progressao},
+};
+
 // The window's check boxes: each option the object leaves out keeps its initial state.
 SOpcoes Opcoes_De(const val& objeto) {
     SOpcoes opcoes;
     if (objeto.isUndefined() || objeto.isNull()) {
         return opcoes;
     }
-    const std::pair<const char*, bool SOpcoes::*> campos[] = {
-        {"voltas", &SOpcoes::Volta},      {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
-        {"melhores", &SOpcoes::Melhor},   {"medias", &SOpcoes::Media},
-        {"tomada", &SOpcoes::Tomada},     {"timePenalty", &SOpcoes::Time_Penalti},
-        {"correcao", &SOpcoes::Correcao}, {"progressao", &SOpcoes::Progressao},
-    };
-    for (const auto& [nome, campo] : campos) {
+    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
         const val valor = objeto[nome];
         if (!valor.isUndefined()) {
             opcoes.*campo = valor.as<bool>();
         }
     }
     return opcoes;
+}
+
+val Objeto_De(const SOpcoes& opcoes) {
+    val objeto = val::object();
+    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
+        objeto.set(nome, opcoes.*campo);
+    }
+    return objeto;
+}
+
+// The boxes as they start.
+val Js_Opcoes_Iniciais() {
+    return Objeto_De(SOpcoes{});
+}
+
+// Which controls answer, for {carregada, semTomada, opcoes}: {pagina, imagem, opcoes}.
+val Js_Controles(const val& estado) {
+    SEstado_Controles e;
+    e.carregada = estado["carregada"].as<bool>();
+    e.sem_tomada = estado["semTomada"].as<bool>();
+    e.opcoes = Opcoes_De(estado["opcoes"]);
+    const SControles controles = Controles_Habilitados(e);
+    val resultado = val::object();
+    resultado.set("pagina", controles.navegador);
+    resultado.set("imagem", controles.imagem);
+    resultado.set("opcoes", Objeto_De(controles.opcoes));
+    return resultado;
 }
 
 val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
@@ -129,4 +160,6 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("pagina", &Js_Pagina);
     emscripten::function("nomeArquivo", &Js_Nome_Arquivo);
     emscripten::function("versao", &Js_Versao);
+    emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
+    emscripten::function("controles", &Js_Controles);
 }

@@ -45,13 +45,17 @@ TEST_F(Exportador, AjudaEmPortugues) {
                               "--voltas",
                               "--sem-voltas",
                               "--voltas-por-fenda",
+                              "--sem-voltas-por-fenda",
                               "--melhores",
                               "--sem-melhores",
                               "--medias",
+                              "--sem-medias",
                               "--tomada",
                               "--sem-tomada",
                               "--time-penalty",
+                              "--sem-time-penalty",
                               "--correcao",
+                              "--sem-correcao",
                               "--progressao",
                               "--sem-progressao",
                               "--indice"}) {
@@ -59,6 +63,20 @@ TEST_F(Exportador, AjudaEmPortugues) {
         ASSERT_NE(onde, std::string::npos) << opcao << " fora de ordem em:\n" << exportar.saida;
         antes = onde;
     }
+    // "(padrão)" on the side each check box of the window starts on.
+    for (const char* padrao : {"--voltas ", "--sem-voltas-por-fenda ", "--melhores ", "--sem-medias ",
+                               "--tomada ", "--sem-time-penalty ", "--sem-correcao ", "--progressao "}) {
+        const std::size_t onde = exportar.saida.find(std::string("  ") + padrao);
+        ASSERT_NE(onde, std::string::npos) << padrao;
+        const std::string linha = exportar.saida.substr(onde, exportar.saida.find('\n', onde) - onde);
+        EXPECT_NE(linha.find("(padrão)"), std::string::npos) << linha;
+    }
+    std::size_t padroes = 0;
+    for (std::size_t onde = 0; (onde = exportar.saida.find("(padrão)\n", onde)) != std::string::npos;
+         ++onde) {
+        ++padroes;
+    }
+    EXPECT_EQ(padroes, 8u) << exportar.saida;
     EXPECT_NE(exportar.saida.find("Mostra esta ajuda"), std::string::npos);
 }
 

@@ -154,3 +154,23 @@ test('uma carga que falha apaga a anterior', () => {
   const pagina = Buffer.from(g.pagina(-1, {}, true)).toString('latin1');
   assert.ok(pagina.includes('Arquivo :  (Versão 3.4.1)'), pagina.slice(-200));
 });
+
+test('opcoesIniciais e controles: as caixas da janela pelos nomes da página', () => {
+  assert.deepEqual(g.opcoesIniciais(), {
+    voltas: true, voltasPorFenda: false, melhores: true, medias: false,
+    tomada: true, timePenalty: false, correcao: false, progressao: true,
+  });
+  const nenhuma = { voltas: false, voltasPorFenda: false, melhores: false, medias: false,
+    tomada: false, timePenalty: false, correcao: false, progressao: false };
+  assert.deepEqual(g.controles({ carregada: false, semTomada: false, opcoes: g.opcoesIniciais() }),
+    { pagina: false, imagem: false, opcoes: nenhuma });
+  // Without a lap-map box the columns on it go; without laps, the laps per lane.
+  assert.deepEqual(g.controles({ carregada: true, semTomada: false, opcoes: { voltas: false, melhores: false } }), {
+    pagina: true, imagem: true, opcoes: { ...nenhuma, voltas: true, melhores: true, medias: true, progressao: true },
+  });
+  assert.deepEqual(g.controles({ carregada: true, semTomada: true, opcoes: {} }), {
+    pagina: true, imagem: true,
+    opcoes: { voltas: true, voltasPorFenda: true, melhores: true, medias: true, tomada: false, timePenalty: true,
+      correcao: true, progressao: true },
+  });
+});

@@ -69,18 +69,18 @@
     return valores;
   }
 
+  // The core decides which controls answer; before the module is there, none but "Abrir Corrida"
+  // (as the page starts).
   function atualizarControles() {
-    const carregada = estado.carregada;
-    const algumMapa = CK.voltas.checked || CK.melhores.checked || CK.medias.checked;
-    BT_Baixar.disabled = !carregada;
-    BT_Imagem.disabled = !carregada;
-    for (const nome of ['voltas', 'melhores', 'medias', 'progressao']) {
-      CK[nome].disabled = !carregada;
+    if (!gerador) {
+      return;
     }
-    CK.voltasPorFenda.disabled = !(carregada && CK.voltas.checked);
-    CK.tomada.disabled = !(carregada && algumMapa && !estado.semTomada);
-    CK.timePenalty.disabled = !(carregada && algumMapa);
-    CK.correcao.disabled = !(carregada && algumMapa);
+    const controles = gerador.controles({ carregada: estado.carregada, semTomada: estado.semTomada, opcoes: opcoes() });
+    BT_Baixar.disabled = !controles.pagina;
+    BT_Imagem.disabled = !controles.imagem;
+    for (const [nome, caixaOpcao] of Object.entries(CK)) {
+      caixaOpcao.disabled = !controles.opcoes[nome];
+    }
   }
 
   function escreverNoQuadro(texto) {
@@ -328,6 +328,9 @@
   const splash = $('Form_Splash');
   geradorPronto.then((g) => {
     gerador = g;
+    for (const [nome, marcada] of Object.entries(g.opcoesIniciais())) {
+      CK[nome].checked = marcada;
+    }
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
   });
