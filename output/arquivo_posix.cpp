@@ -1,6 +1,7 @@
 #include "output/arquivo.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -47,14 +48,14 @@ int Gravar_Tudo(int descritor, std::string_view bytes) {
     return 0;
 }
 
-// A name of the same folder that nobody else is using.
+// A name of the same folder that nobody else is using, short whatever the target's length (a name
+// cut to the system's limit must still have room for its twin).
 int Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
     std::random_device semente;
-    std::mt19937_64 sorteio(semente());
+    std::mt19937_64 sorteio((static_cast<std::uint64_t>(semente()) << 32) ^ semente());
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         temporario = alvo;
-        temporario.replace_filename("." + alvo.filename().string() + "." +
-                                    std::to_string(sorteio() % 1000000000) + ".tmp");
+        temporario.replace_filename(Nome_Temporario(sorteio()));
         const int descritor = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descritor >= 0 || errno != EEXIST) {
             return descritor;

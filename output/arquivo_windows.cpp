@@ -2,6 +2,7 @@
 
 #include "race/texto.h"
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -95,14 +96,14 @@ DWORD Gravar_Tudo(HANDLE arquivo, std::string_view bytes) {
     return ERROR_SUCCESS;
 }
 
-// A name of the same folder that nobody else is using.
+// A name of the same folder that nobody else is using, short whatever the target's length (a name
+// cut to the system's limit must still have room for its twin).
 HANDLE Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
     std::random_device semente;
-    std::mt19937_64 sorteio(semente());
+    std::mt19937_64 sorteio((static_cast<std::uint64_t>(semente()) << 32) ^ semente());
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         temporario = alvo;
-        temporario.replace_filename(L"." + alvo.filename().wstring() + L"." +
-                                    std::to_wstring(sorteio() % 1000000000) + L".tmp");
+        temporario.replace_filename(Nome_Temporario(sorteio()));
         const HANDLE arquivo = CreateFileW(temporario.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (arquivo != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {

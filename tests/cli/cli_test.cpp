@@ -208,6 +208,25 @@ TEST_F(Exportador, NomeDeCorridaNaoEscolheAPasta) {
     EXPECT_TRUE(fs::exists(pasta.Caminho() / "e_.._Final 1_2.htm"));
 }
 
+// A view word of 300 letters: the name is cut to 255 bytes, and the page is written under it.
+TEST_F(Exportador, NomeCortadoEm255BytesEGravado) {
+    std::string texto = Simular_Evento(SParametros_Evento{});
+    const std::string linha = "3=Final\r\n";
+    const auto onde = texto.find(linha);
+    ASSERT_NE(onde, std::string::npos);
+    texto.replace(onde, linha.size(), "3=" + std::string(300, 'F') + "\r\n");
+    const fs::path arquivo = pasta.Caminho() / "e.ini";
+    Gravar(arquivo, texto);
+    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    const fs::path pagina = pasta.Caminho() / ("e_" + std::string(249, 'F') + ".htm");
+    EXPECT_NE(e.saida.find(Impresso(pagina) + "\n"), std::string::npos) << e.saida;
+    EXPECT_NE(Ler(pagina).find(std::string(300, 'F')), std::string::npos);
+    for (const auto& entrada : fs::directory_iterator(pasta.Caminho())) {
+        EXPECT_NE(entrada.path().extension(), ".tmp") << entrada.path();
+    }
+}
+
 TEST_F(Exportador, ArquivoInvalido) {
     const fs::path lixo = pasta.Caminho() / "lixo.ini";
     Gravar(lixo, "isto não é um evento\n");

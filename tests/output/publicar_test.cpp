@@ -69,6 +69,18 @@ TEST(Gravar_Arquivo, SubstituiOArquivoInteiroSemDeixarRastro) {
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
 }
 
+// A name at the systems' limit of 255 bytes is replaced like any other: its temporary twin is short.
+TEST(Gravar_Arquivo, NomeDe255Bytes) {
+    Pasta_Teste pasta;
+    const std::string nome = std::string(251, 'n') + ".htm";
+    const auto caminho = pasta.Caminho() / nome;
+    std::ofstream(caminho) << "antiga";
+    const SPublicacao p = Gravar_Arquivo(caminho, "nova");
+    EXPECT_TRUE(p.gravado) << p.erro;
+    EXPECT_EQ(Ler(caminho), "nova");
+    EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{nome});
+}
+
 // Refused by name and never opened: opening a FIFO for writing would wait for a reader forever, and
 // a device would take the bytes.
 TEST_P(AlvoQueNaoEArquivo, ERecusadoSemSerAberto) {
