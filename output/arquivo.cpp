@@ -21,3 +21,12 @@ std::string Nome_Temporario(std::uint64_t sorteio) {
     }
     return nome;
 }
+
+SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_view bytes) {
+    Lote_Gravacao lote;
+    const SGravacao preparada = lote.Preparar(caminho, bytes);
+    if (!preparada.gravado) {
+        return preparada;
+    }
+    return lote.Concluir().front();
+}
