@@ -1,6 +1,8 @@
 // Load a large event and write every page of every view, in both variants: what one export costs
 // in time, in allocations and in memory held at the peak.
 #include "bench/memoria.h"
+#include "cli/exportacao.h"
+#include "output/arquivo.h"
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/texto.h"
@@ -15,8 +17,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -116,6 +120,58 @@ void BM_Paginas_Evento_Grande(benchmark::State& estado) {
         static_cast<double>(alocacoes_total) / static_cast<double>(estado.iterations());
 }
 BENCHMARK(BM_Paginas_Evento_Grande)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the safe writes cost: examples/grande.ini exported as the exporter does it (13 pages, one
+// batch), flushed to the disk and not flushed at all, and with each page flushed on its own as a
+// single replacement does. Wall time, in a folder on disk beside the benchmark: the flush waits for
+// the disk, not for the processor. The modes take turns in each iteration, so a busy moment of the
+// machine falls on all of them.
+void BM_Descarga_Exportacao_Grande(benchmark::State& estado) {
+    const fs::path pasta = fs::path(GR_DIR_BENCH) / ("gr-descarga-" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    SArgumentos argumentos;
+    argumentos.arquivo = (fs::path(GR_DIR_EXEMPLOS) / "grande.ini").string();
+    argumentos.pasta = pasta.string();
+    SModelo modelo;
+    if (Carregar_Corrida(modelo, Texto_De(argumentos.arquivo)).estado != SCarga::Estado::Carregado) {
+        estado.SkipWithError("grande.ini não carregou");
+        return;
+    }
+    std::ostringstream erros;
+    const auto medir = [&](auto&& exportar) {
+        const auto inicio = std::chrono::steady_clock::now();
+        exportar();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    };
+    double com = 0, sem = 0, por_pagina = 0;
+    int paginas = 0;
+    for (auto _ : estado) {
+        argumentos.descarga = Descarga::Em_Disco;
+        com += medir(
+            [&] { paginas = Gravar_Versao(modelo, argumentos, SAtualizacao{}, erros, nullptr).paginas; });
+        argumentos.descarga = Descarga::Nenhuma;
+        sem += medir([&] { Gravar_Versao(modelo, argumentos, SAtualizacao{}, erros, nullptr); });
+        por_pagina += medir([&] {
+            for (const int32_t visao : Visoes_Dos_Botoes(Botoes_Visao(modelo))) {
+                Gerar_Visao_Em(modelo, visao, true, argumentos.opcoes,
+                               pasta / ("p" + std::to_string(visao) + ".htm"));
+            }
+        });
+    }
+    if (!erros.str().empty()) {
+        estado.SkipWithError(erros.str().c_str());
+    }
+    std::error_code erro;
+    fs::remove_all(pasta, erro);
+    const auto n = static_cast<double>(estado.iterations());
+    estado.counters["paginas"] = paginas;
+    estado.counters["lote_ms"] = com / n;
+    estado.counters["sem_descarga_ms"] = sem / n;
+    estado.counters["por_pagina_ms"] = por_pagina / n;
+    estado.counters["razao_lote"] = com / sem;
+    estado.counters["razao_por_pagina"] = por_pagina / sem;
+}
+BENCHMARK(BM_Descarga_Exportacao_Grande)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Cost against the event's size: an 8-lane event of N pilots in N/8 semi-finals and 2 finals,
 // loaded and every view's page made in memory. Going from 1024 to 4096 pilots should cost about
