@@ -2,6 +2,7 @@
 // page and the spreadsheet, as the exporter's campeonato does; time, allocations and heap peak.
 #include "bench/memoria.h"
 #include "championship/campeonato.h"
+#include "championship/etapas.h"
 #include "output/campeonato.h"
 #include "race/texto.h"
 #include "tools/simulador.h"

@@ -113,5 +113,5 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
             acompanhamento.Atualizar();
         }
     }
-    return SAIDA_OK;
+    return Status(Saida::Ok);
 }

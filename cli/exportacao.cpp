@@ -62,7 +62,7 @@ public:
 private:
     void Falhou(const fs::path& destino, const std::string& erro) {
         Relatar_Falha_Gravacao(destino, erro, erros_);
-        gravacao_.status = SAIDA_GRAVACAO;
+        gravacao_.status = Saida::Gravacao;
     }
 
     SVersao_Gravada& gravacao_;
@@ -104,7 +104,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     SVersao_Gravada gravacao;
     const fs::path pasta = Pasta_Saida(argumentos);
     if (!argumentos.pasta.empty() && !Criar_Pasta_Saida(pasta, erros)) {
-        gravacao.status = SAIDA_GRAVACAO;
+        gravacao.status = Saida::Gravacao;
         return gravacao;
     }
     const std::function<void(const fs::path&)> listar = [lista](const fs::path& escrito) {
@@ -172,7 +172,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             Gravar_Imagens(imagens, erros, std::chrono::seconds(argumentos.limite_png));
         for (std::size_t i = 0; i < imagens.size(); ++i) {
             if (!gravadas[i]) {
-                gravacao.status = SAIDA_GRAVACAO;
+                gravacao.status = Saida::Gravacao;
                 continue;
             }
             gravacao.escritos.push_back(imagens[i].imagem);
@@ -185,7 +185,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     // The scripts before the index, and the status last: what it announces is already there.
     const fs::path scripts = pasta / Caminho_De(Pasta_Scripts_Indice);
     if (!Criar_Pasta_Saida(scripts, erros)) {
-        gravacao.status = SAIDA_GRAVACAO;
+        gravacao.status = Saida::Gravacao;
         return gravacao;
     }
     Lote indice(gravacao, erros, listar, argumentos.descarga);

@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
-enum Saida : int { SAIDA_OK = 0, SAIDA_GRAVACAO = 1, SAIDA_INVALIDO = 2 };
+// The exporter's exit status.
+enum class Saida : int { Ok = 0, Gravacao = 1, Invalido = 2 };
+constexpr int Status(Saida saida) {
+    return static_cast<int>(saida);
+}
 
 struct SArgumentos {
     std::string arquivo;
@@ -29,7 +33,7 @@ struct SArgumentos {
 };
 
 struct SVersao_Gravada {
-    int status = SAIDA_OK;
+    Saida status = Saida::Ok;
     int paginas = 0;                              // view pages written
     std::vector<std::filesystem::path> escritos;  // every file written, index and scripts included
     std::vector<std::filesystem::path> previstos; // every file this version has, written or not

@@ -2,6 +2,7 @@
 // window, through the same load and page code the window uses; exportar once, acompanhar again at
 // every change of the file.
 #include "championship/campeonato.h"
+#include "championship/etapas.h"
 #include "cli/acompanhar.h"
 #include "cli/exportacao.h"
 #include "cli/plataforma.h"
@@ -10,6 +11,7 @@
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/texto.h"
+#include "report/versao.h"
 
 #include <CLI/CLI.hpp>
 
@@ -132,12 +134,12 @@ int Exportar(const SArgumentos& a) {
     const SCarga carga = Carregar_Corrida(modelo, De_Utf8(a.arquivo));
     if (carga.estado != SCarga::Estado::Carregado) {
         std::cerr << carga.erro << "\n";
-        return SAIDA_INVALIDO;
+        return Status(Saida::Invalido);
     }
     for (const std::string& aviso : carga.avisos) {
         std::cerr << "Erro: " << aviso << "\n";
     }
-    return Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout).status;
+    return Status(Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout).status);
 }
 
 struct SArgumentos_Campeonato {
@@ -210,7 +212,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     const SEtapas etapas = Carregar_Etapas(arquivos);
     if (!etapas.Erro.empty()) {
         std::cerr << "Erro: " << etapas.Erro << "\n";
-        return SAIDA_INVALIDO;
+        return Status(Saida::Invalido);
     }
     for (const std::string& aviso : etapas.Avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
@@ -229,18 +231,18 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     const std::filesystem::path pasta =
         a.pasta.empty() ? Pasta_Campeonato(arquivos) : Caminho_Do_Argumento(a.pasta);
     if (!a.pasta.empty() && !Criar_Pasta_Saida(pasta, std::cerr)) {
-        return SAIDA_GRAVACAO;
+        return Status(Saida::Gravacao);
     }
-    int status = SAIDA_OK;
+    Saida status = Saida::Ok;
     for (const SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
         if (publicacao.gravado) {
             std::cout << Impresso(publicacao.caminho) << "\n";
         } else {
             Relatar_Falha_Gravacao(publicacao.caminho, publicacao.erro, std::cerr);
-            status = SAIDA_GRAVACAO;
+            status = Saida::Gravacao;
         }
     }
-    return status;
+    return Status(status);
 }
 
 } // namespace
@@ -294,7 +296,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "Erro nos argumentos: " << Traduzir_Erro(e.what())
                   << "\nUse --help para ver as opções.\n";
-        return SAIDA_INVALIDO;
+        return Status(Saida::Invalido);
     }
     if (comando_acompanhar->parsed()) {
         return Acompanhar(acompanhar, std::cout, std::cerr);

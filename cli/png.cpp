@@ -1,8 +1,9 @@
 #include "cli/png.h"
 
 #include "cli/exportacao.h"
-#include "cli/png_protocolo.h"
 #include "cli/processo.h"
+#include "output/imagem.h"
+#include "race/texto.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -13,8 +14,9 @@ namespace {
 
 constexpr const char* RENDERIZADOR = "gerador-relatorio-png";
 
-bool Comeca_Com_Algum(const std::string& linha, const std::string_view (&inicios)[2]) {
-    return linha.starts_with(inicios[0]) || linha.starts_with(inicios[1]);
+// The renderer's answer of either kind, for a picture or a document.
+bool Comeca_Com_Algum(const std::string& linha, std::string_view (*resposta)(Tipo_Imagem)) {
+    return linha.starts_with(resposta(Tipo_Imagem::Png)) || linha.starts_with(resposta(Tipo_Imagem::Pdf));
 }
 
 // A renderer still answering reports a page past its time itself; one that is not is ended this
@@ -29,7 +31,7 @@ std::filesystem::path Renderizador() {
 
 void Falhar(const SImagem& imagem, const std::string& motivo, std::ostream& erros) {
     const std::string nome = Impresso(imagem.imagem);
-    erros << RESPOSTA_NAO_GRAVADA[Tipo_De_Saida(nome)] << nome << ": " << motivo << "\n";
+    erros << Resposta_Nao_Gravada(Tipo_De_Saida(Texto_De(imagem.imagem))) << nome << ": " << motivo << "\n";
 }
 
 } // namespace
@@ -54,7 +56,7 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
     std::vector<std::string> ambiente;
     if (const char* plataforma = std::getenv("QT_QPA_PLATFORM");
         plataforma == nullptr || *plataforma == '\0') {
-        ambiente.emplace_back("QT_QPA_PLATFORM=offscreen");
+        ambiente.emplace_back(std::string("QT_QPA_PLATFORM=") + PLATAFORMA_RENDERIZADOR);
     }
 
     std::size_t proxima = 0;
@@ -99,9 +101,9 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
                 break;
             }
             respondeu = true;
-            if (Comeca_Com_Algum(linha, RESPOSTA_GRAVADA)) {
+            if (Comeca_Com_Algum(linha, Resposta_Gravada)) {
                 gravadas[proxima] = true;
-            } else if (Comeca_Com_Algum(linha, RESPOSTA_NAO_GRAVADA)) {
+            } else if (Comeca_Com_Algum(linha, Resposta_Nao_Gravada)) {
                 erros << linha << "\n";
             } else {
                 Falhar(imagem, std::string("resposta inesperada do programa ") + RENDERIZADOR + ": " + linha,

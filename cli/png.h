@@ -2,6 +2,8 @@
 // the window program, so the exporter itself stays free of Qt.
 #pragma once
 
+#include "output/imagem.h"
+
 #include <chrono>
 #include <filesystem>
 #include <iosfwd>
@@ -12,9 +14,6 @@ struct SImagem {
     std::filesystem::path pagina; // an .htm page already written
     std::filesystem::path imagem; // the .png or .pdf to write beside it; the extension decides
 };
-
-// How long loading and drawing one page may take.
-inline constexpr std::chrono::seconds LIMITE_IMAGEM{60};
 
 // Renders every page into its picture or document, each within `limite`. Returns, in order, whether each was
 // written; each one that was not is named on `erros` with its reason, one line each. A renderer

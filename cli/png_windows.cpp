@@ -1,7 +1,8 @@
 #include "cli/png.h"
 
 #include "cli/exportacao.h"
-#include "cli/png_protocolo.h"
+#include "output/imagem.h"
+#include "race/texto.h"
 
 #include <ostream>
 #include <string>
@@ -17,7 +18,8 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
                                  std::chrono::seconds) {
     for (const SImagem& imagem : imagens) {
         const std::string texto = Impresso(imagem.imagem);
-        erros << RESPOSTA_NAO_GRAVADA[Tipo_De_Saida(texto)] << texto << ": " << Motivo_Sem_Imagens() << "\n";
+        erros << Resposta_Nao_Gravada(Tipo_De_Saida(Texto_De(imagem.imagem))) << texto << ": "
+              << Motivo_Sem_Imagens() << "\n";
     }
     return std::vector<bool>(imagens.size(), false);
 }

@@ -116,19 +116,17 @@ std::u16string Palavra_Arquivo(std::u16string_view palavra) {
     return saida;
 }
 
-std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao, int tipo) {
-    if (tipo == SAIDA_TEMPORARIA) {
-        return Texto_De(Pasta_Temporaria() / "sc_tmp.htm");
-    }
-    if (tipo != SAIDA_HTML && tipo != SAIDA_PNG) {
-        return {};
+std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao,
+                             Tipo_Saida tipo) {
+    if (tipo == Tipo_Saida::Temporaria) {
+        return Texto_De(Pasta_Temporaria() / ARQUIVO_TRABALHO);
     }
     // The folder as given, then the file's name without its extension.
     std::u16string caminho(arquivo.substr(0, arquivo.size() - Nome_Do_Arquivo(arquivo).size()));
     caminho += Radical(arquivo);
     caminho += u'_';
     caminho += Palavra_Arquivo(Nome_Visao(modelo, visao));
-    caminho += tipo == SAIDA_HTML ? u".htm" : u".png";
+    caminho += tipo == Tipo_Saida::Html ? u".htm" : u".png";
     return caminho;
 }
 

@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
-enum Tipo_Saida : int { SAIDA_TEMPORARIA = 0, SAIDA_HTML = 1, SAIDA_PNG = 2 };
+enum class Tipo_Saida { Temporaria, Html, Png };
+
+// The working page's name, in its private folder.
+inline constexpr const char* ARQUIVO_TRABALHO = "sc_tmp.htm";
 
 // The view's word made fit for a file name on every system the pages are copied to: characters
 // that are not allowed in one or that would change the path (/ \ : * ? " < > |, control
@@ -22,10 +25,10 @@ std::u16string Palavra_Arquivo(std::u16string_view palavra);
 // std::filesystem::filesystem_error when it cannot be made or is not safely ours.
 std::filesystem::path Pasta_Temporaria();
 
-// Path of the output file of a view: the working page for SAIDA_TEMPORARIA, else the race file's
-// path with its extension replaced by "_" + the view's word + ".htm" or ".png". Empty for any
-// other kind.
-std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao, int tipo);
+// Path of the output file of a view: the working page for Tipo_Saida::Temporaria, else the race
+// file's path with its extension replaced by "_" + the view's word + ".htm" or ".png".
+std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao,
+                             Tipo_Saida tipo);
 
 // The longest file name most file systems take, in bytes of UTF-8.
 inline constexpr std::size_t MAX_BYTES_NOME = 255;

@@ -1,4 +1,4 @@
-// A championship's side of the files: loading its stages and writing its page and spreadsheet.
+// A championship's side of the files: where they go, and writing its page and spreadsheet.
 #pragma once
 
 #include "championship/campeonato.h"
@@ -7,15 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-struct SEtapas {
-    std::vector<SModelo> Modelos;    // one per stage, in order, when every stage loaded
-    std::string Erro;                // UTF-8; empty when every stage loaded, else names the file
-    std::vector<std::string> Avisos; // phase messages (UTF-8), each naming its stage
-};
-
-// Loads each stage as the window loads a race file, and stops at the first one that does not load.
-SEtapas Carregar_Etapas(const std::vector<std::u16string>& arquivos);
 
 // Where the championship's files go unless asked otherwise: the folder of the last stage.
 std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquivos);

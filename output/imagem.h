@@ -1,33 +1,30 @@
-// What the page renderer (gerador-relatorio-png) answers the exporter: one line per page, as soon
-// as it is done, "<written><file>" or "<not written><file>: <reason>". Both programs take the
-// words from here, so neither can drift from the other.
+// Pictures and PDF documents of pages, drawn by the renderer (gerador-relatorio-png) for the
+// exporter and by the window itself: what they are, how long one may take, and what the renderer
+// answers, one line per page as soon as it is done, "<written><file>" or "<not written><file>:
+// <reason>". Every program takes these from here, so none can drift from the others.
 #pragma once
 
-#include <cstddef>
+#include <chrono>
 #include <string>
 #include <string_view>
 
-// Index 0 for a PNG picture, 1 for a PDF document.
-inline constexpr std::string_view RESPOSTA_GRAVADA[] = {"Imagem gravada: ", "Documento PDF gravado: "};
-inline constexpr std::string_view RESPOSTA_NAO_GRAVADA[] = {"Erro: imagem não gravada: ",
-                                                            "Erro: documento PDF não gravado: "};
+enum class Tipo_Imagem { Png, Pdf };
 
-// 1 when the output's name ends in ".pdf" (any letter case): a document; 0: a picture.
-inline std::size_t Tipo_De_Saida(std::string_view nome) {
-    constexpr std::string_view pdf = ".pdf";
-    if (nome.size() < pdf.size()) {
-        return 0;
-    }
-    for (std::size_t i = 0; i < pdf.size(); ++i) {
-        char c = nome[nome.size() - pdf.size() + i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != pdf[i]) {
-            return 0;
-        }
-    }
-    return 1;
+// A name ending in ".pdf" (any letter case) asks for a document; any other, for a picture.
+Tipo_Imagem Tipo_De_Saida(std::u16string_view nome);
+
+// How long loading a page and drawing its picture may take, unless told otherwise: an engine that
+// never answers must not hold the window or the exporter for ever.
+inline constexpr std::chrono::seconds LIMITE_IMAGEM{60};
+
+// The renderer draws without a screen unless QT_QPA_PLATFORM names one.
+inline constexpr const char* PLATAFORMA_RENDERIZADOR = "offscreen";
+
+inline std::string_view Resposta_Gravada(Tipo_Imagem tipo) {
+    return tipo == Tipo_Imagem::Pdf ? "Documento PDF gravado: " : "Imagem gravada: ";
+}
+inline std::string_view Resposta_Nao_Gravada(Tipo_Imagem tipo) {
+    return tipo == Tipo_Imagem::Pdf ? "Erro: documento PDF não gravado: " : "Erro: imagem não gravada: ";
 }
 
 inline std::string Motivo_Tempo_Esgotado(long long segundos) {

@@ -19,10 +19,10 @@ SPublicacao Publicar_Visao(const SModelo& modelo, int32_t visao, bool para_naveg
     std::filesystem::path destino;
     try {
         destino = Caminho_De(Caminho_Saida(modelo, modelo.Arquivo_Corrida, visao,
-                                           para_navegador ? SAIDA_HTML : SAIDA_TEMPORARIA));
+                                           para_navegador ? Tipo_Saida::Html : Tipo_Saida::Temporaria));
     } catch (const std::filesystem::filesystem_error& e) {
         SPublicacao publicacao;
-        publicacao.caminho = e.path1() / "sc_tmp.htm";
+        publicacao.caminho = e.path1() / ARQUIVO_TRABALHO;
         publicacao.erro = e.what();
         return publicacao;
     }

@@ -362,21 +362,7 @@ std::optional<std::string> Ler_Arquivo_Corrida(std::u16string_view caminho) {
 }
 
 bool Extensao_Ini(std::u16string_view caminho) {
-    const std::u16string_view nome = Nome_Do_Arquivo(caminho);
-    const auto ponto = nome.rfind(u'.');
-    if (ponto == std::u16string_view::npos) {
-        return false;
-    }
-    const std::u16string_view extensao = nome.substr(ponto);
-    if (extensao.size() != 4) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (Dobrar(extensao[i]) != u".ini"[i]) {
-            return false;
-        }
-    }
-    return true;
+    return Tem_Extensao(caminho, u".ini");
 }
 
 SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes) {

@@ -124,3 +124,17 @@ char16_t Dobrar(char16_t c) {
     }
     return c;
 }
+
+bool Tem_Extensao(std::u16string_view caminho, std::u16string_view extensao) {
+    const std::u16string_view nome = Nome_Do_Arquivo(caminho);
+    const auto ponto = nome.rfind(u'.');
+    if (ponto == std::u16string_view::npos || nome.size() - ponto != extensao.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < extensao.size(); ++i) {
+        if (Dobrar(nome[ponto + i]) != Dobrar(extensao[i])) {
+            return false;
+        }
+    }
+    return true;
+}

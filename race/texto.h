@@ -20,6 +20,10 @@ std::u16string Texto_De(const std::filesystem::path& caminho);
 // and the ":" of a drive).
 std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho);
 
+// True when the path's extension (from the last "." of its file name) is `extensao` (".ini",
+// ".pdf"), in any letter case.
+bool Tem_Extensao(std::u16string_view caminho, std::u16string_view extensao);
+
 // A UTF-16 unit that is half of a character beyond U+FFFF.
 constexpr bool Surrogato(char16_t unidade) {
     return unidade >= 0xD800 && unidade <= 0xDFFF;

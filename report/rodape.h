@@ -3,10 +3,11 @@
 
 #include "race/modelo.h"
 #include "report/pagina.h"
+#include "report/versao.h"
 
 #include <string_view>
 
-inline constexpr std::string_view Versao_Programa = "Vers\xE3o 3.4.1"; // Windows-1252
+inline constexpr std::string_view Versao_Programa = "Vers\xE3o " GR_VERSAO; // Windows-1252
 inline constexpr std::string_view Data_Versao = "20/12/2024";
 
 void Gravar_Rodape(const SModelo& modelo, bool para_navegador, Pagina& pagina);

@@ -1,6 +1,8 @@
 // Pictures of the page on display in a web view.
 #pragma once
 
+#include "output/imagem.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QPointer>
@@ -23,10 +25,6 @@ struct SCaptura {
 
 // The pictures are as high as the rendered content plus this margin.
 inline constexpr int MARGEM_IMAGEM = 18;
-
-// How long loading a page and drawing its picture may take, unless told otherwise: an engine that
-// never answers must not hold the window or the exporter for ever.
-inline constexpr std::chrono::seconds LIMITE_PAGINA{60};
 
 // Asks the web engine for something answered later through a callback and waits for the answer,
 // at most `limite_ms`: pedir(callback) starts the request. A default T when none came in time.
@@ -62,7 +60,7 @@ int Ate(const QDeadlineTimer& prazo, int limite_ms = 5000);
 
 // Loads the page and waits until it is on display; false when it could not be loaded by `prazo`.
 bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url,
-                     QDeadlineTimer prazo = QDeadlineTimer(LIMITE_PAGINA));
+                     QDeadlineTimer prazo = QDeadlineTimer(LIMITE_IMAGEM));
 
 // Height in pixels of the rendered content of the page on display, -1 when it has no body. The
 // pages have no DOCTYPE, so the body stretches to the view: what is measured is its content.
@@ -72,4 +70,4 @@ int Altura_Conteudo(QWebEngineView& vista, int limite_ms = 5000);
 // its content plus MARGEM_IMAGEM, giving up at `prazo`. The view gets its size back whatever
 // happens.
 SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo,
-                         QDeadlineTimer prazo = QDeadlineTimer(LIMITE_PAGINA));
+                         QDeadlineTimer prazo = QDeadlineTimer(LIMITE_IMAGEM));

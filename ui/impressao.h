@@ -19,4 +19,4 @@ struct SImpressao {
 // Prints the page on display into `arquivo`. The print rules go in for the print and come out
 // again; the page's bytes and what the view shows do not change. Gives up at `prazo`.
 SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo,
-                        QDeadlineTimer prazo = QDeadlineTimer(LIMITE_PAGINA));
+                        QDeadlineTimer prazo = QDeadlineTimer(LIMITE_IMAGEM));

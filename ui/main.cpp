@@ -1,4 +1,5 @@
 // The desktop program: one instance per user, the main window, the splash.
+#include "report/versao.h"
 #include "ui/ambiente.h"
 #include "ui/dialogos.h"
 #include "ui/instancia.h"

@@ -5,7 +5,8 @@
 // "Erro: imagem não gravada: OUT: reason", "Documento PDF gravado: OUT" or "Erro: documento PDF não
 // gravado: OUT: reason" (the web engine talks on standard error). The exit status is 1 when
 // anything was not written.
-#include "cli/png_protocolo.h"
+#include "output/imagem.h"
+#include "report/versao.h"
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/impressao.h"
@@ -62,12 +63,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", PLATAFORMA_RENDERIZADOR);
     }
     Preparar_Motor_Web();
     QApplication aplicacao(argc, argv);
     QStringList argumentos = QApplication::arguments().mid(1);
-    std::chrono::seconds limite = LIMITE_PAGINA;
+    std::chrono::seconds limite = LIMITE_IMAGEM;
     if (argumentos.value(0) == QStringLiteral("--limite")) {
         bool ok = false;
         limite = std::chrono::seconds(argumentos.value(1).toInt(&ok));
@@ -89,14 +90,14 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < argumentos.size(); i += 2) {
         const QString pagina = QFileInfo(argumentos[i]).absoluteFilePath();
         const QString& saida = argumentos[i + 1];
-        const std::size_t tipo = Tipo_De_Saida(saida.toStdString());
+        const Tipo_Imagem tipo = Tipo_De_Saida(saida.toStdU16String());
         // Loading and drawing together.
         const QDeadlineTimer prazo(limite);
         bool gravada = false;
         QString erro;
         if (pagina != carregada && !Carregar_Pagina(*vista->vista, QUrl::fromLocalFile(pagina), prazo)) {
             erro = QStringLiteral("página não carregada: %1").arg(pagina);
-        } else if (carregada = pagina; tipo == 1) {
+        } else if (carregada = pagina; tipo == Tipo_Imagem::Pdf) {
             const SImpressao impressao = Imprimir_Pdf(*vista->vista, saida, prazo);
             gravada = impressao.gravado;
             erro = impressao.erro;
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
             erro = captura.erro;
         }
         if (gravada) {
-            Responder(Texto(RESPOSTA_GRAVADA[tipo]) + saida);
+            Responder(Texto(Resposta_Gravada(tipo)) + saida);
             continue;
         }
         if (prazo.hasExpired()) {
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
         carregada.clear();
         vista.reset();
         vista = std::make_unique<SVista>();
-        Responder(Texto(RESPOSTA_NAO_GRAVADA[tipo]) + saida + QStringLiteral(": ") + erro);
+        Responder(Texto(Resposta_Nao_Gravada(tipo)) + saida + QStringLiteral(": ") + erro);
         estado = 1;
     }
     return estado;

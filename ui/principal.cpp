@@ -1,9 +1,10 @@
 #include "ui/principal.h"
 
+#include "championship/etapas.h"
 #include "championship/pagina_campeonato.h"
-#include "cli/png_protocolo.h"
 #include "output/caminhos.h"
 #include "output/campeonato.h"
+#include "output/imagem.h"
 #include "output/publicar.h"
 #include "politicas/controles.h"
 #include "politicas/seguir.h"
@@ -247,8 +248,7 @@ void TForm_Principal::closeEvent(QCloseEvent* evento) {
 
 void TForm_Principal::Abrir_Argumento(const QString& argumento) {
     const QFileInfo arquivo(argumento);
-    if (argumento.isEmpty() || arquivo.suffix().compare(QStringLiteral("ini"), Qt::CaseInsensitive) != 0 ||
-        !arquivo.isFile()) {
+    if (argumento.isEmpty() || !Extensao_Ini(argumento.toStdU16String()) || !arquivo.isFile()) {
         return;
     }
     Carregar_Corrida(arquivo.absoluteFilePath());
@@ -505,7 +505,7 @@ void TForm_Principal::BT_Navegador_Click() {
 void TForm_Principal::BT_Imagem_Click() {
     const std::u16string padrao =
         Em_Campeonato ? Texto_De(Caminho_Campeonato(ARQUIVO_PAGINA_CAMPEONATO).replace_extension(".png"))
-                      : Caminho_Saida(Modelo, Modelo.Arquivo_Corrida, Modelo.Visao_Atual, SAIDA_PNG);
+                      : Caminho_Saida(Modelo, Modelo.Arquivo_Corrida, Modelo.Visao_Atual, Tipo_Saida::Png);
     const QString nome = QString::fromStdU16String(padrao);
     // Every time the dialog opens as the button always did: a PNG named after the view.
     SaveDialog->selectNameFilter(FILTRO_PNG);
@@ -521,7 +521,7 @@ void TForm_Principal::BT_Imagem_Click() {
     }
     // The name decides what is written: the filter only lends its extension to a bare name.
     const QString arquivo = escolhidos.first();
-    if (Tipo_De_Saida(arquivo.toStdString()) == 1) {
+    if (Tipo_De_Saida(arquivo.toStdU16String()) == Tipo_Imagem::Pdf) {
         const SImpressao impressao = Imprimir_Pdf(*Browser, arquivo);
         if (!impressao.gravado) {
             Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
@@ -581,8 +581,8 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
                 avisos.append(QString::fromStdString(aviso));
             }
         }
-        publicacao = Gravar_Pagina_Campeonato(campeonato, false,
-                                              Caminho_De(Caminho_Saida(Modelo, {}, 0, SAIDA_TEMPORARIA)));
+        publicacao = Gravar_Pagina_Campeonato(
+            campeonato, false, Caminho_De(Caminho_Saida(Modelo, {}, 0, Tipo_Saida::Temporaria)));
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;

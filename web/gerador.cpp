@@ -148,7 +148,7 @@ std::string Js_Nome_Arquivo(int32_t visao) {
     return Para_Utf8(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]);
 }
 
-// The version line of the splash: "Versão 3.4.1 - 20/12/2024".
+// The version line of the splash: "Versão <version> - <date>".
 std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
 }

@@ -14,7 +14,7 @@ struct CasoCaminho {
     const char* nome;
     std::u16string arquivo;
     int32_t visao;
-    int tipo;
+    Tipo_Saida tipo;
     std::u16string esperado;
 };
 inline void PrintTo(const CasoCaminho& caso, std::ostream* os) {

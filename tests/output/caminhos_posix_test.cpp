@@ -17,7 +17,7 @@ namespace {
 
 TEST(Caminhos, BarraInvertidaNaoSeparaAqui) {
     const SModelo modelo;
-    EXPECT_EQ(Caminho_Saida(modelo, u"C:\\x.y\\etapa", VISAO_GERAL, SAIDA_HTML), u"C:\\x_Geral.htm");
+    EXPECT_EQ(Caminho_Saida(modelo, u"C:\\x.y\\etapa", VISAO_GERAL, Tipo_Saida::Html), u"C:\\x_Geral.htm");
     EXPECT_EQ(Nome_Do_Arquivo(u"C:\\x\\etapa.ini"), u"C:\\x\\etapa.ini");
 }
 
@@ -30,7 +30,8 @@ protected:
 TEST_F(Temporaria, PastaPrivadaDentroDeTEMP) {
     Variavel_Ambiente temp("TEMP", pasta.Caminho().string());
     SModelo modelo;
-    EXPECT_EQ(Caminho_Saida(modelo, u"/c/e.ini", 3, SAIDA_TEMPORARIA), Texto_De(privada / "sc_tmp.htm"));
+    EXPECT_EQ(Caminho_Saida(modelo, u"/c/e.ini", 3, Tipo_Saida::Temporaria),
+              Texto_De(privada / "sc_tmp.htm"));
     struct stat info {};
     ASSERT_EQ(lstat(privada.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
@@ -54,7 +55,8 @@ TEST_F(Temporaria, RecusaLinkPlantado) {
     std::filesystem::create_directory_symlink(pasta.Caminho() / "alvo", privada);
     EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
     SModelo modelo;
-    EXPECT_THROW(Caminho_Saida(modelo, u"/c/e.ini", 3, SAIDA_TEMPORARIA), std::filesystem::filesystem_error);
+    EXPECT_THROW(Caminho_Saida(modelo, u"/c/e.ini", 3, Tipo_Saida::Temporaria),
+                 std::filesystem::filesystem_error);
 }
 
 TEST_F(Temporaria, RecusaPastaComDireitosDoGrupo) {

@@ -60,22 +60,24 @@ TEST_P(Caminhos, TrocaAExtensaoPelaVisao) {
 INSTANTIATE_TEST_SUITE_P(
     Caminhos, Caminhos,
     ::testing::Values(
-        CasoCaminho{"GeralFinais", u"/corridas/Etapa 3.INI", VISAO_GERAL_FINAIS, SAIDA_HTML,
+        CasoCaminho{"GeralFinais", u"/corridas/Etapa 3.INI", VISAO_GERAL_FINAIS, Tipo_Saida::Html,
                     u"/corridas/Etapa 3_Geral(Finais).htm"},
-        CasoCaminho{"CorridaPng", u"/corridas/Etapa 3.INI", 2, SAIDA_PNG, u"/corridas/Etapa 3_Final A.png"},
-        CasoCaminho{"Nenhuma", u"/corridas/Etapa 3.INI", VISAO_NENHUMA, SAIDA_HTML,
+        CasoCaminho{"CorridaPng", u"/corridas/Etapa 3.INI", 2, Tipo_Saida::Png,
+                    u"/corridas/Etapa 3_Final A.png"},
+        CasoCaminho{"Nenhuma", u"/corridas/Etapa 3.INI", VISAO_NENHUMA, Tipo_Saida::Html,
                     u"/corridas/Etapa 3_.htm"},
-        CasoCaminho{"SemExtensao", u"/x/corrida", VISAO_GERAL, SAIDA_HTML, u"/x/corrida_Geral.htm"},
-        CasoCaminho{"PontoSoNaPasta", u"/a.b/corrida", VISAO_GERAL, SAIDA_HTML, u"/a.b/corrida_Geral.htm"},
-        CasoCaminho{"DoisPontos", u"/x/c.d.ini", VISAO_TOMADA, SAIDA_HTML, u"/x/c.d_Tomada.htm"},
-        CasoCaminho{"Relativo", u"etapa.ini", VISAO_GERAL_SEMIS, SAIDA_PNG, u"etapa_Geral(Semis).png"},
-        CasoCaminho{"NomeDaCorridaNaoMudaAPasta", u"/c/e.ini", 5, SAIDA_HTML, u"/c/e_Final 1_2_ _B_.htm"},
-        CasoCaminho{"OutroTipo", u"/c/e.ini", VISAO_GERAL, 3, u""}),
+        CasoCaminho{"SemExtensao", u"/x/corrida", VISAO_GERAL, Tipo_Saida::Html, u"/x/corrida_Geral.htm"},
+        CasoCaminho{"PontoSoNaPasta", u"/a.b/corrida", VISAO_GERAL, Tipo_Saida::Html,
+                    u"/a.b/corrida_Geral.htm"},
+        CasoCaminho{"DoisPontos", u"/x/c.d.ini", VISAO_TOMADA, Tipo_Saida::Html, u"/x/c.d_Tomada.htm"},
+        CasoCaminho{"Relativo", u"etapa.ini", VISAO_GERAL_SEMIS, Tipo_Saida::Png, u"etapa_Geral(Semis).png"},
+        CasoCaminho{"NomeDaCorridaNaoMudaAPasta", u"/c/e.ini", 5, Tipo_Saida::Html,
+                    u"/c/e_Final 1_2_ _B_.htm"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Caminhos, CorridaAusenteTemPalavraVaziaENaoEInserida) {
     const SModelo modelo;
-    EXPECT_EQ(Caminho_Saida(modelo, u"/c/e.ini", 7, SAIDA_HTML), u"/c/e_.htm");
+    EXPECT_EQ(Caminho_Saida(modelo, u"/c/e.ini", 7, Tipo_Saida::Html), u"/c/e_.htm");
     EXPECT_TRUE(modelo.Corridas.empty());
 }
 

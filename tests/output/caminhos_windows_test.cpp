@@ -15,19 +15,19 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, Caminhos,
-    ::testing::Values(CasoCaminho{"BarraInvertida", u"C:\\Corridas\\Etapa 3.INI", VISAO_GERAL_FINAIS,
-                                  SAIDA_HTML, u"C:\\Corridas\\Etapa 3_Geral(Finais).htm"},
-                      CasoCaminho{"BarraComum", u"C:/Corridas/Etapa 3.INI", 2, SAIDA_PNG,
-                                  u"C:/Corridas/Etapa 3_Final A.png"},
-                      CasoCaminho{"PontoSoNaPasta", u"C:\\x.y\\etapa", VISAO_GERAL, SAIDA_HTML,
-                                  u"C:\\x.y\\etapa_Geral.htm"},
-                      CasoCaminho{"PontoSoNaPastaComBarraComum", u"C:\\x.y/etapa", VISAO_GERAL, SAIDA_HTML,
-                                  u"C:\\x.y/etapa_Geral.htm"},
-                      CasoCaminho{"UnidadeSemPasta", u"C:etapa.ini", VISAO_TOMADA, SAIDA_HTML,
-                                  u"C:etapa_Tomada.htm"},
-                      CasoCaminho{"PontoSoNaUnidade", u"D:x", VISAO_GERAL, SAIDA_HTML, u"D:x_Geral.htm"},
-                      CasoCaminho{"Rede", u"\\\\servidor\\clube\\São Paulo\\Etapa.ini", VISAO_GERAL_SEMIS,
-                                  SAIDA_HTML, u"\\\\servidor\\clube\\São Paulo\\Etapa_Geral(Semis).htm"}),
+    ::testing::Values(
+        CasoCaminho{"BarraInvertida", u"C:\\Corridas\\Etapa 3.INI", VISAO_GERAL_FINAIS, Tipo_Saida::Html,
+                    u"C:\\Corridas\\Etapa 3_Geral(Finais).htm"},
+        CasoCaminho{"BarraComum", u"C:/Corridas/Etapa 3.INI", 2, Tipo_Saida::Png,
+                    u"C:/Corridas/Etapa 3_Final A.png"},
+        CasoCaminho{"PontoSoNaPasta", u"C:\\x.y\\etapa", VISAO_GERAL, Tipo_Saida::Html,
+                    u"C:\\x.y\\etapa_Geral.htm"},
+        CasoCaminho{"PontoSoNaPastaComBarraComum", u"C:\\x.y/etapa", VISAO_GERAL, Tipo_Saida::Html,
+                    u"C:\\x.y/etapa_Geral.htm"},
+        CasoCaminho{"UnidadeSemPasta", u"C:etapa.ini", VISAO_TOMADA, Tipo_Saida::Html, u"C:etapa_Tomada.htm"},
+        CasoCaminho{"PontoSoNaUnidade", u"D:x", VISAO_GERAL, Tipo_Saida::Html, u"D:x_Geral.htm"},
+        CasoCaminho{"Rede", u"\\\\servidor\\clube\\São Paulo\\Etapa.ini", VISAO_GERAL_SEMIS, Tipo_Saida::Html,
+                    u"\\\\servidor\\clube\\São Paulo\\Etapa_Geral(Semis).htm"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Caminhos, NomeDoArquivoDepoisDeQualquerSeparador) {
@@ -62,7 +62,7 @@ TEST_F(Temporaria, APropriaPastaTEMP) {
     Variavel_Ambiente temp("TEMP", Impresso(pasta.Caminho()));
     EXPECT_EQ(Pasta_Temporaria(), pasta.Caminho());
     const SModelo modelo;
-    EXPECT_EQ(Caminho_Saida(modelo, u"C:\\c\\e.ini", 3, SAIDA_TEMPORARIA),
+    EXPECT_EQ(Caminho_Saida(modelo, u"C:\\c\\e.ini", 3, Tipo_Saida::Temporaria),
               Texto_De(pasta.Caminho()) + u"\\sc_tmp.htm");
 }
 
@@ -90,7 +90,7 @@ TEST_F(Temporaria, RecusaUmArquivoNoLugarDaPasta) {
     Variavel_Ambiente temp("TEMP", Impresso(arquivo));
     EXPECT_THROW(Pasta_Temporaria(), std::filesystem::filesystem_error);
     const SModelo modelo;
-    EXPECT_THROW(Caminho_Saida(modelo, u"C:\\c\\e.ini", 3, SAIDA_TEMPORARIA),
+    EXPECT_THROW(Caminho_Saida(modelo, u"C:\\c\\e.ini", 3, Tipo_Saida::Temporaria),
                  std::filesystem::filesystem_error);
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -192,6 +193,24 @@ TEST(Ler_Corrida, Evento_Tipico) {
     EXPECT_EQ(bruno.Correcao, 1);
     EXPECT_EQ(bruno.Zona, 11);
     EXPECT_FLOAT_EQ(bruno.Media_Voltas, 24.5f);
+}
+
+// The one extension check of every program: race files, PDF documents.
+TEST(Tem_Extensao, Ultimo_Ponto_Do_Nome_Em_Qualquer_Caixa) {
+    const std::pair<std::u16string, bool> ini[] = {
+        {u"etapa.ini", true},      {u"ETAPA.INI", true},
+        {u"e.Ini", true},          {u".ini", true},
+        {u"etapa.ini.bak", false}, {u"etapa.inix", false},
+        {u"etapa", false},         {u"etapa.in", false},
+        {u"a.ini/etapa", false},   {u"/corridas/c.d.INI", true},
+        {u"etapa\u00cdni", false},
+    };
+    for (const auto& [caminho, esperado] : ini) {
+        EXPECT_EQ(Tem_Extensao(caminho, u".ini"), esperado) << Para_Utf8(caminho);
+        EXPECT_EQ(Extensao_Ini(caminho), esperado) << Para_Utf8(caminho);
+    }
+    EXPECT_TRUE(Tem_Extensao(u"Final.PdF", u".pdf"));
+    EXPECT_FALSE(Tem_Extensao(u"Final.png", u".pdf"));
 }
 
 TEST(Ler_Corrida, Extensao_E_Arquivo) {
