@@ -69,7 +69,7 @@ public:
         }
         for (const std::string& aviso : carga.avisos) {
             if (avisos_.insert(aviso).second) {
-                erros_ << "Erro: " << aviso << "\n";
+                erros_ << "Aviso: " << aviso << "\n";
             }
         }
         ++numero_;
@@ -79,6 +79,9 @@ public:
         Remover_Desaparecidos(gravacao);
         saida_ << hora << " atualizado: " << gravacao.paginas
                << (gravacao.paginas == 1 ? " página" : " páginas") << std::endl;
+        if (gravacao.paginas == 0 && gravacao.status == SAIDA_OK) {
+            erros_ << MSG_NENHUMA_PAGINA << std::endl;
+        }
     }
 
 private:

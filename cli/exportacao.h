@@ -14,6 +14,10 @@
 
 enum Saida : int { SAIDA_OK = 0, SAIDA_GRAVACAO = 1, SAIDA_INVALIDO = 2 };
 
+// Ends a run (or a followed version) that wrote no page and failed nothing: the notices before it
+// are no failure, and nothing is missing either.
+inline constexpr const char* MSG_NENHUMA_PAGINA = "Nenhuma página gravada.";
+
 struct SArgumentos {
     std::string arquivo;
     std::string pasta; // empty: the race file's folder
