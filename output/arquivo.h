@@ -2,6 +2,8 @@
 // Each platform has its own implementation file, chosen by the build.
 #pragma once
 
+#include "output/motivo.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +28,3 @@ SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view
 // The file a replacement writes: the target of a link, so that the page is replaced and the link
 // kept; the path itself otherwise. Empty, with the reason in `erro`, when the link leads nowhere.
 std::filesystem::path Destino_Da_Gravacao(const std::filesystem::path& caminho, std::string& erro);
-
-// The reason of a failed file-system call, in UTF-8 whatever the system's code page.
-std::string Motivo_Do_Sistema(const std::error_code& codigo);

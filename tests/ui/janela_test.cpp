@@ -44,9 +44,9 @@ QByteArray Pagina_Esperada(const TForm_Principal& janela, const QTemporaryDir& p
     return publicacao.gravado ? Ler(destino) : QByteArray("(não gravada)");
 }
 
-// The system's reason for a missing folder, in the user's language.
+// The reason for a missing folder, in Portuguese whatever the system's language.
 QString Sem_Arquivo() {
-    return QString::fromLocal8Bit(std::strerror(ENOENT));
+    return QStringLiteral("arquivo ou pasta não encontrado");
 }
 
 } // namespace
