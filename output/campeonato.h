@@ -15,6 +15,7 @@ struct SEtapas {
 };
 
 // Loads each stage as the window loads a race file, and stops at the first one that does not load.
+// The same file given twice loads nothing; stages whose dates go backwards are a warning.
 SEtapas Carregar_Etapas(const std::vector<std::u16string>& arquivos);
 
 // Where the championship's files go unless asked otherwise: the folder of the last stage.

@@ -439,7 +439,50 @@ TEST_F(Exportador_Campeonato, MensagensDeFaseSaoAvisos) {
     Gravar(Etapa("mini.ini"), MINI);
     const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(Etapa("mini.ini"))});
     EXPECT_EQ(e.status, 0) << e.erros;
-    EXPECT_EQ(e.erros, "Aviso: E2 (mini.ini): Distribução de pilotos inválida!!!\n");
+    EXPECT_EQ(e.erros, "Aviso: E2 (mini.ini): Distribução de pilotos inválida!!!\n"
+                       "Aviso: as etapas não estão em ordem de data: E1 (etapa1.ini, 10/01/2027) antes de E2 "
+                       "(mini.ini, 01/01/2026)\n");
+}
+
+// Stages given out of date order are written as given, with each step back in time named.
+TEST_F(Exportador_Campeonato, EtapasForaDeOrdemDeData) {
+    const std::pair<std::vector<const char*>, std::string> casos[] = {
+        {{"etapa1.ini", "etapa3.ini", "etapa2.ini"},
+         "E2 (etapa3.ini, 14/03/2027) antes de E3 (etapa2.ini, 14/02/2027)"},
+        {{"etapa3.ini", "etapa2.ini", "etapa1.ini"},
+         "E1 (etapa3.ini, 14/03/2027) antes de E2 (etapa2.ini, 14/02/2027); E2 (etapa2.ini, 14/02/2027) "
+         "antes "
+         "de E3 (etapa1.ini, 10/01/2027)"},
+    };
+    for (const auto& [ordem, fora] : casos) {
+        std::vector<std::string> argumentos = {"campeonato"};
+        for (const char* etapa : ordem) {
+            argumentos.push_back(Impresso(Etapa(etapa)));
+        }
+        const SExecucao e = Executar(argumentos);
+        EXPECT_EQ(e.status, 0) << e.erros;
+        EXPECT_EQ(e.erros.rfind("Aviso: as etapas não estão em ordem de data: " + fora + "\n", 0), 0u)
+            << e.erros;
+        EXPECT_TRUE(fs::exists(Etapa("campeonato.htm")));
+    }
+    // In date order, no warning about it.
+    const SExecucao e =
+        Executar({"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(Etapa("etapa2.ini"))});
+    EXPECT_EQ(e.erros.find("ordem de data"), std::string::npos) << e.erros;
+}
+
+// The same stage twice, by the same path or another one to it: refused before anything is written.
+TEST_F(Exportador_Campeonato, MesmaEtapaDuasVezes) {
+    const std::string etapa1 = Impresso(Etapa("etapa1.ini"));
+    const std::string outro_caminho = Impresso(Etapa("") / ".." / "etapas" / "etapa1.ini");
+    for (const std::string& repetida : {etapa1, outro_caminho}) {
+        const SExecucao e = Executar({"campeonato", etapa1, Impresso(Etapa("etapa2.ini")), repetida});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros, "Erro: E3 (" + repetida + "): é o mesmo arquivo que E1 (" + etapa1 +
+                               "); cada etapa entra uma vez só\n");
+        EXPECT_EQ(e.saida, "");
+        EXPECT_TRUE(Sem_Arquivos(Etapa("")));
+    }
 }
 
 // A folder that cannot be made stops before writing; a target that is not a file is refused by
