@@ -49,6 +49,11 @@ QString Sem_Arquivo() {
     return QStringLiteral("arquivo ou pasta não encontrado");
 }
 
+// Pictures and PDFs are written through Qt's files, which give the system's own text.
+QString Sem_Arquivo_Qt() {
+    return QString::fromLocal8Bit(std::strerror(ENOENT));
+}
+
 } // namespace
 
 class Teste_Janela : public QObject {
@@ -626,7 +631,7 @@ private slots:
         janela->BT_Imagem->click();
         QCOMPARE(registro->mensagens,
                  QStringList{QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
-                                 .arg(impossivel, Sem_Arquivo())});
+                                 .arg(impossivel, Sem_Arquivo_Qt())});
     }
 
     // Qt's own texts in Portuguese: the file dialogs and the buttons of a box.
@@ -674,7 +679,7 @@ private slots:
         janela->BT_Imagem->click();
         QCOMPARE(registro->mensagens,
                  QStringList{QStringLiteral("Não foi possível gravar a imagem \"%1\": %2")
-                                 .arg(impossivel, Sem_Arquivo())});
+                                 .arg(impossivel, Sem_Arquivo_Qt())});
         QCOMPARE(janela->Browser->size(), vista);
     }
 };
