@@ -55,7 +55,7 @@ public:
             return;
         }
         for (const std::string& aviso : versao.avisos) {
-            erros_ << "Erro: " << aviso << "\n";
+            erros_ << "Aviso: " << aviso << "\n";
         }
         ++numero_;
         const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
@@ -65,6 +65,9 @@ public:
         Remover_Desaparecidos(gravacao);
         saida_ << hora << " atualizado: " << gravacao.paginas
                << (gravacao.paginas == 1 ? " página" : " páginas") << std::endl;
+        if (gravacao.paginas == 0 && gravacao.status == Saida::Ok) {
+            erros_ << MSG_NENHUMA_PAGINA << std::endl;
+        }
     }
 
 private:

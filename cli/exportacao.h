@@ -19,6 +19,10 @@ constexpr int Status(Saida saida) {
     return static_cast<int>(saida);
 }
 
+// Ends a run (or a followed version) that wrote no page and failed nothing: the notices before it
+// are no failure, and nothing is missing either.
+inline constexpr const char* MSG_NENHUMA_PAGINA = "Nenhuma página gravada.";
+
 struct SArgumentos {
     std::string arquivo;
     std::string pasta; // empty: the race file's folder

@@ -4,6 +4,7 @@
 #include "championship/campeonato.h"
 #include "championship/etapas.h"
 #include "cli/acompanhar.h"
+#include "cli/argumentos.h"
 #include "cli/exportacao.h"
 #include "cli/plataforma.h"
 #include "cli/png.h"
@@ -29,21 +30,6 @@ namespace {
 // The flag pairs of a run: --x and --sem-x cannot go together.
 using Pares = std::vector<std::pair<CLI::Option*, CLI::Option*>>;
 
-void Traduzir_Ajuda(CLI::App& app) {
-    auto formato = app.get_formatter();
-    formato->label("Usage", "Uso");
-    formato->label("OPTIONS", "OPÇÕES");
-    formato->label("SUBCOMMAND", "SUBCOMANDO");
-    formato->label("SUBCOMMANDS", "SUBCOMANDOS");
-    formato->label("Positionals", "Argumentos");
-    formato->label("REQUIRED", "OBRIGATÓRIO");
-    formato->label("Excludes", "Exclui");
-    formato->label("Needs", "Requer");
-    formato->column_width(34);
-    app.option_defaults()->group("Opções");
-    app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-}
-
 // --NAME and --sem-NAME: one ticks the box, the other clears it. "(padrão)" marks the side the
 // box starts on: the value `valor` holds when the option is added, SOpcoes{}'s.
 void Par_De_Flags(CLI::App& app, Pares& pares, const std::string& nome, bool& valor, const std::string& sim,
@@ -54,25 +40,6 @@ void Par_De_Flags(CLI::App& app, Pares& pares, const std::string& nome, bool& va
     CLI::Option* desliga = app.add_flag_callback(
         "--sem-" + nome, [&valor] { valor = false; }, valor ? nao : nao + padrao);
     pares.emplace_back(liga, desliga);
-}
-
-// CLI11's own messages, in the words the user reads everywhere else.
-std::string Traduzir_Erro(std::string texto) {
-    static const std::pair<const char*, const char*> termos[] = {
-        {"A subcommand is required", "falta o subcomando (exportar, acompanhar ou campeonato)"},
-        {"The following arguments were not expected:", "argumentos não esperados:"},
-        {"The following argument was not expected:", "argumento não esperado:"},
-        {" is required", " é obrigatório"},
-        {" excludes ", " exclui "},
-        {"Requires at most 1 subcommand", "aceita um único subcomando"},
-    };
-    for (const auto& [de, para] : termos) {
-        for (auto onde = texto.find(de); onde != std::string::npos; onde = texto.find(de, onde)) {
-            texto.replace(onde, std::strlen(de), para);
-            onde += std::strlen(para);
-        }
-    }
-    return texto;
 }
 
 // The options of a run, the same for every subcommand that writes pages: an option added here is
@@ -133,13 +100,17 @@ int Exportar(const SArgumentos& a) {
     SModelo modelo;
     const SCarga carga = Carregar_Corrida(modelo, De_Utf8(a.arquivo));
     if (carga.estado != SCarga::Estado::Carregado) {
-        std::cerr << carga.erro << "\n";
+        std::cerr << carga.erro << "\n" << a.arquivo << ": " << carga.motivo << "\n";
         return Status(Saida::Invalido);
     }
     for (const std::string& aviso : carga.avisos) {
-        std::cerr << "Erro: " << aviso << "\n";
+        std::cerr << "Aviso: " << aviso << "\n";
     }
-    return Status(Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout).status);
+    const SVersao_Gravada gravacao = Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout);
+    if (gravacao.paginas == 0 && gravacao.status == Saida::Ok) {
+        std::cerr << MSG_NENHUMA_PAGINA << "\n";
+    }
+    return Status(gravacao.status);
 }
 
 struct SArgumentos_Campeonato {
@@ -277,6 +248,14 @@ int main(int argc, char** argv) {
     for (std::string& texto : textos) {
         ponteiros.push_back(texto.data());
     }
+    // A mistyped subcommand would otherwise be reported as an argument nobody expected.
+    if (textos.size() > 1 && !textos[1].empty() && textos[1][0] != '-' &&
+        !comando_exportar->check_name(textos[1]) && !comando_acompanhar->check_name(textos[1]) &&
+        !comando_campeonato->check_name(textos[1])) {
+        std::cerr << Mensagem_Argumentos("subcomando desconhecido: " + textos[1] +
+                                         " (use exportar, acompanhar ou campeonato)");
+        return Status(Saida::Invalido);
+    }
     try {
         app.parse(static_cast<int>(ponteiros.size()), ponteiros.data());
         for (const auto& [liga, desliga] : pares) {
@@ -294,8 +273,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "Erro nos argumentos: " << Traduzir_Erro(e.what())
-                  << "\nUse --help para ver as opções.\n";
+        std::cerr << Mensagem_Argumentos(Traduzir_Erro(e.what()));
         return Status(Saida::Invalido);
     }
     if (comando_acompanhar->parsed()) {

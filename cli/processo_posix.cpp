@@ -1,5 +1,7 @@
 #include "cli/processo.h"
 
+#include "output/motivo.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -78,7 +80,7 @@ std::string Processo::Iniciar(const std::filesystem::path& programa,
 
     int tubo[2];
     if (pipe2(tubo, O_CLOEXEC) != 0) {
-        return std::strerror(errno);
+        return Motivo_Do_Codigo(errno);
     }
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
@@ -90,7 +92,7 @@ std::string Processo::Iniciar(const std::filesystem::path& programa,
     if (falha != 0) {
         close(tubo[0]);
         Estado->filho = -1;
-        return std::strerror(falha);
+        return Motivo_Do_Codigo(falha);
     }
     Estado->saida = tubo[0];
     return {};

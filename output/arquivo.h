@@ -2,6 +2,8 @@
 // Each platform has its own implementation file, chosen by the build.
 #pragma once
 
+#include "output/motivo.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -58,6 +60,3 @@ std::filesystem::path Destino_Da_Gravacao(const std::filesystem::path& caminho, 
 // The name of a temporary twin: ".gr-" and 16 hex digits of `sorteio`, then ".tmp" (24 bytes), so
 // that it fits wherever its target's name does. Hidden, and never ends in ".htm".
 std::string Nome_Temporario(std::uint64_t sorteio);
-
-// The reason of a failed file-system call, in UTF-8 whatever the system's code page.
-std::string Motivo_Do_Sistema(const std::error_code& codigo);

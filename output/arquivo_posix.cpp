@@ -1,5 +1,7 @@
 #include "output/arquivo.h"
 
+#include "output/motivo.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -13,7 +15,7 @@
 namespace {
 
 std::string Motivo(int codigo) {
-    return std::strerror(codigo);
+    return Motivo_Do_Codigo(codigo);
 }
 
 // Whatever stands at the path must be a regular file, or nothing. A link counts as what it points
@@ -235,8 +237,4 @@ SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view
     }
     gravacao.gravado = true;
     return gravacao;
-}
-
-std::string Motivo_Do_Sistema(const std::error_code& codigo) {
-    return codigo.message();
 }

@@ -1,5 +1,7 @@
 #include "output/arquivo.h"
 
+#include "output/motivo.h"
+
 #include "race/texto.h"
 
 #include <cstdint>
@@ -15,21 +17,8 @@ namespace {
 
 constexpr const char* NAO_E_ARQUIVO = "não é um arquivo comum";
 
-// The system's text for an error code, in UTF-8 and without the line break it ends with.
 std::string Motivo(DWORD codigo) {
-    wchar_t* texto = nullptr;
-    const DWORD tamanho = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                             FORMAT_MESSAGE_IGNORE_INSERTS,
-                                         nullptr, codigo, 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
-    if (tamanho == 0 || texto == nullptr) {
-        return "erro " + std::to_string(codigo) + " do sistema";
-    }
-    std::u16string motivo(texto, texto + tamanho);
-    LocalFree(texto);
-    while (!motivo.empty() && (motivo.back() == u'\r' || motivo.back() == u'\n' || motivo.back() == u' ')) {
-        motivo.pop_back();
-    }
-    return Para_Utf8(motivo);
+    return Motivo_Do_Codigo(static_cast<int>(codigo));
 }
 
 // Only what the file system stores as a file counts: not a folder, nor a device (NUL, CON, COM1,
@@ -227,12 +216,4 @@ SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view
     }
     gravacao.gravado = true;
     return gravacao;
-}
-
-std::string Motivo_Do_Sistema(const std::error_code& codigo) {
-    // The library's own texts for system errors are in the ANSI code page, not UTF-8.
-    if (codigo.category() == std::system_category()) {
-        return Motivo(static_cast<DWORD>(codigo.value()));
-    }
-    return codigo.message();
 }

@@ -3,6 +3,8 @@
 #include "race/fases.h"
 #include "race/leitor.h"
 
+#include <string>
+
 void Limpar_Dados(SModelo& modelo) {
     modelo.Sem_Tomada = false;
     modelo.Num_Fendas = MAX_FENDAS;
@@ -21,16 +23,33 @@ void Limpar_Dados(SModelo& modelo) {
 
 namespace {
 
+std::string Texto_Motivo(Motivo_Invalido motivo) {
+    switch (motivo) {
+    case Motivo_Invalido::Nao_Encontrado:
+        return "arquivo não encontrado";
+    case Motivo_Invalido::Pasta:
+        return "é uma pasta";
+    case Motivo_Invalido::Extensao:
+        return "a extensão não é .ini";
+    case Motivo_Invalido::Conteudo:
+        break;
+    }
+    return "não é um arquivo de corrida válido";
+}
+
 SCarga Concluir(SModelo& modelo, const SLeitura& leitura, std::u16string_view caminho) {
     SCarga carga;
     if (leitura.estado == Leitura::Erro_Conversao) {
         carga.estado = SCarga::Estado::Erro_Conversao;
         carga.erro = leitura.mensagem;
+        carga.motivo =
+            "valor inválido na seção [" + leitura.secao + "]; use vírgula como separador decimal (27,8)";
         return carga;
     }
     if (leitura.estado != Leitura::Valida) {
         carga.estado = SCarga::Estado::Invalido;
         carga.erro = MSG_ARQUIVO_INVALIDO;
+        carga.motivo = Texto_Motivo(leitura.motivo);
         return carga;
     }
     carga.avisos = Organizar_Fases(modelo);
@@ -49,6 +68,8 @@ SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho) {
 
 SCarga Carregar_Corrida_Bytes(SModelo& modelo, std::string_view bytes, std::u16string_view nome_arquivo) {
     Limpar_Dados(modelo);
-    const SLeitura leitura = Extensao_Ini(nome_arquivo) ? Ler_Corrida_Bytes(modelo, bytes) : SLeitura{};
+    const SLeitura leitura = Extensao_Ini(nome_arquivo)
+                                 ? Ler_Corrida_Bytes(modelo, bytes)
+                                 : SLeitura{Leitura::Invalida, {}, {}, Motivo_Invalido::Extensao};
     return Concluir(modelo, leitura, nome_arquivo);
 }

@@ -17,6 +17,8 @@ struct SCarga {
     Estado estado = Estado::Invalido;
     std::string erro; // UTF-8 text of the refusal: MSG_ARQUIVO_INVALIDO or the conversion message
     std::vector<std::string> avisos; // phase messages (UTF-8), one box each, in race order
+    // Why, for the exporter's second line after erro ("<path>: <motivo>"); the boxes show erro only.
+    std::string motivo;
 };
 
 // The window builds the view buttons and shows the first view after a Carregado outcome.

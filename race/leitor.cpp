@@ -104,13 +104,14 @@ public:
             MapDados* mapa = dados == m_.Dados.end() ? nullptr : &dados->second;
             Ler_Zonas(mapa,
                       varias_corridas ? Nome("race_", numero, "_result_zone") : Ascii("gp_result_zone"));
-            if (auto erro = Ler_Medias(mapa, varias_corridas ? Nome("race_", numero, "_result_means")
-                                                             : Ascii("gp_result_means"))) {
-                return {Leitura::Erro_Conversao, *erro};
+            const std::u16string medias =
+                varias_corridas ? Nome("race_", numero, "_result_means") : Ascii("gp_result_means");
+            if (auto erro = Ler_Medias(mapa, medias)) {
+                return {Leitura::Erro_Conversao, *erro, Para_Utf8(medias), Motivo_Invalido::Conteudo};
             }
             Aplicar_Correcoes(mapa, correcoes);
         }
-        return {Leitura::Valida, {}};
+        return {Leitura::Valida, {}, {}, Motivo_Invalido::Conteudo};
     }
 
 private:
@@ -374,8 +375,16 @@ SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes) {
 }
 
 SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho) {
+    std::error_code erro;
+    const std::filesystem::file_type tipo = std::filesystem::status(Caminho_De(caminho), erro).type();
+    if (tipo == std::filesystem::file_type::not_found) {
+        return {Leitura::Invalida, {}, {}, Motivo_Invalido::Nao_Encontrado};
+    }
+    if (tipo == std::filesystem::file_type::directory) {
+        return {Leitura::Invalida, {}, {}, Motivo_Invalido::Pasta};
+    }
     if (!Extensao_Ini(caminho)) {
-        return {};
+        return {Leitura::Invalida, {}, {}, Motivo_Invalido::Extensao};
     }
     const auto bytes = Ler_Arquivo_Corrida(caminho);
     if (!bytes) {

@@ -15,9 +15,14 @@ enum class Leitura {
     Erro_Conversao, // a means value is not a number; the message names it
 };
 
+// Why a file is invalid, in the order the checks are made.
+enum class Motivo_Invalido { Nao_Encontrado, Pasta, Extensao, Conteudo };
+
 struct SLeitura {
     Leitura estado = Leitura::Invalida;
     std::string mensagem; // UTF-8; set for Erro_Conversao only
+    std::string secao;    // UTF-8; the section being read, set for Erro_Conversao only
+    Motivo_Invalido motivo = Motivo_Invalido::Conteudo; // for Invalida only
 };
 
 // Race numbers the model takes: a [races] line outside 1 to this is ignored, so that no race
@@ -28,6 +33,7 @@ inline constexpr int32_t MAX_NUMERO_CORRIDA = 65535;
 inline constexpr std::size_t MAX_BYTES_CORRIDA = 256u << 20;
 
 // Expects a model just reset by Limpar_Dados. On failure the model keeps what was read before it.
+// A path that does not exist, then a folder, then a name without ".ini" are refused first.
 SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho);
 
 // The same steps on the bytes of a race file already in memory (the extension is not checked).

@@ -52,8 +52,12 @@ Pagina& Pagina::operator<<(int64_t numero) {
 }
 
 Pagina& Pagina::Texto(std::u16string_view texto) {
-    for (char16_t u : texto) {
-        *this << (u <= 0xFF ? static_cast<char>(u) : '?');
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] <= 0xFF) {
+            *this << static_cast<char>(texto[i]);
+        } else {
+            i += Acima_De_FF(texto, i);
+        }
     }
     return *this;
 }
@@ -64,12 +68,31 @@ Pagina& Pagina::Texto_Corrida(std::u16string_view texto) {
 
 Pagina& Pagina::Ansi(std::u16string_view texto) {
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (Par_Surrogato(texto, i)) {
-            *this << '?'; // one character, one replacement
-            ++i;
+        if (texto[i] <= 0xFF) {
+            *this << Byte_Cp1252(texto[i]); // the C1 controls the code page lacks become "?"
         } else {
-            *this << Byte_Cp1252(texto[i]);
+            i += Acima_De_FF(texto, i);
         }
     }
     return *this;
+}
+
+std::size_t Pagina::Acima_De_FF(std::u16string_view texto, std::size_t i) {
+    const char byte = Byte_Cp1252(texto[i]);
+    if (byte != '?') {
+        *this << byte;
+        return 0;
+    }
+    if (Par_Surrogato(texto, i)) {
+        const char32_t ponto =
+            0x10000 + ((static_cast<char32_t>(texto[i] - 0xD800) << 10) | (texto[i + 1] - 0xDC00));
+        *this << "&#" << static_cast<int64_t>(ponto) << ';';
+        return 1;
+    }
+    if (texto[i] >= 0xD800 && texto[i] <= 0xDFFF) {
+        *this << '?'; // half a pair stands for no character
+        return 0;
+    }
+    *this << "&#" << static_cast<int64_t>(texto[i]) << ';';
+    return 0;
 }

@@ -57,12 +57,18 @@ instalado=1
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb"
 
 echo "== Programas instalados"
-for programa in gerador-relatorio gerador-relatorio-cli gerador-relatorio-png; do
+for programa in gerador-relatorio gerador-relatorio-cli gerador-relatorio-png gerador-evento; do
     [ "$(command -v "$programa")" = "/usr/bin/$programa" ] || falhar "$programa não está em /usr/bin"
     [ "$("$programa" --version)" = "$programa $versao" ] || falhar "$programa --version: $("$programa" --version)"
 done
-cp examples/etapa.ini "$pasta/"
+# The example the README's first steps name, as installed.
+exemplos=/usr/share/gerador-relatorio/exemplos
+for exemplo in etapa.ini corrida_unica.ini grande.ini; do
+    cmp -s "examples/$exemplo" "$exemplos/$exemplo" || falhar "exemplo $exemplo ausente em $exemplos"
+done
+cp "$exemplos/etapa.ini" "$pasta/"
 gerador-relatorio-cli exportar "$pasta/etapa.ini" --pdf --dados >"$pasta/escritos.txt"
+[ "$(gerador-evento "$pasta/simulado.ini" --semente 3)" = "$pasta/simulado.ini" ] || falhar "gerador-evento não gravou"
 for arquivo in etapa_Final.htm etapa_Final.csv etapa_Final.pdf etapa_Tomada.pdf etapa.json; do
     grep -qx "$pasta/$arquivo" "$pasta/escritos.txt" || falhar "o exportador instalado não gravou $arquivo"
 done
@@ -74,7 +80,7 @@ desktop-file-validate /usr/share/applications/gerador-relatorio.desktop
 
 echo "== Páginas de manual"
 if [ -f /usr/share/man/man1/gerador-relatorio-cli.1.gz ]; then
-    for manual in gerador-relatorio gerador-relatorio-cli gerador-relatorio-png; do
+    for manual in gerador-relatorio gerador-relatorio-cli gerador-relatorio-png gerador-evento; do
         MANPAGER=cat MANWIDTH=100 man "$manual" >"$pasta/$manual.txt" 2>"$pasta/man_erros.txt"
         grep -q "^NOME" "$pasta/$manual.txt" || falhar "man $manual"
         [ ! -s "$pasta/man_erros.txt" ] || falhar "man $manual: $(cat "$pasta/man_erros.txt")"

@@ -56,7 +56,7 @@ std::filesystem::path Pasta_De_Trabalho_Em(const std::filesystem::path& temp) {
 }
 
 std::string Motivo_Caminho_Ausente() {
-    return std::strerror(ENOENT);
+    return "arquivo ou pasta não encontrado";
 }
 
 SExecucao Executar_Programa(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,

@@ -91,17 +91,7 @@ std::filesystem::path Pasta_De_Trabalho_Em(const std::filesystem::path& temp) {
 }
 
 std::string Motivo_Caminho_Ausente() {
-    wchar_t* texto = nullptr;
-    const DWORD tamanho = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        ERROR_PATH_NOT_FOUND, 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
-    std::wstring motivo(texto, tamanho);
-    LocalFree(texto);
-    while (!motivo.empty() && (motivo.back() == L'\r' || motivo.back() == L'\n' || motivo.back() == L' ')) {
-        motivo.pop_back();
-    }
-    const std::u8string utf8 = std::filesystem::path(motivo).u8string();
-    return std::string(utf8.begin(), utf8.end());
+    return "arquivo ou pasta não encontrado";
 }
 
 SExecucao Executar_Programa(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,

@@ -1,23 +1,26 @@
 // gerador-evento: writes a simulated LapWarden race file.
+#include "cli/argumentos.h"
+#include "output/arquivo.h"
+#include "report/versao.h"
 #include "tools/simulador.h"
 
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Gera um arquivo de corrida simulado, como o LapWarden o grava (Windows-1252, CR LF)."};
-    app.get_formatter()->label("Usage", "Uso");
-    app.get_formatter()->label("Positionals", "Argumentos");
-    app.get_formatter()->label("OPTIONS", "OPÇÕES");
-    app.option_defaults()->group("Opções");
-    app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+    CLI::App app{"Gera um arquivo de corrida simulado, como o LapWarden o grava (Windows-1252, CR LF).",
+                 "gerador-evento"};
+    Traduzir_Ajuda(app);
+    app.set_version_flag("--version", std::string("gerador-evento ") + GR_VERSAO, "Mostra a versão e sai");
     SParametros_Evento p;
-    std::string saida = "-";
+    std::string saida;
     bool sem_tomada = false, sem_zonas = false, sem_medias = false, sem_correcoes = false;
-    app.add_option("saida", saida, "Arquivo a gravar (\"-\": saída padrão)")->capture_default_str();
+    CLI::Option* posicional =
+        app.add_option("ARQUIVO.INI", saida, "Arquivo a gravar (\"-\": a saída padrão)")->type_name("");
+    app.add_option("-o,--saida", saida, "Arquivo a gravar, como ARQUIVO.INI")
+        ->type_name("ARQUIVO.INI")
+        ->excludes(posicional);
     app.add_option("--fendas", p.fendas, "Número de fendas (2 a 8)")
         ->check(CLI::Range(2, 8))
         ->capture_default_str();
@@ -45,7 +48,21 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--nome", p.nome, "Nome do evento")->capture_default_str();
     app.add_option("--data", p.data, "Data do evento")->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+        if (saida.empty()) {
+            throw CLI::ValidationError(
+                "diga onde gravar o evento: gerador-evento evento.ini (ou -o evento.ini; "
+                "\"-\" escreve na saída padrão)");
+        }
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << Mensagem_Argumentos(Traduzir_Erro(e.what()));
+        return 2;
+    }
     p.tomada = !sem_tomada;
     p.zonas = !sem_zonas;
     p.medias = !sem_medias;
@@ -56,12 +73,11 @@ int main(int argc, char** argv) {
         std::cout.write(arquivo.data(), static_cast<std::streamsize>(arquivo.size()));
         return std::cout.flush() ? 0 : 1;
     }
-    std::ofstream destino(saida, std::ios::binary);
-    destino.write(arquivo.data(), static_cast<std::streamsize>(arquivo.size()));
-    destino.close();
-    if (!destino) {
-        std::cerr << "Erro: não foi possível gravar " << saida << "\n";
+    const SGravacao gravacao = Gravar_Substituindo(std::filesystem::path(saida), arquivo);
+    if (!gravacao.gravado) {
+        std::cerr << "Erro: não foi possível gravar " << saida << ": " << gravacao.erro << "\n";
         return 1;
     }
+    std::cout << saida << "\n";
     return 0;
 }

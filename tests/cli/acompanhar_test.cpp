@@ -249,7 +249,7 @@ TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
     EXPECT_TRUE(std::regex_search(linhas, std::regex("^\\d\\d:\\d\\d:\\d\\d atualizado: 2 páginas\n")))
         << linhas;
     EXPECT_NE(linhas.find(" atualizado: 5 páginas\n"), std::string::npos) << linhas;
-    EXPECT_EQ(processo.Erros(), "Erro: ´Corridas abaixo de semi-finais!!!\n");
+    EXPECT_EQ(processo.Erros(), "Aviso: ´Corridas abaixo de semi-finais!!!\n");
     EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
 }
 

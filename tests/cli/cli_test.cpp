@@ -227,13 +227,25 @@ TEST_F(Exportador, NomeCortadoEm255BytesEGravado) {
     }
 }
 
-TEST_F(Exportador, ArquivoInvalido) {
-    const fs::path lixo = pasta.Caminho() / "lixo.ini";
-    Gravar(lixo, "isto não é um evento\n");
-    for (const fs::path& arquivo : {lixo, pasta.Caminho() / "nao-existe.ini"}) {
-        const SExecucao e = Executar({"exportar", Impresso(arquivo)});
+TEST_F(Exportador, ArquivoInvalidoDizPorque) {
+    Gravar(pasta.Caminho() / "lixo.ini", "isto não é um evento\n");
+    fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", pasta.Caminho() / "etapa.txt");
+    fs::create_directories(pasta.Caminho() / "pasta.ini");
+    fs::create_directories(pasta.Caminho() / "pasta");
+    // The path as given, and the first reason that applies: missing, folder, extension, content.
+    const std::pair<const char*, const char*> casos[] = {
+        {"nao-existe.ini", "arquivo não encontrado"},
+        {"nao-existe.txt", "arquivo não encontrado"},
+        {"pasta.ini", "é uma pasta"},
+        {"pasta", "é uma pasta"},
+        {"etapa.txt", "a extensão não é .ini"},
+        {"lixo.ini", "não é um arquivo de corrida válido"},
+    };
+    for (const auto& [arquivo, motivo] : casos) {
+        const std::string caminho = Impresso(pasta.Caminho() / arquivo);
+        const SExecucao e = Executar({"exportar", caminho});
         EXPECT_EQ(e.status, 2);
-        EXPECT_EQ(e.erros, "Arquivo Inválido!!!\n");
+        EXPECT_EQ(e.erros, "Arquivo Inválido!!!\n" + caminho + ": " + motivo + "\n");
         EXPECT_EQ(e.saida, "");
     }
     // Nothing written: only the bad file and the captured output are in the folder.
@@ -242,21 +254,29 @@ TEST_F(Exportador, ArquivoInvalido) {
     }
 }
 
-TEST_F(Exportador, ErroDeConversaoNasMedias) {
-    std::string texto = Simular_Evento(SParametros_Evento{});
-    const auto secao = texto.find("_result_means]");
-    ASSERT_NE(secao, std::string::npos);
-    const auto virgula = texto.find(',', secao);
-    texto[virgula] = '.';
-    const fs::path arquivo = pasta.Caminho() / "e.ini";
-    Gravar(arquivo, texto);
-    SModelo modelo;
-    const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
-    ASSERT_EQ(carga.estado, SCarga::Estado::Erro_Conversao);
-    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
-    EXPECT_EQ(e.status, 2);
-    EXPECT_EQ(e.erros, carga.erro + "\n");
-    EXPECT_EQ(e.saida, "");
+TEST_F(Exportador, ErroDeConversaoNasMediasNomeiaASecao) {
+    SParametros_Evento unica;
+    unica.semifinais = 1;
+    unica.finais = 0;
+    // A decimal point in the first means value of an event of several races, then of a single race.
+    const std::pair<SParametros_Evento, const char*> casos[] = {{SParametros_Evento{}, "race_1_result_means"},
+                                                                {unica, "gp_result_means"}};
+    for (const auto& [parametros, secao] : casos) {
+        std::string texto = Simular_Evento(parametros);
+        const auto virgula = texto.find(',', texto.find("_result_means]"));
+        ASSERT_NE(virgula, std::string::npos);
+        texto[virgula] = '.';
+        const fs::path arquivo = pasta.Caminho() / "e.ini";
+        Gravar(arquivo, texto);
+        SModelo modelo;
+        const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
+        ASSERT_EQ(carga.estado, SCarga::Estado::Erro_Conversao);
+        const SExecucao e = Executar({"exportar", Impresso(arquivo)});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros, carga.erro + "\n" + Impresso(arquivo) + ": valor inválido na seção [" + secao +
+                               "]; use vírgula como separador decimal (27,8)\n");
+        EXPECT_EQ(e.saida, "");
+    }
 }
 
 TEST_F(Exportador, SaidaQueNaoPodeSerGravada) {
@@ -299,7 +319,7 @@ TEST_F(Exportador, MensagensDeFaseNaoParamAExportacao) {
     Gravar(arquivo, MINI);
     const SExecucao e = Executar({"exportar", Impresso(arquivo)});
     EXPECT_EQ(e.status, 0);
-    EXPECT_EQ(e.erros, "Erro: Distribução de pilotos inválida!!!\n");
+    EXPECT_EQ(e.erros, "Aviso: Distribução de pilotos inválida!!!\n");
     EXPECT_EQ(e.saida, Impresso(pasta.Caminho() / "mini_B.htm") + "\n" +
                            Impresso(pasta.Caminho() / "mini_A.htm") + "\n");
 }
@@ -309,22 +329,56 @@ TEST_F(Exportador, SemVisaoNaoGravaNada) {
     Gravar(arquivo, "[config]\r\nname=Vazio\r\ndate=01/01/2026\r\n[races]\r\n1=A\r\n[pilots]\r\n1=Ana\r\n");
     const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados"});
     EXPECT_EQ(e.status, 0);
-    EXPECT_EQ(e.erros, "Erro: ´Corridas abaixo de semi-finais!!!\n");
+    EXPECT_EQ(e.erros, "Aviso: ´Corridas abaixo de semi-finais!!!\nNenhuma página gravada.\n");
     EXPECT_EQ(e.saida, "");
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio_A.htm"));
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio.json"));
 }
 
+// The parser's own messages in Portuguese, each followed by where the options are explained.
 TEST_F(Exportador, ArgumentosErrados) {
-    for (const std::vector<std::string>& argumentos : {std::vector<std::string>{},
-                                                       {"exportar"},
-                                                       {"exportar", "a.ini", "--nada"},
-                                                       {"outro"},
-                                                       {"exportar", "a.ini", "--voltas", "--sem-voltas"}}) {
+    const fs::path arquivo = Etapa(pasta.Caminho());
+    const std::string etapa = Impresso(arquivo);
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{}, "falta o subcomando (exportar, acompanhar ou campeonato)"},
+        {{"exporta", etapa}, "subcomando desconhecido: exporta (use exportar, acompanhar ou campeonato)"},
+        {{"exportar"}, "CORRIDA.INI é obrigatório"},
+        {{"exportar", etapa, "--saida"}, "--saida: falta o valor (PASTA)"},
+        {{"exportar", etapa, "--saida", "a", "--saida", "b"}, "--saida: foi dada mais de uma vez"},
+        {{"exportar", etapa, "--nada"}, "argumento não esperado: --nada"},
+        {{"exportar", etapa, "outro.ini"}, "argumento não esperado: outro.ini"},
+        {{"exportar", etapa, "--voltas", "--sem-voltas"}, "--voltas e --sem-voltas não podem ir juntos"},
+        {{"acompanhar", etapa}, "--saida é obrigatório"},
+        {{"campeonato"}, "ETAPA.INI é obrigatório"},
+        {{"campeonato", etapa, "--descartes", "x"},
+         "--descartes: 'x' não é um número inteiro de 0 a 999999999"},
+    };
+    for (const auto& [argumentos, motivo] : casos) {
         const SExecucao e = Executar(argumentos);
         EXPECT_EQ(e.status, 2);
-        EXPECT_NE(e.erros.find("--help"), std::string::npos) << e.erros;
+        EXPECT_EQ(e.erros, "Erro nos argumentos: " + motivo + "\nUse --help para ver as opções.\n");
+        EXPECT_EQ(e.saida, "");
     }
+}
+
+// The simulator: its version, where it writes, and what it says when told nowhere.
+TEST_F(Exportador, GeradorDeEventos) {
+    SExecucao e = Executar_Programa(GR_GERADOR_EVENTO, {"--version"}, pasta.Caminho());
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.saida, std::string("gerador-evento ") + GR_VERSAO + "\n");
+
+    e = Executar_Programa(GR_GERADOR_EVENTO, {"--semente", "3"}, pasta.Caminho());
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.erros, "Erro nos argumentos: diga onde gravar o evento: gerador-evento evento.ini (ou -o "
+                       "evento.ini; \"-\" escreve na saída padrão)\nUse --help para ver as opções.\n");
+
+    const fs::path destino = pasta.Caminho() / "simulado.ini";
+    e = Executar_Programa(GR_GERADOR_EVENTO, {"-o", Impresso(destino), "--semente", "3"}, pasta.Caminho());
+    EXPECT_EQ(e.status, 0) << e.erros;
+    EXPECT_EQ(e.saida, Impresso(destino) + "\n");
+    SParametros_Evento p;
+    p.semente = 3;
+    EXPECT_EQ(Ler(destino), Simular_Evento(p));
 }
 
 // The season of tests/championship/dados/temporada: three stages and a file that does not load.
@@ -422,7 +476,50 @@ TEST_F(Exportador_Campeonato, MensagensDeFaseSaoAvisos) {
     Gravar(Etapa("mini.ini"), MINI);
     const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(Etapa("mini.ini"))});
     EXPECT_EQ(e.status, 0) << e.erros;
-    EXPECT_EQ(e.erros, "Aviso: E2 (mini.ini): Distribução de pilotos inválida!!!\n");
+    EXPECT_EQ(e.erros, "Aviso: E2 (mini.ini): Distribução de pilotos inválida!!!\n"
+                       "Aviso: as etapas não estão em ordem de data: E1 (etapa1.ini, 10/01/2027) antes de E2 "
+                       "(mini.ini, 01/01/2026)\n");
+}
+
+// Stages given out of date order are written as given, with each step back in time named.
+TEST_F(Exportador_Campeonato, EtapasForaDeOrdemDeData) {
+    const std::pair<std::vector<const char*>, std::string> casos[] = {
+        {{"etapa1.ini", "etapa3.ini", "etapa2.ini"},
+         "E2 (etapa3.ini, 14/03/2027) antes de E3 (etapa2.ini, 14/02/2027)"},
+        {{"etapa3.ini", "etapa2.ini", "etapa1.ini"},
+         "E1 (etapa3.ini, 14/03/2027) antes de E2 (etapa2.ini, 14/02/2027); E2 (etapa2.ini, 14/02/2027) "
+         "antes "
+         "de E3 (etapa1.ini, 10/01/2027)"},
+    };
+    for (const auto& [ordem, fora] : casos) {
+        std::vector<std::string> argumentos = {"campeonato"};
+        for (const char* etapa : ordem) {
+            argumentos.push_back(Impresso(Etapa(etapa)));
+        }
+        const SExecucao e = Executar(argumentos);
+        EXPECT_EQ(e.status, 0) << e.erros;
+        EXPECT_EQ(e.erros.rfind("Aviso: as etapas não estão em ordem de data: " + fora + "\n", 0), 0u)
+            << e.erros;
+        EXPECT_TRUE(fs::exists(Etapa("campeonato.htm")));
+    }
+    // In date order, no warning about it.
+    const SExecucao e =
+        Executar({"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(Etapa("etapa2.ini"))});
+    EXPECT_EQ(e.erros.find("ordem de data"), std::string::npos) << e.erros;
+}
+
+// The same stage twice, by the same path or another one to it: refused before anything is written.
+TEST_F(Exportador_Campeonato, MesmaEtapaDuasVezes) {
+    const std::string etapa1 = Impresso(Etapa("etapa1.ini"));
+    const std::string outro_caminho = Impresso(Etapa("") / ".." / "etapas" / "etapa1.ini");
+    for (const std::string& repetida : {etapa1, outro_caminho}) {
+        const SExecucao e = Executar({"campeonato", etapa1, Impresso(Etapa("etapa2.ini")), repetida});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros, "Erro: E3 (" + repetida + "): é o mesmo arquivo que E1 (" + etapa1 +
+                               "); cada etapa entra uma vez só\n");
+        EXPECT_EQ(e.saida, "");
+        EXPECT_TRUE(Sem_Arquivos(Etapa("")));
+    }
 }
 
 // A folder that cannot be made stops before writing; a target that is not a file is refused by

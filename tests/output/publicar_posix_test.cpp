@@ -88,7 +88,7 @@ TEST(Gravar_Arquivo, FalhaNoMeioDeixaAPaginaAntigaInteira) {
 
     EXPECT_FALSE(p.gravado);
     EXPECT_TRUE(p.aberto);
-    EXPECT_EQ(p.erro, std::strerror(EFBIG));
+    EXPECT_EQ(p.erro, "arquivo grande demais");
     EXPECT_EQ(Ler(caminho), antiga);
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
 }

@@ -128,14 +128,21 @@ TEST(PecasDaPagina, LinhaTituloComTextosDaCorrida) {
                              "  </tr>\r\n");
 }
 
-TEST(CodificacaoDaPagina, UmBytePorUnidadeEAnsiNaTabela) {
+TEST(CodificacaoDaPagina, BytesDoCodigoOuReferencias) {
     Pagina pagina;
-    pagina.Texto(u"José Łukasz\n");
-    pagina.Texto(u"\U0001F600!");
+    pagina.Texto(u"José Łukasz \u201C\u2014\n");
+    pagina.Texto(u"\U0001F600!\u0080\u0083");
     pagina << "|";
-    pagina.Ansi(u"€Šœ Ł José \U0001F600!");
-    EXPECT_EQ(pagina.Bytes(), "Jos\xE9 ?ukasz\r\n??"
-                              "!|\x80\x8A\x9C ? Jos\xE9 ?!");
+    pagina.Ansi(u"€Šœ Ł José \U0001F600!\u0080\u0083\u0081");
+    pagina << "|";
+    // Half a pair, either half, alone or before another character.
+    const char16_t soltas[] = {u'a', 0xD83D, u'b', 0xDE00, u'c', 0xD83D};
+    const char16_t antes_de_um_par[] = {0xDE00, 0xD83D, 0xD83D, 0xDE00};
+    pagina.Texto(std::u16string_view(soltas, 6));
+    pagina.Ansi(std::u16string_view(antes_de_um_par, 4));
+    EXPECT_EQ(pagina.Bytes(), "Jos\xE9 &#321;ukasz \x93\x97\r\n&#128512;!\x80\x83"
+                              "|\x80\x8A\x9C &#321; Jos\xE9 &#128512;!??\x81"
+                              "|a?b?c???&#128512;");
 }
 
 struct CasoTempo {

@@ -22,8 +22,8 @@ TEST(Gravar_Rodape, NomeComLetrasEMarcacao) {
     modelo.Arquivo_Corrida = u"/a.b/José & <Łódź> \"1\".ini";
     Pagina pagina;
     Gravar_Rodape(modelo, false, pagina);
-    EXPECT_EQ(pagina.Bytes(), "<font size=\"1\">Arquivo : Jos\xE9 &amp; &lt;?\xF3"
-                              "d?&gt; &quot;1&quot;.ini "
+    EXPECT_EQ(pagina.Bytes(), "<font size=\"1\">Arquivo : Jos\xE9 &amp; &lt;&#321;\xF3"
+                              "d&#378;&gt; &quot;1&quot;.ini "
                               "(Vers\xE3o 3.4.1)</font>\r\n");
 }
 

@@ -44,8 +44,13 @@ QByteArray Pagina_Esperada(const TForm_Principal& janela, const QTemporaryDir& p
     return publicacao.gravado ? Ler(destino) : QByteArray("(não gravada)");
 }
 
-// The system's reason for a missing folder, in the user's language.
+// The reason for a missing folder, in Portuguese whatever the system's language.
 QString Sem_Arquivo() {
+    return QStringLiteral("arquivo ou pasta não encontrado");
+}
+
+// Pictures and PDFs are written through Qt's files, which give the system's own text.
+QString Sem_Arquivo_Qt() {
     return QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
@@ -626,7 +631,7 @@ private slots:
         janela->BT_Imagem->click();
         QCOMPARE(registro->mensagens,
                  QStringList{QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
-                                 .arg(impossivel, Sem_Arquivo())});
+                                 .arg(impossivel, Sem_Arquivo_Qt())});
     }
 
     // Qt's own texts in Portuguese: the file dialogs and the buttons of a box.
@@ -674,7 +679,7 @@ private slots:
         janela->BT_Imagem->click();
         QCOMPARE(registro->mensagens,
                  QStringList{QStringLiteral("Não foi possível gravar a imagem \"%1\": %2")
-                                 .arg(impossivel, Sem_Arquivo())});
+                                 .arg(impossivel, Sem_Arquivo_Qt())});
         QCOMPARE(janela->Browser->size(), vista);
     }
 };
