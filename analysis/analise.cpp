@@ -124,7 +124,8 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
         }
         mediana_fenda[f] = melhores.size() >= 3 ? Mediana_Dobrada(std::move(melhores)) : 0;
     }
-    for (const auto& [piloto, d] : dados) {
+    for (const auto& [numero, d] : dados) {
+        const int32_t piloto = numero; // a lambda below takes it, and clang 14 cannot take a binding
         bool andou = false;
         std::vector<uint32_t> medias;
         for (int f = 0; f < L; ++f) {

@@ -10,6 +10,3 @@
 inline constexpr int FORMATO_JSON = 1;
 
 std::string Json_Do_Evento(const SModelo& modelo);
-
-// The event's "analise" object alone: lanes, pilots and timer checks (analysis/analise.h).
-std::string Json_Da_Analise(const SModelo& modelo);

@@ -3,6 +3,7 @@
 #include "caminhos_teste.h"
 #include "data/csv.h"
 #include "data/json.h"
+#include "data/json_analise.h"
 #include "data/valores.h"
 #include "race/carga.h"
 #include "race/texto.h"
