@@ -231,7 +231,7 @@ test('"Abrir Corrida" e Enter abrem o seletor de arquivos', async () => {
   const [seletor] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#BT_Abrir')]);
   assert.equal(seletor.isMultiple(), false);
   await seletor.accept([ETAPA]);
-  await pagina.waitForFunction(() => document.querySelectorAll('#Painel_Auxiliar button').length === 5);
+  await pagina.waitForFunction((n) => document.querySelectorAll('#Painel_Auxiliar button').length === n, {}, BOTOES.length);
   await pagina.evaluate(() => document.activeElement.blur());
   const [outro] = await Promise.all([pagina.waitForFileChooser(), pagina.keyboard.press('Enter')]);
   await outro.cancel();
