@@ -1,5 +1,6 @@
 // Load a large event and write every page of every view, in both variants: what one export costs
 // in time, in allocations and in memory held at the peak.
+#include "analysis/analise.h"
 #include "bench/memoria.h"
 #include "cli/exportacao.h"
 #include "output/arquivo.h"
@@ -172,6 +173,25 @@ void BM_Descarga_Exportacao_Grande(benchmark::State& estado) {
     estado.counters["razao_por_pagina"] = por_pagina / sem;
 }
 BENCHMARK(BM_Descarga_Exportacao_Grande)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What the analysis adds to an export of the large event: the figures alone (0), and its page in
+// both variants (1), to set beside BM_Paginas_Evento_Grande.
+void BM_Analise_Evento_Grande(benchmark::State& estado) {
+    static const SEvento_Grande evento;
+    SModelo modelo;
+    Carregar_Corrida(modelo, Texto_De(evento.arquivo));
+    for (auto _ : estado) {
+        if (estado.range(0) == 0) {
+            const SAnalise analise = Analisar(modelo);
+            benchmark::DoNotOptimize(analise.Blocos);
+        } else {
+            for (bool navegador : {false, true}) {
+                benchmark::DoNotOptimize(Pagina_Da_Visao(modelo, VISAO_ANALISE, navegador, SOpcoes{}).size());
+            }
+        }
+    }
+}
+BENCHMARK(BM_Analise_Evento_Grande)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Cost against the event's size: an 8-lane event of N pilots in N/8 semi-finals and 2 finals,
 // loaded and every view's page made in memory. Going from 1024 to 4096 pilots should cost about

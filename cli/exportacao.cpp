@@ -112,7 +112,8 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             *lista << Impresso(escrito) << "\n";
         }
     };
-    const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
+    const std::vector<SBotao_Visao> botoes =
+        argumentos.analise ? Botoes_Janela(modelo) : Botoes_Visao(modelo);
     const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
     const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
     // The pages and their data first, in one batch: the pictures are drawn from the pages in place.
@@ -131,7 +132,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             paginas[i] = std::move(bytes);
         }
         pedido_da_pagina[i] = pedido;
-        if (argumentos.dados) {
+        if (argumentos.dados && visoes[i] != VISAO_ANALISE) {
             dados.Gravar(fs::path(destino).replace_extension(".csv"), Csv_Da_Visao(modelo, visoes[i]), true);
             ++pedidos;
         }

@@ -1,5 +1,6 @@
 #include "data/json.h"
 
+#include "data/json_analise_objeto.h"
 #include "data/valores.h"
 #include "race/decimal.h"
 #include "race/fases.h"
@@ -131,6 +132,10 @@ Json Visoes(const SModelo& modelo) {
     return visoes;
 }
 
+std::string Texto_Json(const Json& json) {
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
 } // namespace
 
 std::string Json_Do_Evento(const SModelo& modelo) {
@@ -150,6 +155,7 @@ std::string Json_Do_Evento(const SModelo& modelo) {
         {"pilotos", std::move(pilotos)},
         {"corridas", Corridas(modelo)},
         {"tomada", Tomada(modelo)},
-        {"visoes", Visoes(modelo)}};
-    return evento.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+        {"visoes", Visoes(modelo)},
+        {"analise", Objeto_Analise(modelo)}};
+    return Texto_Json(evento);
 }

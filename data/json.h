@@ -1,5 +1,5 @@
 // The whole event as JSON (UTF-8): header, lanes, pilots, every race's figures, the qualifying and
-// each view's classification order. docs/dados.schema.json describes it.
+// each view's classification order, and the analysis. docs/dados.schema.json describes it.
 #pragma once
 
 #include "race/modelo.h"

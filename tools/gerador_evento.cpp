@@ -40,6 +40,17 @@ int main(int argc, char** argv) {
                    "Grava só as primeiras N baterias, como o arquivo fica no meio do evento (-1: todas)")
         ->check(CLI::Range(-1, 1000000))
         ->capture_default_str();
+    app.add_option("--efeito-fendas", p.efeito_fendas,
+                   "Ritmo próprio de cada fenda, em décimos de milésimo de segundo, somado a toda melhor "
+                   "volta e média nela (fenda 1 primeiro, separados por vírgula; negativo: mais rápida), "
+                   "ex.: --efeito-fendas=-300,0,0,300")
+        ->delimiter(',')
+        ->expected(1, 8);
+    app.add_option("--falhas", p.falhas,
+                   "Falhas de cronometragem plantadas nas corridas, em rodízio: volta contada duas vezes, "
+                   "volta perdida, fenda sem voltas, média abaixo da melhor volta")
+        ->check(CLI::Range(0, 100000))
+        ->capture_default_str();
     app.add_flag("--sem-tomada", sem_tomada, "Sem tomada de tempo");
     app.add_flag("--sem-zonas", sem_zonas, "Sem zonas de resultado");
     app.add_flag("--sem-medias", sem_medias, "Sem médias de voltas");

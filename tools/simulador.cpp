@@ -237,10 +237,14 @@ private:
                     continue;
                 }
                 const int piloto = pilotos[k];
-                const int melhor =
-                    std::max(45000, ritmo_[piloto - 1] + fenda_ritmo[f] - 20 * r + Entre(-300, 300));
-                const int media = melhor + melhor * Entre(25, 90) / 1000;
-                const int voltas = std::clamp(1650000 / media + Entre(-1, 1), 20, 35);
+                int melhor = std::max(45000, ritmo_[piloto - 1] + fenda_ritmo[f] - 20 * r + Entre(-300, 300));
+                int media = melhor + melhor * Entre(25, 90) / 1000;
+                int voltas = std::clamp(1650000 / media + Entre(-1, 1), 20, 35);
+                if (f < static_cast<int>(p_.efeito_fendas.size())) {
+                    melhor = std::max(10000, melhor + p_.efeito_fendas[f]);
+                    media = std::max(melhor, media + p_.efeito_fendas[f]);
+                }
+                Plantar_Falha(r, h, f, voltas, melhor, media);
                 Linha(slot + "pilot_number", piloto);
                 Linha(slot + "laps", voltas);
                 Linha(slot + "best", melhor);
@@ -278,6 +282,31 @@ private:
             }
         }
         return resultado;
+    }
+
+    // Fault i goes to race i % races, heat (i / races) % heats, lane (3 i) % lanes: spread over the
+    // event, and drawing nothing from the random stream, so the rest of the file stays the same.
+    void Plantar_Falha(int r, int h, int f, int& voltas, int& melhor, int& media) const {
+        const int corridas = p_.semifinais + p_.finais;
+        for (int i = r; i < p_.falhas; i += corridas) {
+            if ((i / corridas) % p_.fendas != h || (3 * i) % p_.fendas != f) {
+                continue;
+            }
+            switch (i % 4) {
+            case 0: // the lap counted twice: a best far below the others on the lane
+                melhor = melhor * 6 / 10;
+                break;
+            case 1: // a missed lap: two laps timed as one
+                media *= 2;
+                break;
+            case 2: // the lane's sensor saw nothing
+                voltas = melhor = media = 0;
+                break;
+            default: // a mean below the best
+                media = melhor - 1000;
+                break;
+            }
+        }
     }
 
     SParametros_Evento p_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct SParametros_Evento {
     int fendas = 4;            // lanes, 2 to 8
@@ -19,6 +20,12 @@ struct SParametros_Evento {
     // Heats written so far, in race order, as the file stands part-way through the event; a race's
     // results and the corrections come once all its heats are in. Negative: the whole event.
     int baterias = -1;
+    // Each lane's own pace in ten-thousandths of a second, added to every best and mean lap on it
+    // (lane 1 first; missing lanes 0): negative is a faster lane.
+    std::vector<int> efeito_fendas = {};
+    // Timer faults planted in the races, in turn: a lap counted twice (a short best), a missed lap
+    // (a slow mean), a lane without laps, and a mean below the best.
+    int falhas = 0;
     std::string nome = "Etapa de Exemplo"; // UTF-8; written in Windows-1252
     std::string data = "14/12/2026";
 };

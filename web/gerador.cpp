@@ -1,5 +1,6 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
+#include "data/json_analise.h"
 #include "output/caminhos.h"
 #include "politicas/controles.h"
 #include "race/carga.h"
@@ -76,6 +77,17 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
         }
     }
     resultado.set("visoes", visoes);
+    // The window's buttons: the views, then "Análise".
+    val botoes = val::array();
+    if (carga.estado == SCarga::Estado::Carregado) {
+        for (const SBotao_Visao& botao : Botoes_Janela(Modelo)) {
+            val item = val::object();
+            item.set("titulo", Para_Utf8(botao.Titulo));
+            item.set("visao", botao.Visao);
+            botoes.call<void>("push", item);
+        }
+    }
+    resultado.set("botoes", botoes);
     resultado.set("semTomada", Modelo.Sem_Tomada);
     return resultado;
 }
@@ -148,6 +160,11 @@ std::string Js_Nome_Arquivo(int32_t visao) {
     return Para_Utf8(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]);
 }
 
+// The event's "analise" object of the exporter's JSON, as text.
+std::string Js_Analise() {
+    return Json_Da_Analise(Modelo);
+}
+
 // The version line of the splash: "Versão <version> - <date>".
 std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
@@ -162,4 +179,5 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("versao", &Js_Versao);
     emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
     emscripten::function("controles", &Js_Controles);
+    emscripten::function("analise", &Js_Analise);
 }

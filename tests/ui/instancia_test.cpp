@@ -212,10 +212,10 @@ private slots:
         janela.Carregar_Corrida(Dado(QStringLiteral("fases_erradas.ini")));
         QCOMPARE(durante, 0);
         QCOMPARE(registro->mensagens.size(), 2);
-        QCOMPARE(Titulos_Visoes(janela).size(), 5);
+        QCOMPARE(Titulos_Visoes(janela).size(), 6);
         QTRY_COMPARE(QString::fromStdU16String(janela.Modelo.Arquivo_Corrida),
                      Dado(QStringLiteral("duas_fases.ini")));
-        QCOMPARE(Titulos_Visoes(janela).size(), 7);
+        QCOMPARE(Titulos_Visoes(janela).size(), 8);
     }
 
     void restos_de_uma_dona_que_acabou_data() {

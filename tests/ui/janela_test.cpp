@@ -180,12 +180,14 @@ private slots:
         QTest::addColumn<int>("primeira");
         QTest::addRow("semis e finais")
             << "duas_fases.ini" << QStringList{"Geral (Finais)", "Final",  "Final B", "Geral (Semis)",
-                                               "Semi A",         "Semi B", "Tomada"}
+                                               "Semi A",         "Semi B", "Tomada",  "Análise"}
             << QStringList{} << VISAO_GERAL_FINAIS;
-        QTest::addRow("sem tomada") << "sem_tomada.ini" << QStringList{"Geral", "Bateria 1", "Bateria 2"}
+        QTest::addRow("sem tomada") << "sem_tomada.ini"
+                                    << QStringList{"Geral", "Bateria 1", "Bateria 2", "Análise"}
                                     << QStringList{} << VISAO_GERAL;
         QTest::addRow("corridas fora das fases")
-            << "fases_erradas.ini" << QStringList{"Final", "Geral (Semis)", "Semi A", "Semi B", "Tomada"}
+            << "fases_erradas.ini"
+            << QStringList{"Final", "Geral (Semis)", "Semi A", "Semi B", "Tomada", "Análise"}
             << QStringList{"Distribução de pilotos inválida!!!", "´Corridas abaixo de semi-finais!!!"} << 3;
     }
 
@@ -207,7 +209,7 @@ private slots:
         for (const QString& titulo : botoes) {
             const QPushButton* botao = Botao_Visao(*janela, titulo);
             QCOMPARE(botao->geometry().topLeft(), QPoint(0, topo));
-            QCOMPARE(botao->width(), 156);
+            QCOMPARE(botao->width(), janela->Rolagem_Auxiliar->viewport()->width());
             topo += botao->height();
         }
         QCOMPARE(janela->Modelo.Visao_Atual, primeira);
@@ -225,7 +227,7 @@ private slots:
         QVERIFY(Abrir(*janela, *registro, exemplo));
         QVERIFY(registro->mensagens.isEmpty());
         QStringList esperados;
-        for (const SBotao_Visao& botao : Botoes_Visao(janela->Modelo)) {
+        for (const SBotao_Visao& botao : Botoes_Janela(janela->Modelo)) {
             esperados.append(QString::fromStdU16String(botao.Titulo));
         }
         QVERIFY(!esperados.isEmpty());
@@ -239,7 +241,7 @@ private slots:
         registro->resposta.clear();
         janela->BT_Abrir->click();
         QCOMPARE(registro->dialogos, 2);
-        QCOMPARE(Titulos_Visoes(*janela).size(), 7);
+        QCOMPARE(Titulos_Visoes(*janela).size(), 8);
         QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), Dado("duas_fases.ini"));
         QCOMPARE(Ler(Pagina_Em_Exibicao()), pagina);
         QVERIFY(janela->BT_Imagem->isEnabled());
@@ -347,7 +349,7 @@ private slots:
         QVERIFY(registro->mensagens.isEmpty());
         QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida),
                  carregada ? Dado(argumento) : QString());
-        QCOMPARE(Titulos_Visoes(*janela).size(), carregada ? 7 : 0);
+        QCOMPARE(Titulos_Visoes(*janela).size(), carregada ? 8 : 0);
         janela->show();
         QCOMPARE(janela->BT_Navegador->isEnabled(), carregada);
         if (carregada) {
@@ -363,7 +365,8 @@ private slots:
                                                       {"Tomada", VISAO_TOMADA},
                                                       {"Geral (Semis)", VISAO_GERAL_SEMIS},
                                                       {"Final", 2},
-                                                      {"Geral (Finais)", VISAO_GERAL_FINAIS}};
+                                                      {"Geral (Finais)", VISAO_GERAL_FINAIS},
+                                                      {"Análise", VISAO_ANALISE}};
         for (const auto& [titulo, visao] : visoes) {
             QVERIFY(Mostrar_Visao(*janela, titulo));
             QCOMPARE(janela->Modelo.Visao_Atual, visao);
@@ -382,9 +385,10 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<int>("visoes");
         QTest::addColumn<bool>("rola");
-        QTest::addRow("7 visões: cabem") << "duas_fases.ini" << 7 << false;
-        QTest::addRow("13 visões (grande.ini)") << GR_DIR_EXEMPLOS "/grande.ini" << 13 << true;
-        QTest::addRow("23 visões (20 corridas)") << "vinte_corridas.ini" << 23 << true;
+        QTest::addRow("4 botões: cabem") << "sem_tomada.ini" << 4 << false;
+        QTest::addRow("8 botões (duas fases)") << "duas_fases.ini" << 8 << true;
+        QTest::addRow("14 botões (grande.ini)") << GR_DIR_EXEMPLOS "/grande.ini" << 14 << true;
+        QTest::addRow("24 botões (20 corridas)") << "vinte_corridas.ini" << 24 << true;
     }
 
     // However many views there are, each button can be brought into the window and clicked, and
@@ -412,7 +416,7 @@ private slots:
         QCOMPARE(Titulos_Visoes(*janela).size(), visoes);
 
         // From the last button up, so that the panel scrolls both ways.
-        auto botoes = Botoes_Visao(janela->Modelo);
+        auto botoes = Botoes_Janela(janela->Modelo);
         std::rotate(botoes.begin(), botoes.end() - 1, botoes.end());
         for (const SBotao_Visao& visao : botoes) {
             const QString titulo = QString::fromStdU16String(visao.Titulo);

@@ -167,7 +167,7 @@ private slots:
     void visao_que_sumiu() {
         QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal B")));
         QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(12), false); }));
-        QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada"}));
+        QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada", "Análise"}));
         QCOMPARE(janela->Modelo.Visao_Atual, 0);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
     }

@@ -44,9 +44,9 @@ function flagsDe(opcoes) {
 }
 
 // Runs the native exporter into a new folder; gives the files it wrote, in its order.
-function exportar(arquivo, opcoes, paraNavegador, pasta) {
+function exportar(arquivo, opcoes, paraNavegador, pasta, extras = []) {
   fs.mkdirSync(pasta, { recursive: true });
-  const args = ['exportar', arquivo, '--saida', pasta, ...flagsDe(opcoes)];
+  const args = ['exportar', arquivo, '--saida', pasta, ...flagsDe(opcoes), ...extras];
   if (!paraNavegador) {
     args.push('--embutida');
   }

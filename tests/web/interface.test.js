@@ -71,6 +71,42 @@ for (const [evento, origem] of EVENTOS) {
   });
 }
 
+test('carregar: os botões da janela são as visões e, por último, "Análise"', () => {
+  const carga = carregarArquivo(path.join(EXEMPLOS, 'etapa.ini'));
+  assert.deepEqual(carga.botoes, [...carga.visoes, { titulo: 'Análise', visao: -5 }]);
+  assert.equal(g.nomeArquivo(-5), 'etapa_Análise.htm');
+  assert.deepEqual(g.carregar(new Uint8Array(0), 'vazio.ini').botoes, []);
+});
+
+// Equal shapes, texts and integers; other numbers within a few units in the 15th digit.
+function assertPerto(obtido, esperado, onde) {
+  if (typeof esperado === 'number' && typeof obtido === 'number' && !Number.isInteger(esperado)) {
+    assert.ok(Math.abs(obtido - esperado) <= 1e-12 * Math.max(1, Math.abs(esperado)), `${onde}: ${obtido} != ${esperado}`);
+  } else if (esperado !== null && typeof esperado === 'object') {
+    assert.equal(typeof obtido, 'object', onde);
+    assert.deepEqual(Object.keys(obtido), Object.keys(esperado), onde);
+    for (const chave of Object.keys(esperado)) {
+      assertPerto(obtido[chave], esperado[chave], `${onde}.${chave}`);
+    }
+  } else {
+    assert.deepEqual(obtido, esperado, onde);
+  }
+}
+
+for (const exemplo of ['etapa', 'grande']) {
+  test(`analise: o objeto "analise" do JSON do exportador e a página de --analise (${exemplo})`, () => {
+    const arquivo = path.join(EXEMPLOS, `${exemplo}.ini`);
+    carregarArquivo(arquivo);
+    const pasta = path.join(TEMP, `analise_${exemplo}`);
+    const gravados = exportar(arquivo, {}, true, pasta, ['--analise', '--dados']);
+    const json = JSON.parse(fs.readFileSync(path.join(pasta, `${exemplo}.json`), 'utf8'));
+    // Boost.Math works in long double, which is wider in WebAssembly: the last bits may differ.
+    assertPerto(JSON.parse(g.analise()), json.analise, 'analise');
+    const pagina = gravados.find((gravado) => path.basename(gravado) === `${exemplo}_Análise.htm`);
+    assert.ok(Buffer.from(g.pagina(-5, {}, true)).equals(fs.readFileSync(pagina)));
+  });
+}
+
 test('opções ausentes tomam o estado inicial da janela', () => {
   const carga = carregarArquivo(path.join(EXEMPLOS, 'etapa.ini'));
   const iniciais = { voltas: true, voltasPorFenda: false, melhores: true, medias: false, tomada: true, timePenalty: false, correcao: false, progressao: true };

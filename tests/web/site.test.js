@@ -12,7 +12,7 @@ const { abrirNavegador, abrirSite, carregarNoSite } = require('./navegador.js');
 const TEMP = pastaTemporaria('gr-site-');
 const DOWNLOADS = path.join(TEMP, 'downloads');
 const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
-const BOTOES = [['Final', 2], ['Geral (Semis)', -3], ['Semifinal A', 0], ['Semifinal B', 1], ['Tomada', -1]];
+const BOTOES = [['Final', 2], ['Geral (Semis)', -3], ['Semifinal A', 0], ['Semifinal B', 1], ['Tomada', -1], ['Análise', -5]];
 const decodificador = new TextDecoder('windows-1252');
 
 let navegador;
@@ -23,7 +23,7 @@ const exportados = new Map();
 function paginaExportada(palavra, opcoes = {}, paraNavegador = false) {
   const chave = JSON.stringify([opcoes, paraNavegador]);
   if (!exportados.has(chave)) {
-    exportados.set(chave, exportar(ETAPA, opcoes, paraNavegador, path.join(TEMP, `export_${exportados.size}`)));
+    exportados.set(chave, exportar(ETAPA, opcoes, paraNavegador, path.join(TEMP, `export_${exportados.size}`), ['--analise']));
   }
   const arquivo = exportados.get(chave).find((gravado) => path.basename(gravado) === `etapa_${palavra}.htm`);
   return fs.readFileSync(arquivo);
@@ -223,7 +223,7 @@ test('um arquivo solto sobre a página é aberto', async () => {
       alvo.dispatchEvent(new DragEvent(tipo, { dataTransfer: transferencia, bubbles: true, cancelable: true }));
     }
   }, bytes);
-  await pagina.waitForFunction(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'), (b) => b.textContent).join() === 'Corrida,Tomada');
+  await pagina.waitForFunction(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'), (b) => b.textContent).join() === 'Corrida,Tomada,Análise');
   assert.equal(await visaoNoQuadro(), '0');
 });
 
@@ -231,7 +231,7 @@ test('"Abrir Corrida" e Enter abrem o seletor de arquivos', async () => {
   const [seletor] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#BT_Abrir')]);
   assert.equal(seletor.isMultiple(), false);
   await seletor.accept([ETAPA]);
-  await pagina.waitForFunction(() => document.querySelectorAll('#Painel_Auxiliar button').length === 5);
+  await pagina.waitForFunction((n) => document.querySelectorAll('#Painel_Auxiliar button').length === n, {}, BOTOES.length);
   await pagina.evaluate(() => document.activeElement.blur());
   const [outro] = await Promise.all([pagina.waitForFileChooser(), pagina.keyboard.press('Enter')]);
   await outro.cancel();

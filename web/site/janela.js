@@ -170,7 +170,7 @@
     for (const aviso of carga.avisos) {
       await caixa(aviso);
     }
-    gerarVisao(criarBotoesVisao(carga.visoes));
+    gerarVisao(criarBotoesVisao(carga.botoes));
     performance.mark('gr-pagina-escrita');
     await Browser.contentDocument.fonts.ready;
     await depoisDaPintura();
