@@ -68,7 +68,8 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             *lista << Impresso(escrito) << "\n";
         }
     };
-    const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
+    const std::vector<SBotao_Visao> botoes =
+        argumentos.analise ? Botoes_Janela(modelo) : Botoes_Visao(modelo);
     const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
     const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
     std::vector<SImagem> imagens;
@@ -83,7 +84,8 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         ++gravacao.paginas;
         listar(destino);
         if (const fs::path csv = fs::path(destino).replace_extension(".csv");
-            argumentos.dados && Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros)) {
+            argumentos.dados && visoes[i] != VISAO_ANALISE &&
+            Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros)) {
             listar(csv);
         }
         for (const auto& [pedido, extensao] :

@@ -119,6 +119,9 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
     comando.add_flag("--correcao", o.Correcao, "Mostra as correções de voltas");
     Par_De_Flags(comando, pares, "progressao", o.Progressao, "Mostra o gráfico de progressão (padrão)",
                  "Não mostra o gráfico de progressão");
+    comando.add_flag("--analise", a.analise,
+                     "Grava também a página de análise (<arquivo>_Análise.htm): fendas, pilotos e tempos a "
+                     "conferir");
     comando.add_flag(
         "--indice", a.indice,
         "Grava também index.htm, com um link por visão e um visor para telão (scripts em indice/)");

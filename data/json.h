@@ -1,5 +1,5 @@
 // The whole event as JSON (UTF-8): header, lanes, pilots, every race's figures, the qualifying and
-// each view's classification order. docs/dados.schema.json describes it.
+// each view's classification order, and the analysis. docs/dados.schema.json describes it.
 #pragma once
 
 #include "race/modelo.h"
@@ -10,3 +10,6 @@
 inline constexpr int FORMATO_JSON = 1;
 
 std::string Json_Do_Evento(const SModelo& modelo);
+
+// The event's "analise" object alone: lanes, pilots and timer checks (analysis/analise.h).
+std::string Json_Da_Analise(const SModelo& modelo);

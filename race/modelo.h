@@ -21,6 +21,7 @@ inline constexpr int32_t VISAO_TOMADA = -1;
 inline constexpr int32_t VISAO_GERAL = -2;
 inline constexpr int32_t VISAO_GERAL_SEMIS = -3;
 inline constexpr int32_t VISAO_GERAL_FINAIS = -4;
+inline constexpr int32_t VISAO_ANALISE = -5; // lanes, pilots and timer checks of the whole event
 
 // Room of the fixed header buffers, terminating zero included.
 inline constexpr std::size_t TAM_NOME_EVENTO = 255;

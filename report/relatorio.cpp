@@ -1,5 +1,6 @@
 #include "report/relatorio.h"
 
+#include "analysis/pagina_analise.h"
 #include "report/classificacao.h"
 #include "report/formatar_html.h"
 #include "report/grafico.h"
@@ -32,6 +33,8 @@ std::string Pagina_Da_Visao(const SModelo& modelo, int32_t visao, bool para_nave
     pagina.Reservar(RESERVA_PAGINA);
     if (visao == VISAO_TOMADA) {
         Pagina_Tomada(modelo, para_navegador, pagina);
+    } else if (visao == VISAO_ANALISE) {
+        Pagina_Analise(modelo, Analisar(modelo), para_navegador, pagina);
     } else {
         Pagina_Relatorio(modelo, visao, para_navegador, opcoes, pagina);
     }

@@ -12,6 +12,8 @@ std::u16string Nome_Visao(const SModelo& modelo, int32_t visao) {
         return u"Geral";
     case VISAO_TOMADA:
         return u"Tomada";
+    case VISAO_ANALISE:
+        return u"Análise";
     case VISAO_NENHUMA:
         return u"";
     default:
@@ -69,4 +71,12 @@ std::vector<int32_t> Visoes_Dos_Botoes(const std::vector<SBotao_Visao>& botoes) 
         visoes.push_back(botao.Visao);
     }
     return visoes;
+}
+
+std::vector<SBotao_Visao> Botoes_Janela(const SModelo& modelo) {
+    std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
+    if (!botoes.empty()) {
+        botoes.push_back({Nome_Visao(modelo, VISAO_ANALISE), VISAO_ANALISE});
+    }
+    return botoes;
 }

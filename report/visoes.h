@@ -17,5 +17,8 @@ struct SBotao_Visao {
 // The view buttons of the loaded event, top first; the first one is the view shown after a load.
 std::vector<SBotao_Visao> Botoes_Visao(const SModelo& modelo);
 
+// The buttons of the window and the web edition: the view buttons, then "Análise" when there is any.
+std::vector<SBotao_Visao> Botoes_Janela(const SModelo& modelo);
+
 // The views of the buttons, in the same order.
 std::vector<int32_t> Visoes_Dos_Botoes(const std::vector<SBotao_Visao>& botoes);

@@ -425,7 +425,7 @@ int32_t TForm_Principal::Criar_Botoes_Visao(int32_t preferida) {
     auto* botoes = static_cast<QVBoxLayout*>(Painel_Auxiliar->layout());
     int32_t primeira = VISAO_NENHUMA;
     bool tem_preferida = false;
-    for (const SBotao_Visao& botao_visao : Botoes_Visao(Modelo)) {
+    for (const SBotao_Visao& botao_visao : Botoes_Janela(Modelo)) {
         // "&" in a race name is text, not a keyboard accelerator.
         const QString titulo =
             QString::fromStdU16String(botao_visao.Titulo).replace(u'&', QStringLiteral("&&"));

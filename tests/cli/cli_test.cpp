@@ -5,6 +5,7 @@
 #include "exportador_teste.h"
 #include "race/carga.h"
 #include "race/texto.h"
+#include "report/relatorio.h"
 #include "report/rodape.h"
 #include "report/visoes.h"
 #include "tests/report/pagina_esperada.h"
@@ -92,6 +93,32 @@ TEST_F(Exportador, DadosAoLadoDasPaginas) {
     EXPECT_EQ(e.saida, linhas);
     EXPECT_EQ(Ler(destino / "Etapa 3.json"), Json_Do_Evento(modelo));
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "Etapa 3.json"));
+}
+
+// --analise: the analysis page after the other views, with no CSV of its own; a race of the same
+// name gives way to it, as races do to the general views.
+TEST_F(Exportador, AnaliseDepoisDasOutrasVisoes) {
+    const fs::path arquivo = Evento();
+    std::string ini = Ler(arquivo);
+    const auto onde = ini.find("1=Semifinal A\r\n");
+    ASSERT_NE(onde, std::string::npos);
+    ini.replace(onde, std::strlen("1=Semifinal A"), "1=AN\xC1LISE");
+    Gravar(arquivo, ini);
+    const SExecucao sem = Executar({"exportar", Impresso(arquivo)});
+    EXPECT_EQ(sem.saida.find("evento_An"), std::string::npos) << sem.saida;
+
+    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--analise", "--dados"});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    SModelo modelo;
+    ASSERT_EQ(Carregar_Corrida(modelo, Texto_De(arquivo)).estado, SCarga::Estado::Carregado);
+    const fs::path analise = pasta.Caminho() / Caminho_De(u"evento_Análise.htm");
+    const fs::path corrida = pasta.Caminho() / Caminho_De(u"evento_ANÁLISE (2).htm");
+    EXPECT_EQ(Ler(analise), Pagina_Da_Visao(modelo, VISAO_ANALISE, true, SOpcoes{}));
+    EXPECT_EQ(Ler(corrida), Pagina_Da_Visao(modelo, 0, true, SOpcoes{}));
+    EXPECT_TRUE(
+        e.saida.ends_with(Impresso(analise) + "\n" + Impresso(pasta.Caminho() / "evento.json") + "\n"))
+        << e.saida;
+    EXPECT_FALSE(fs::exists(fs::path(analise).replace_extension(".csv")));
 }
 
 TEST_F(Exportador, DadoQueNaoPodeSerGravado) {

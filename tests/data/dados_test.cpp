@@ -8,6 +8,7 @@
 #include "race/texto.h"
 #include "report/relatorio.h"
 #include "report/visoes.h"
+#include "tests/analysis/modelo_analise.h"
 #include "tests/pasta_teste.h"
 #include "tools/simulador.h"
 
@@ -321,3 +322,55 @@ TEST(Csv_Etapa, GeneralRaceAndQualifyingByteForByte) {
 }
 
 } // namespace
+
+// The analysis in the event's JSON: its field names, seconds, race numbers and names, and nulls.
+TEST(Json_Analise, CamposSegundosENulos) {
+    const SModelo bloco =
+        Modelo_Analise(3, {{0,
+                            {{1, {{20, 48000, 50000}, {19, 49500, 52000}, {18, 50500, 53000}}},
+                             {2, {{20, 49000, 51000}, {19, 50000, 52000}, {18, 51000, 56000}}},
+                             {3, {{20, 47000, 49000}, {19, 51000, 53000}, {18, 52000, 54000}}}}}});
+    const json a = json::parse(Json_Do_Evento(bloco))["analise"];
+    EXPECT_EQ(a, json::parse(Json_Da_Analise(bloco)));
+    EXPECT_EQ(a["blocos"], 3);
+    EXPECT_NEAR(a["F"].get<double>(), 12.7, 1e-9);
+    EXPECT_EQ(a["gl"], json::parse("[2, 4]"));
+    EXPECT_NEAR(a["p"].get<double>(), 0.0185108056828173, 1e-12);
+    EXPECT_EQ(a["diferem"], true);
+    ASSERT_EQ(a["fendas"].size(), 3u);
+    const json& vermelha = a["fendas"][0];
+    EXPECT_EQ(vermelha["fenda"], 1);
+    EXPECT_NEAR(vermelha["efeito"].get<double>(), -2.0 / 9, 1e-12);
+    EXPECT_NEAR(vermelha["ic90"][0].get<double>(), -2.0 / 9 - 0.105932318485352, 1e-12);
+    EXPECT_NEAR(vermelha["ic90"][1].get<double>(), -2.0 / 9 + 0.105932318485352, 1e-12);
+    EXPECT_EQ(vermelha["veredito"], "mais rápida");
+    EXPECT_EQ(vermelha["voltasPorBateria"], 20.0);
+    EXPECT_EQ(vermelha["melhorVolta"], json::parse(R"({"tempo": 4.7, "piloto": 3, "corrida": 1})"));
+    EXPECT_EQ(a["fendas"][1]["veredito"], "na média");
+    EXPECT_EQ(a["fendas"][2]["veredito"], "mais lenta");
+    const json& ana = a["pilotos"][0];
+    EXPECT_EQ(ana["numero"], 1);
+    EXPECT_EQ(ana["melhorVolta"], json::parse(R"({"tempo": 4.8, "corrida": 1, "fenda": 1})"));
+    EXPECT_NEAR(ana["regularidade"].get<double>(), 100 * 4.8 * 57 / 294.2, 1e-9);
+    EXPECT_EQ(ana["fendaForte"], 3);
+    EXPECT_EQ(ana["fendaFraca"], 1);
+    EXPECT_EQ(a["conferir"], json::array());
+
+    // One lane: no test. A second race, named, holds a lane without laps and a pilot with none.
+    SModelo uma =
+        Modelo_Analise(2, {{0, {{1, {{10, 49000, 50000}, {10, 49000, 51000}}}}},
+                           {3, {{1, {{10, 48000, 50000}, {0, 0, 0}}}, {2, {{0, 0, 0}, {0, 0, 0}}}}}});
+    uma.Corridas[3].Nome = u"Decisão";
+    const json b = json::parse(Json_Da_Analise(uma));
+    EXPECT_EQ(b["blocos"], 1);
+    for (const char* campo : {"F", "gl", "p", "diferem"}) {
+        EXPECT_TRUE(b[campo].is_null()) << campo;
+    }
+    EXPECT_EQ(b["fendas"][1], json::parse(R"({"fenda": 2, "efeito": null, "ic90": null, "veredito": null,
+        "voltasPorBateria": 10.0, "melhorVolta": {"tempo": 4.9, "piloto": 1, "corrida": 1}})"));
+    EXPECT_EQ(b["pilotos"][1], json::parse(R"({"numero": 2, "melhorVolta": null, "regularidade": null,
+        "fendaForte": null, "fendaFraca": null})"));
+    EXPECT_EQ(b["pilotos"][0]["melhorVolta"], json::parse(R"({"tempo": 4.8, "corrida": 4, "fenda": 1})"));
+    EXPECT_EQ(b["conferir"], json::parse(R"([{"corrida": "Decisão", "piloto": 1, "fenda": 2,
+        "motivo": "sem_voltas", "valor": null, "referencia": null}])"));
+}
