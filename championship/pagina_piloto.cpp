@@ -47,7 +47,8 @@ void Titulo(Pagina& pagina, const SCampeonato& c, std::size_t i, int colunas) {
     Fechar_Linha_Titulo(pagina);
 }
 
-void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas) {
+void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
+                   std::span<const SAnalise> analises) {
     const SPiloto_Campeonato& piloto = c.Pilotos[i];
     pagina << Linha_Tabela;
     Titulo(pagina, c, i, 6);
@@ -59,8 +60,9 @@ void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::spa
                        {"Regularidade", 20}});
     for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
         const SResultado_Etapa& r = piloto.Etapas[s];
-        const SDesempenho d =
-            s < etapas.size() ? Desempenho_Na_Etapa(etapas[s], piloto.Chave) : SDesempenho{};
+        const SDesempenho d = s < etapas.size() && s < analises.size()
+                                  ? Desempenho_Na_Etapa(etapas[s], analises[s], piloto.Chave)
+                                  : SDesempenho{};
         pagina << "  <tr>\n";
         Celula(pagina, ALINHA_CENTRO, Rotulo_Etapa(s));
         pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0);
@@ -227,11 +229,11 @@ void Ligar_Pilotos(SCampeonato& c) {
 }
 
 void Pagina_Piloto(const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
-                   const SRecordes& recordes, std::u16string_view arquivo, bool para_navegador,
-                   Pagina& pagina) {
+                   std::span<const SAnalise> analises, const SRecordes& recordes, std::u16string_view arquivo,
+                   bool para_navegador, Pagina& pagina) {
     Abrir_Pagina(pagina, para_navegador);
     Abrir_Secao(pagina, para_navegador);
-    Tabela_Etapas(pagina, c, i, etapas);
+    Tabela_Etapas(pagina, c, i, etapas, analises);
     Grafico(pagina, c, i);
     Tabela_Recordes(pagina, c, i, etapas, recordes);
     Gravar_Rodape(arquivo, para_navegador, pagina);

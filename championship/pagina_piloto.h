@@ -2,6 +2,7 @@
 // the pilot's records.
 #pragma once
 
+#include "analysis/analise.h"
 #include "championship/campeonato.h"
 #include "report/pagina.h"
 
@@ -20,8 +21,8 @@ std::vector<std::u16string> Arquivos_Pilotos(const SCampeonato& campeonato);
 // Points the standings page's pilot names at "pilotos/<file>" (browser variant only).
 void Ligar_Pilotos(SCampeonato& campeonato);
 
-// The page of the standings' pilot i (Windows-1252), its file name in the footer. The records are
-// the season's, to mark the ones the pilot holds.
+// The page of the standings' pilot i (Windows-1252), its file name in the footer. analises holds
+// Analisar of each stage; the records are the season's, to mark the ones the pilot holds.
 void Pagina_Piloto(const SCampeonato& campeonato, std::size_t i, std::span<const SModelo> etapas,
-                   const SRecordes& recordes, std::u16string_view arquivo, bool para_navegador,
-                   Pagina& pagina);
+                   std::span<const SAnalise> analises, const SRecordes& recordes, std::u16string_view arquivo,
+                   bool para_navegador, Pagina& pagina);

@@ -8,6 +8,8 @@
 
 namespace {
 
+// A valid stint as the analysis counts one (analysis/analise.h), which gives no per-lane bests of a
+// pilot across races.
 bool Valido(const SDados& d, int f) {
     return d.Voltas[f] >= 1 && d.Melhor[f] > 0 && d.Melhor[f] < SEM_TEMPO && d.Media[f] > 0 &&
            d.Media[f] < SEM_TEMPO;
@@ -33,28 +35,22 @@ template <typename F> void Cada_Trecho(const SModelo& etapa, F visita) {
 
 } // namespace
 
-SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, std::u16string_view chave) {
+SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, const SAnalise& analise, std::u16string_view chave) {
     SDesempenho desempenho;
     SVolta_Recorde& melhor = desempenho.Melhor;
-    double voltas = 0;
-    double soma = 0;
-    Cada_Trecho(etapa, [&](int32_t corrida, int32_t numero, int f, const SDados& d) {
-        if (Chave_Piloto(Piloto_De(etapa, numero).Nome) != chave) {
-            return;
+    for (const SPiloto_Analise& piloto : analise.Pilotos) {
+        if (!piloto.Melhor_Volta || Chave_Piloto(Piloto_De(etapa, piloto.Numero).Nome) != chave) {
+            continue;
         }
-        const uint32_t tempo = d.Melhor[f];
-        if (melhor.Tempo == SEM_TEMPO ||
-            std::tie(tempo, corrida, f) < std::tie(melhor.Tempo, melhor.Corrida, melhor.Fenda)) {
-            melhor.Tempo = tempo;
-            melhor.Corrida = corrida;
-            melhor.Fenda = f;
+        const SVolta_Do_Piloto& volta = *piloto.Melhor_Volta;
+        // Pilots come by number, so only a strictly better lap replaces the one kept.
+        if (melhor.Tempo == SEM_TEMPO || std::tie(volta.Tempo, volta.Corrida, volta.Fenda) <
+                                             std::tie(melhor.Tempo, melhor.Corrida, melhor.Fenda)) {
+            melhor.Tempo = volta.Tempo;
+            melhor.Corrida = volta.Corrida;
+            melhor.Fenda = volta.Fenda;
+            desempenho.Regularidade = piloto.Regularidade;
         }
-        voltas += d.Voltas[f];
-        soma += static_cast<double>(d.Voltas[f]) * d.Media[f];
-    });
-    if (melhor.Tempo != SEM_TEMPO) {
-        ++melhor.Fenda; // stored 0-based above so that ties compare lanes directly
-        desempenho.Regularidade = 100.0 * melhor.Tempo / (soma / voltas);
     }
     return desempenho;
 }

@@ -4,6 +4,7 @@
 // when its laps >= 1 and 0 < best < SEM_TEMPO and 0 < mean < SEM_TEMPO. Every race of a file counts.
 #pragma once
 
+#include "analysis/analise.h"
 #include "championship/campeonato.h"
 
 #include <cstddef>
@@ -15,11 +16,13 @@
 // A pilot (one name key, whatever numbers it had) in one stage.
 struct SDesempenho {
     SVolta_Recorde Melhor;              // the smallest valid best; ties: lowest race, then lowest lane
-    std::optional<double> Regularidade; // 100 x best lap / (sum of laps x mean / sum of laps)
+    std::optional<double> Regularidade; // 100 x best lap / lap-weighted mean lap
 };
 
-// The pilot's valid stints of one stage (every number whose name has the key).
-SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, std::u16string_view chave);
+// The pilot's best lap and regularidade of one stage, as the stage's analysis gives them for the
+// pilot's number (analysis/analise.h defines both); a name with two numbers in the stage takes the
+// number with the smaller best lap (ties: the lower race, lane, then number).
+SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, const SAnalise& analise, std::u16string_view chave);
 
 SRecordes Calcular_Recordes(const SCampeonato& c, std::span<const SModelo> etapas);
 

@@ -85,10 +85,14 @@ std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
         publicacoes.push_back({false, false, pasta_pilotos, erro});
         return publicacoes;
     }
+    std::vector<SAnalise> analises;
+    for (const SModelo& etapa : etapas) {
+        analises.push_back(Analisar(etapa));
+    }
     const std::vector<std::u16string> arquivos = Arquivos_Pilotos(campeonato);
     for (std::size_t i = 0; i < arquivos.size(); ++i) {
         Pagina pagina;
-        Pagina_Piloto(campeonato, i, etapas, recordes, arquivos[i], para_navegador, pagina);
+        Pagina_Piloto(campeonato, i, etapas, analises, recordes, arquivos[i], para_navegador, pagina);
         publicacoes.push_back(Gravar_Arquivo(pasta_pilotos / Caminho_De(arquivos[i]), pagina.Bytes()));
     }
     return publicacoes;

@@ -100,7 +100,11 @@ TEST(Pagina_Campeonato, ClassesRecordesEPaginasDosPilotos) {
                                                      u"Carla _Turbo_.htm", u"Davi & Cia.htm", u"Fábio.htm",
                                                      u"Édson Müller.htm", u"Fabio.htm"}));
     Pagina piloto;
-    Pagina_Piloto(c, 0, etapas, recordes, arquivos[0], true, piloto);
+    std::vector<SAnalise> analises;
+    for (const SModelo& etapa : etapas) {
+        analises.push_back(Analisar(etapa));
+    }
+    Pagina_Piloto(c, 0, etapas, analises, recordes, arquivos[0], true, piloto);
     EXPECT_TRUE(esperado::Pagina("campeonato/piloto_navegador.htm", piloto.Bytes()));
 }
 

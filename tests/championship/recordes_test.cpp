@@ -77,18 +77,18 @@ TEST_F(Recordes, DeCadaPiloto) {
 
 // Bruno in E1: 48500 of 30 laps at 50000 and 29 laps at 51000: 100 x 48500 / (2979000 / 59).
 TEST_F(Recordes, MelhorVoltaERegularidadeDaEtapa) {
-    const SDesempenho bruno = Desempenho_Na_Etapa(etapas[0], u"bruno");
+    const SDesempenho bruno = Desempenho_Na_Etapa(etapas[0], Analisar(etapas[0]), u"bruno");
     EXPECT_EQ(Volta(bruno.Melhor), "48500 E1 C2 F1");
     ASSERT_TRUE(bruno.Regularidade.has_value());
     EXPECT_NEAR(*bruno.Regularidade, 96.05572339711313, 1e-9);
-    const SDesempenho ana = Desempenho_Na_Etapa(etapas[1], u"ana");
+    const SDesempenho ana = Desempenho_Na_Etapa(etapas[1], Analisar(etapas[1]), u"ana");
     EXPECT_EQ(Volta(ana.Melhor), "49000 E1 C1 F2"); // stage index is the caller's
     EXPECT_DOUBLE_EQ(ana.Regularidade.value_or(0), 98.0);
-    const SDesempenho davi = Desempenho_Na_Etapa(etapas[0], u"davi");
+    const SDesempenho davi = Desempenho_Na_Etapa(etapas[0], Analisar(etapas[0]), u"davi");
     EXPECT_EQ(davi.Melhor.Tempo, SEM_TEMPO);
     EXPECT_FALSE(davi.Regularidade.has_value());
     // Bruno drove E2 but without a lap: no figures there.
-    EXPECT_FALSE(Desempenho_Na_Etapa(etapas[1], u"bruno").Regularidade.has_value());
+    EXPECT_FALSE(Desempenho_Na_Etapa(etapas[1], Analisar(etapas[1]), u"bruno").Regularidade.has_value());
 }
 
 TEST_F(Recordes, DoPilotoEmCadaFenda) {
