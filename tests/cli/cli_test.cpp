@@ -452,12 +452,20 @@ TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
     const SExecucao e = Executar(argumentos);
     EXPECT_EQ(e.status, 0) << e.erros;
     std::string saida;
-    for (const char* nome : {"campeonato.htm", "campeonato.csv", "campeonato_Pro.csv",
-                             "campeonato_Novatos.csv", "campeonato.json", "pilotos/Carla _Turbo_.htm",
-                             "pilotos/Bruno; o Rápido.htm", "pilotos/Ana Paula.htm", "pilotos/Davi & Cia.htm",
-                             "pilotos/Fábio.htm", "pilotos/Édson Müller.htm", "pilotos/Fabio.htm"}) {
-        saida += Impresso(Etapa(nome)) + "\n";
-        EXPECT_TRUE(fs::is_regular_file(Etapa(nome))) << nome;
+    for (const char16_t* nome :
+         {u"campeonato.htm", u"campeonato.csv", u"campeonato_Pro.csv", u"campeonato_Novatos.csv",
+          u"campeonato.json", u"pilotos/Carla _Turbo_.htm", u"pilotos/Bruno; o Rápido.htm",
+          u"pilotos/Ana Paula.htm", u"pilotos/Davi & Cia.htm", u"pilotos/Fábio.htm",
+          u"pilotos/Édson Müller.htm", u"pilotos/Fabio.htm"}) {
+        // Names built as the exporter builds them: a folder, then the file, each from UTF-16.
+        const std::u16string_view texto(nome);
+        const auto barra = texto.find(u'/');
+        const fs::path caminho =
+            barra == std::u16string_view::npos
+                ? Etapa("") / Caminho_De(texto)
+                : Etapa("") / Caminho_De(texto.substr(0, barra)) / Caminho_De(texto.substr(barra + 1));
+        saida += Impresso(caminho) + "\n";
+        EXPECT_TRUE(fs::is_regular_file(caminho)) << Para_Utf8(texto);
     }
     EXPECT_EQ(e.saida, saida);
     EXPECT_EQ(e.erros,
