@@ -209,13 +209,16 @@ std::vector<int32_t> Classificar_Etapa(const SModelo& etapa) {
     return ordem;
 }
 
-std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa) {
+std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa, const std::set<std::u16string>* chaves) {
     std::map<int32_t, uint32_t> melhores;
     for (const auto& [corrida, dados] : etapa.Dados) {
         if (!Na_Fase(etapa, 0, corrida) && !Na_Fase(etapa, 1, corrida)) {
             continue;
         }
         for (const auto& [piloto, d] : dados) {
+            if (chaves != nullptr && !chaves->contains(Chave_Piloto(Piloto_De(etapa, piloto).Nome))) {
+                continue;
+            }
             const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor);
             if (!proprio) {
                 continue;
@@ -239,8 +242,11 @@ std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa) {
     return pilotos;
 }
 
-SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& regras,
-                                std::u16string_view nome) {
+namespace {
+
+// The championship among every pilot, or among the pilots with one of the keys.
+SCampeonato Calcular(std::span<const SModelo> etapas, const SRegras& regras, std::u16string_view nome,
+                     const std::set<std::u16string>* chaves) {
     SCampeonato c;
     c.Nome = nome;
     c.Regras = regras;
@@ -251,12 +257,17 @@ SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& 
         const SModelo& etapa = etapas[s];
         c.Etapas.push_back(
             {etapa.Nome_Evento, etapa.Data_Evento, std::u16string(Nome_Do_Arquivo(etapa.Arquivo_Corrida))});
-        const std::vector<int32_t> ordem = Classificar_Etapa(etapa);
-        if (ordem.empty()) {
+        std::vector<int32_t> ordem = Classificar_Etapa(etapa);
+        if (ordem.empty() && chaves == nullptr) {
             c.Avisos.push_back(Etapa_Do_Aviso(c, s) +
                                ": nenhuma corrida classificada; ninguém pontua nesta etapa");
         }
-        const std::vector<int32_t> rapidos = Volta_Mais_Rapida(etapa);
+        if (chaves != nullptr) {
+            std::erase_if(ordem, [&](int32_t numero) {
+                return !chaves->contains(Chave_Piloto(Piloto_De(etapa, numero).Nome));
+            });
+        }
+        const std::vector<int32_t> rapidos = Volta_Mais_Rapida(etapa, chaves);
         std::set<std::size_t> repetidos;
         uint32_t posicao = 0;
         for (int32_t numero : ordem) {
@@ -314,6 +325,22 @@ SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& 
     }
     c.Pilotos = std::move(ordenados);
 
-    Avisar_Acentos(c);
+    if (chaves == nullptr) {
+        Avisar_Acentos(c);
+    } else {
+        c.Avisos.clear();
+    }
     return c;
+}
+
+} // namespace
+
+SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& regras,
+                                std::u16string_view nome) {
+    return Calcular(etapas, regras, nome, nullptr);
+}
+
+std::vector<SPiloto_Campeonato> Calcular_Classe(std::span<const SModelo> etapas, const SRegras& regras,
+                                                const std::set<std::u16string>& chaves) {
+    return Calcular(etapas, regras, u"", &chaves).Pilotos;
 }

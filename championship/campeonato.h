@@ -4,7 +4,9 @@
 #include "race/modelo.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,12 +45,41 @@ struct SEtapa_Campeonato {
     std::u16string Arquivo; // file name, no folder
 };
 
+// One lap of the season. Tempo is SEM_TEMPO when there is none.
+struct SVolta_Recorde {
+    uint32_t Tempo = SEM_TEMPO;
+    std::u16string Piloto; // as the standings name the pilot
+    std::size_t Etapa = 0; // stage index
+    int32_t Corrida = 0;   // race index in the stage
+    int Fenda = 0;         // lane, 1 first
+};
+
+// Season records (see championship/recordes.h for the stints that count).
+struct SRecordes {
+    // Per lane, the smallest valid best of the season; ties: the earliest stage, race, pilot number.
+    std::vector<SVolta_Recorde> Fendas;
+    // The smallest of the lane records; ties: the earliest stage, race, then the lowest lane.
+    SVolta_Recorde Geral;
+    // Each pilot of the standings, in their order: the smallest valid best of the season; ties: the
+    // earliest stage, race, then the lowest lane.
+    std::vector<SVolta_Recorde> Pilotos;
+};
+
+// The standings among the pilots of one class.
+struct SClasse {
+    std::u16string Nome;
+    std::vector<SPiloto_Campeonato> Pilotos; // first place first
+};
+
 struct SCampeonato {
     std::u16string Nome;
     SRegras Regras;
     std::vector<SEtapa_Campeonato> Etapas;
-    std::vector<SPiloto_Campeonato> Pilotos; // first place first
-    std::vector<std::string> Avisos;         // UTF-8, for the user
+    std::vector<SPiloto_Campeonato> Pilotos;          // first place first
+    std::vector<SClasse> Classes;                     // in the order of the roster
+    std::optional<SRecordes> Recordes;                // shown on the page when present
+    std::map<std::u16string, std::u16string> Paginas; // pilot key -> page path, linked from the page
+    std::vector<std::string> Avisos;                  // UTF-8, for the user
 };
 
 // Label of a stage: "E1" for the first.
@@ -58,8 +89,16 @@ std::u16string Rotulo_Etapa(std::size_t indice);
 // the phase-1 standings, then everyone else of those standings.
 std::vector<int32_t> Classificar_Etapa(const SModelo& etapa);
 
-// Pilots of the event whose own best lap in its ranked races is the event's smallest.
-std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa);
+// Pilots of the event whose own best lap in its ranked races is the event's smallest; with keys,
+// only the pilots whose Chave_Piloto is among them compete for it.
+std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa,
+                                       const std::set<std::u16string>* chaves = nullptr);
 
 SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& regras,
                                 std::u16string_view nome);
+
+// The same championship among the pilots whose Chave_Piloto is one of the keys: each stage's
+// ranking keeps only them, renumbered 1, 2, ...; points, discards and tie rules are the same, and
+// the fastest-lap bonus goes to their own fastest. Its warnings are the overall ones: none here.
+std::vector<SPiloto_Campeonato> Calcular_Classe(std::span<const SModelo> etapas, const SRegras& regras,
+                                                const std::set<std::u16string>& chaves);

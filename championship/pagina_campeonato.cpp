@@ -6,7 +6,9 @@
 #include "report/rodape.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <initializer_list>
 
 namespace {
 
@@ -29,7 +31,8 @@ SLarguras Larguras(std::size_t etapas) {
     return l;
 }
 
-void Linha_Titulo_Campeonato(Pagina& pagina, const SCampeonato& c, int colunas) {
+// The overall standings without a class; a class's own under its name.
+void Linha_Titulo_Campeonato(Pagina& pagina, const SCampeonato& c, int colunas, const SClasse* classe) {
     Abrir_Linha_Titulo(pagina, colunas);
     if (!c.Etapas.empty()) {
         pagina.Texto_Corrida(c.Etapas.front().Data);
@@ -40,8 +43,13 @@ void Linha_Titulo_Campeonato(Pagina& pagina, const SCampeonato& c, int colunas) 
         pagina << " -- ";
     }
     pagina.Texto_Corrida(c.Nome);
-    pagina << "<br>Classifica\xE7\xE3o (" << static_cast<int64_t>(c.Etapas.size())
-           << (c.Etapas.size() == 1 ? " etapa)" : " etapas)");
+    pagina << "<br>Classifica\xE7\xE3o ";
+    if (classe != nullptr) {
+        pagina << "da classe ";
+        pagina.Texto_Corrida(classe->Nome);
+        pagina << " ";
+    }
+    pagina << "(" << static_cast<int64_t>(c.Etapas.size()) << (c.Etapas.size() == 1 ? " etapa)" : " etapas)");
     Fechar_Linha_Titulo(pagina);
 }
 
@@ -76,8 +84,25 @@ void Celula_Etapa(Pagina& pagina, const SResultado_Etapa& r, const SRegras& regr
            << static_cast<int64_t>(r.Posicao) << Ordinal << ")" << Fechar_Fonte(false) << Fechar_Celula(true);
 }
 
-void Linha_Piloto(Pagina& pagina, const SCampeonato& c, std::size_t i, const SLarguras& l) {
-    const SPiloto_Campeonato& piloto = c.Pilotos[i];
+// A path for href: UTF-8, every byte but letters, digits, "-._~/" escaped.
+std::u16string Endereco(std::u16string_view caminho) {
+    std::u16string saida;
+    for (const unsigned char b : Para_Utf8(caminho)) {
+        if (std::isalnum(b) != 0 || b == '-' || b == '.' || b == '_' || b == '~' || b == '/') {
+            saida += static_cast<char16_t>(b);
+        } else {
+            constexpr char digitos[] = "0123456789ABCDEF";
+            saida += u'%';
+            saida += static_cast<char16_t>(digitos[b >> 4]);
+            saida += static_cast<char16_t>(digitos[b & 15]);
+        }
+    }
+    return saida;
+}
+
+void Linha_Piloto(Pagina& pagina, const SCampeonato& c, const std::vector<SPiloto_Campeonato>& pilotos,
+                  std::size_t i, const SLarguras& l, bool para_navegador) {
+    const SPiloto_Campeonato& piloto = pilotos[i];
     pagina << "  <tr>\n";
     // As in the event pages, the pilot text goes to the code page as a whole.
     std::u16string texto;
@@ -85,7 +110,13 @@ void Linha_Piloto(Pagina& pagina, const SCampeonato& c, std::size_t i, const SLa
         texto += static_cast<char16_t>(digito);
     }
     texto += u" - ";
-    texto += Referencias_Html(piloto.Nome);
+    const auto pagina_piloto = c.Paginas.find(piloto.Chave);
+    if (para_navegador && pagina_piloto != c.Paginas.end()) {
+        texto += u"<a href=\"" + Endereco(pagina_piloto->second) + u"\">" + Referencias_Html(piloto.Nome) +
+                 u"</a>";
+    } else {
+        texto += Referencias_Html(piloto.Nome);
+    }
     pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, -l.piloto, 0);
     pagina.Ansi(texto);
     pagina << Fechar_Celula(true);
@@ -117,6 +148,70 @@ void Linha_Regras(Pagina& pagina, const SCampeonato& c, int colunas) {
                << (r.Volta_Rapida == 1 ? " ponto (*)." : " pontos (*).");
     }
     pagina << Fechar_Fonte(false) << Fechar_Celula(true) << "  </tr>\n";
+}
+
+void Celula_Texto(Pagina& pagina, int alinhamento, std::u16string_view texto) {
+    pagina << "    " << Abrir_Celula(alinhamento, 0, 0);
+    pagina.Ansi(Referencias_Html(texto));
+    pagina << Fechar_Celula(true);
+}
+
+std::u16string Ascii(std::string_view texto) {
+    return std::u16string(texto.begin(), texto.end());
+}
+
+// Time, pilot, stage and lane of a lap, or dashes when there is none.
+void Celulas_Volta(Pagina& pagina, const SVolta_Recorde& volta, bool com_piloto) {
+    const bool tem = volta.Tempo != SEM_TEMPO;
+    Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(Formatar_Tempo(volta.Tempo)) : u"-");
+    if (com_piloto) {
+        Celula_Texto(pagina, ALINHA_ESQUERDA, tem ? volta.Piloto : u"-");
+    }
+    Celula_Texto(pagina, ALINHA_CENTRO, tem ? Rotulo_Etapa(volta.Etapa) : u"-");
+    Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(std::to_string(volta.Fenda)) : u"-");
+}
+
+void Cabecalho_Colunas(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas) {
+    pagina << "  <tr>\n";
+    for (const auto& [titulo, largura] : colunas) {
+        pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -largura, 22, {}, Cor_Fundo_Tomada) << titulo
+               << Fechar_Celula(true);
+    }
+    pagina << "  </tr>\n";
+}
+
+void Titulo_Simples(Pagina& pagina, std::string_view titulo, int colunas) {
+    Abrir_Linha_Titulo(pagina, colunas);
+    pagina << titulo;
+    Fechar_Linha_Titulo(pagina);
+}
+
+// Each lane's record and the overall one, then every pilot's own best lap.
+void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, const SRecordes& r) {
+    pagina << Linha_Tabela;
+    Titulo_Simples(pagina, "Recordes", 5);
+    Cabecalho_Colunas(pagina, {{"Recorde", 20}, {"Tempo", 16}, {"Piloto", 40}, {"Etapa", 12}, {"Fenda", 12}});
+    for (std::size_t f = 0; f < r.Fendas.size(); ++f) {
+        pagina << "  <tr>\n";
+        Celula_Texto(pagina, ALINHA_ESQUERDA, u"Fenda " + Ascii(std::to_string(f + 1)));
+        Celulas_Volta(pagina, r.Fendas[f], true);
+        pagina << "  </tr>\n";
+    }
+    pagina << "  <tr>\n";
+    Celula_Texto(pagina, ALINHA_ESQUERDA, u"Geral");
+    Celulas_Volta(pagina, r.Geral, true);
+    pagina << "  </tr>\n";
+    pagina << "</table>\n<br>\n";
+    pagina << Linha_Tabela;
+    Titulo_Simples(pagina, "Melhor volta de cada piloto", 4);
+    Cabecalho_Colunas(pagina, {{"Piloto", 52}, {"Tempo", 16}, {"Etapa", 16}, {"Fenda", 16}});
+    for (std::size_t i = 0; i < r.Pilotos.size() && i < c.Pilotos.size(); ++i) {
+        pagina << "  <tr>\n";
+        Celula_Texto(pagina, ALINHA_ESQUERDA, c.Pilotos[i].Nome);
+        Celulas_Volta(pagina, r.Pilotos[i], false);
+        pagina << "  </tr>\n";
+    }
+    pagina << "</table>\n<br>\n";
 }
 
 void Tabela_Etapas(Pagina& pagina, const SCampeonato& c) {
@@ -154,28 +249,42 @@ void Pagina_Campeonato(const SCampeonato& c, bool para_navegador, Pagina& pagina
     Abrir_Pagina(pagina, para_navegador);
     Abrir_Secao(pagina, para_navegador);
     pagina << Linha_Tabela;
-    Linha_Titulo_Campeonato(pagina, c, colunas);
+    Linha_Titulo_Campeonato(pagina, c, colunas, nullptr);
     Linha_Cabecalho(pagina, c, larguras);
     for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
-        Linha_Piloto(pagina, c, i, larguras);
+        Linha_Piloto(pagina, c, c.Pilotos, i, larguras, para_navegador);
     }
     Linha_Regras(pagina, c, colunas);
     pagina << "</table>\n<br>\n";
+    for (const SClasse& classe : c.Classes) {
+        pagina << Linha_Tabela;
+        Linha_Titulo_Campeonato(pagina, c, colunas, &classe);
+        Linha_Cabecalho(pagina, c, larguras);
+        for (std::size_t i = 0; i < classe.Pilotos.size(); ++i) {
+            Linha_Piloto(pagina, c, classe.Pilotos, i, larguras, para_navegador);
+        }
+        pagina << "</table>\n<br>\n";
+    }
+    if (c.Recordes) {
+        Tabela_Recordes(pagina, c, *c.Recordes);
+    }
     Tabela_Etapas(pagina, c);
     Gravar_Rodape(ARQUIVO_PAGINA_CAMPEONATO, para_navegador, pagina);
     Fechar_Secao(pagina, para_navegador);
     Fechar_Pagina(pagina);
 }
 
-std::string Csv_Campeonato(const SCampeonato& c) {
+namespace {
+
+std::string Csv(const SCampeonato& c, const std::vector<SPiloto_Campeonato>& pilotos) {
     Planilha csv;
     csv.Cabecalho({"Posição", "Piloto", "Total"});
     for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
         csv.Texto(Para_Utf8(Rotulo_Etapa(s)));
     }
     csv.Texto("Descartes").Fim_Da_Linha();
-    for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
-        const SPiloto_Campeonato& piloto = c.Pilotos[i];
+    for (std::size_t i = 0; i < pilotos.size(); ++i) {
+        const SPiloto_Campeonato& piloto = pilotos[i];
         csv.Numero(static_cast<int64_t>(i) + 1)
             .Texto(Para_Utf8(piloto.Nome))
             .Texto(std::to_string(piloto.Total));
@@ -190,4 +299,14 @@ std::string Csv_Campeonato(const SCampeonato& c) {
         csv.Texto(descartes).Fim_Da_Linha();
     }
     return std::move(csv).Bytes();
+}
+
+} // namespace
+
+std::string Csv_Campeonato(const SCampeonato& c) {
+    return Csv(c, c.Pilotos);
+}
+
+std::string Csv_Classe(const SCampeonato& c, const SClasse& classe) {
+    return Csv(c, classe.Pilotos);
 }

@@ -10,8 +10,12 @@
 inline constexpr std::u16string_view ARQUIVO_PAGINA_CAMPEONATO = u"campeonato.htm";
 inline constexpr std::u16string_view ARQUIVO_CSV_CAMPEONATO = u"campeonato.csv";
 
-// campeonato.htm, in the frame, fonts and palette of the event pages (Windows-1252).
+// campeonato.htm, in the frame, fonts and palette of the event pages (Windows-1252): the overall
+// standings, then one table for each class.
 void Pagina_Campeonato(const SCampeonato& campeonato, bool para_navegador, Pagina& pagina);
 
 // campeonato.csv: UTF-8 with a byte order mark, ";" between fields, CR LF after each line.
 std::string Csv_Campeonato(const SCampeonato& campeonato);
+
+// A class's spreadsheet, in the format of campeonato.csv.
+std::string Csv_Classe(const SCampeonato& campeonato, const SClasse& classe);

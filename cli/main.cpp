@@ -3,11 +3,14 @@
 // every change of the file.
 #include "championship/campeonato.h"
 #include "championship/etapas.h"
+#include "championship/pagina_piloto.h"
+#include "championship/recordes.h"
 #include "cli/acompanhar.h"
 #include "cli/argumentos.h"
 #include "cli/exportacao.h"
 #include "cli/plataforma.h"
 #include "cli/png.h"
+#include "data/campeonato_json.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
@@ -123,6 +126,10 @@ struct SArgumentos_Campeonato {
     std::string pontos;
     uint32_t descartes = 0;
     uint32_t volta_rapida = 0;
+    std::string classes;
+    bool recordes = false;
+    bool dados = false;
+    bool pilotos = false;
     bool embutida = false;
 };
 
@@ -174,6 +181,20 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
                      "Pontos extras de quem fez a volta mais rápida da etapa (padrão: 0)")
         ->type_name("N")
         ->check(CLI::Validator(Inteiro_Nao_Negativo, ""));
+    campeonato
+        ->add_option(
+            "--classes", a.classes,
+            "Arquivo CSV (Piloto;Classe) com a classe de cada piloto: grava também a classificação de "
+            "cada classe (campeonato_<classe>.csv e uma tabela a mais na página)")
+        ->type_name("CLASSES.CSV");
+    campeonato->add_flag(
+        "--recordes", a.recordes,
+        "Mostra na página os recordes da temporada: de cada fenda, o geral e o de cada piloto");
+    campeonato->add_flag("--dados", a.dados,
+                         "Grava também campeonato.json: as classificações, as classes e os recordes");
+    campeonato->add_flag(
+        "--pilotos", a.pilotos,
+        "Grava também uma página por piloto (pilotos/<nome>.htm), ligada aos nomes na página");
     campeonato->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
     return campeonato;
 }
@@ -197,7 +218,28 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     }
     regras.Descartes = a.descartes;
     regras.Volta_Rapida = a.volta_rapida;
-    const SCampeonato campeonato = Calcular_Campeonato(etapas.Modelos, regras, De_Utf8(a.nome));
+    SLista_Classes classes;
+    if (!a.classes.empty()) {
+        classes = Carregar_Classes(De_Utf8(a.classes));
+        if (!classes.Erro.empty()) {
+            std::cerr << "Erro: " << classes.Erro << "\n";
+            return Status(Saida::Invalido);
+        }
+    }
+    SCampeonato campeonato = Calcular_Campeonato(etapas.Modelos, regras, De_Utf8(a.nome));
+    if (!a.classes.empty()) {
+        Calcular_Classes(campeonato, etapas.Modelos, classes);
+    }
+    SRecordes recordes;
+    if (a.recordes || a.dados || a.pilotos) {
+        recordes = Calcular_Recordes(campeonato, etapas.Modelos);
+    }
+    if (a.recordes) {
+        campeonato.Recordes = recordes;
+    }
+    if (a.pilotos) {
+        Ligar_Pilotos(campeonato);
+    }
     for (const std::string& aviso : campeonato.Avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
     }
@@ -207,8 +249,19 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     if (!a.pasta.empty() && !Criar_Pasta_Saida(pasta, std::cerr)) {
         return Status(Saida::Gravacao);
     }
+    std::vector<SPublicacao> publicacoes = Gravar_Campeonato(campeonato, !a.embutida, pasta);
+    if (a.dados) {
+        publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO),
+                                             Json_Do_Campeonato(campeonato, recordes)));
+    }
+    if (a.pilotos) {
+        for (SPublicacao& publicacao :
+             Gravar_Paginas_Pilotos(campeonato, etapas.Modelos, recordes, !a.embutida, pasta)) {
+            publicacoes.push_back(std::move(publicacao));
+        }
+    }
     Saida status = Saida::Ok;
-    for (const SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
+    for (const SPublicacao& publicacao : publicacoes) {
         if (publicacao.gravado) {
             std::cout << Impresso(publicacao.caminho) << "\n";
         } else {

@@ -1,8 +1,24 @@
 #include "output/campeonato.h"
 
 #include "championship/pagina_campeonato.h"
+#include "championship/pagina_piloto.h"
 #include "output/arquivo.h"
+#include "race/leitor.h"
 #include "race/texto.h"
+
+SLista_Classes Carregar_Classes(std::u16string_view arquivo) {
+    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(arquivo);
+    if (!bytes) {
+        SLista_Classes lista;
+        lista.Erro = "não foi possível ler o arquivo de classes " + Para_Utf8(arquivo);
+        return lista;
+    }
+    SLista_Classes lista = Ler_Classes(*bytes);
+    if (!lista.Erro.empty()) {
+        lista.Erro = Para_Utf8(Nome_Do_Arquivo(arquivo)) + ": " + lista.Erro;
+    }
+    return lista;
+}
 
 std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquivos) {
     if (arquivos.empty()) {
@@ -22,14 +38,49 @@ std::vector<SPublicacao> Gravar_Campeonato(const SCampeonato& campeonato, bool p
                                            const std::filesystem::path& pasta) {
     Pagina pagina;
     Pagina_Campeonato(campeonato, para_navegador, pagina);
-    const std::filesystem::path destinos[] = {pasta / Caminho_De(ARQUIVO_PAGINA_CAMPEONATO),
-                                              pasta / Caminho_De(ARQUIVO_CSV_CAMPEONATO)};
-    // Both files with one flush.
+    std::vector<std::filesystem::path> destinos = {pasta / Caminho_De(ARQUIVO_PAGINA_CAMPEONATO),
+                                                   pasta / Caminho_De(ARQUIVO_CSV_CAMPEONATO)};
+    // Every file of the standings with one flush.
     Lote_Gravacao lote;
     lote.Preparar(destinos[0], pagina.Bytes());
     lote.Preparar(destinos[1], Csv_Campeonato(campeonato));
+    const std::vector<std::u16string> arquivos = Arquivos_Classes(campeonato.Classes);
+    for (std::size_t k = 0; k < arquivos.size(); ++k) {
+        destinos.push_back(pasta / Caminho_De(arquivos[k]));
+        lote.Preparar(destinos.back(), Csv_Classe(campeonato, campeonato.Classes[k]));
+    }
     const std::vector<SGravacao> gravacoes = lote.Concluir();
     std::vector<SPublicacao> publicacoes;
+    for (std::size_t i = 0; i < gravacoes.size(); ++i) {
+        publicacoes.push_back({gravacoes[i].aberto, gravacoes[i].gravado, destinos[i], gravacoes[i].erro});
+    }
+    return publicacoes;
+}
+
+std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
+                                                std::span<const SModelo> etapas, const SRecordes& recordes,
+                                                bool para_navegador, const std::filesystem::path& pasta) {
+    const std::filesystem::path pasta_pilotos = pasta / Caminho_De(PASTA_PILOTOS);
+    std::vector<SPublicacao> publicacoes;
+    std::string erro;
+    if (!Criar_Pastas(pasta_pilotos, erro)) {
+        publicacoes.push_back({false, false, pasta_pilotos, erro});
+        return publicacoes;
+    }
+    std::vector<SAnalise> analises;
+    for (const SModelo& etapa : etapas) {
+        analises.push_back(Analisar(etapa));
+    }
+    const std::vector<std::u16string> arquivos = Arquivos_Pilotos(campeonato);
+    std::vector<std::filesystem::path> destinos;
+    Lote_Gravacao lote;
+    for (std::size_t i = 0; i < arquivos.size(); ++i) {
+        Pagina pagina;
+        Pagina_Piloto(campeonato, i, etapas, analises, recordes, arquivos[i], para_navegador, pagina);
+        destinos.push_back(pasta_pilotos / Caminho_De(arquivos[i]));
+        lote.Preparar(destinos.back(), pagina.Bytes());
+    }
+    const std::vector<SGravacao> gravacoes = lote.Concluir();
     for (std::size_t i = 0; i < gravacoes.size(); ++i) {
         publicacoes.push_back({gravacoes[i].aberto, gravacoes[i].gravado, destinos[i], gravacoes[i].erro});
     }

@@ -2,11 +2,16 @@
 #pragma once
 
 #include "championship/campeonato.h"
+#include "championship/classes.h"
 #include "output/publicar.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
+
+// The roster of the classes read from its file; Erro names the file when it cannot be read.
+SLista_Classes Carregar_Classes(std::u16string_view arquivo);
 
 // Where the championship's files go unless asked otherwise: the folder of the last stage.
 std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquivos);
@@ -15,6 +20,12 @@ std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquiv
 SPublicacao Gravar_Pagina_Campeonato(const SCampeonato& campeonato, bool para_navegador,
                                      const std::filesystem::path& destino);
 
-// campeonato.htm then campeonato.csv in the folder, each replaced whole or left as it was.
+// campeonato.htm, campeonato.csv, then each class's spreadsheet in the folder, each replaced whole
+// or left as it was.
 std::vector<SPublicacao> Gravar_Campeonato(const SCampeonato& campeonato, bool para_navegador,
                                            const std::filesystem::path& pasta);
+
+// Each pilot's page in the folder "pilotos" inside the folder, created when missing.
+std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
+                                                std::span<const SModelo> etapas, const SRecordes& recordes,
+                                                bool para_navegador, const std::filesystem::path& pasta);

@@ -3,6 +3,7 @@
 #include "ui/ambiente.h"
 #include "ui/dialogos.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +60,11 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     SE_Volta_Rapida = new QSpinBox(this);
     SE_Volta_Rapida->setRange(0, MAXIMO_SPIN);
     SE_Volta_Rapida->setToolTip(QStringLiteral("Pontos extras de quem fez a volta mais rápida da etapa"));
+    ED_Classes = new QLineEdit(this);
+    ED_Classes->setToolTip(QStringLiteral("Arquivo CSV com a linha Piloto;Classe e depois um piloto e a sua "
+                                          "classe por linha; vazio: sem classes"));
+    BT_Classes = new QPushButton(QStringLiteral("Classes…"), this);
+    CK_Recordes = new QCheckBox(QStringLiteral("Mostrar os recordes da temporada"), this);
     BB_Confirmar = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     BB_Confirmar->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     BB_Confirmar->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
@@ -67,12 +74,18 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     AddDialog->setFileMode(QFileDialog::ExistingFiles);
     AddDialog->setNameFilter(QStringLiteral("Arquivo LapWarden (*.ini)"));
     AddDialog->setOption(QFileDialog::ReadOnly);
+    ClassesDialog = new QFileDialog(this);
+    ClassesDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    ClassesDialog->setFileMode(QFileDialog::ExistingFile);
+    ClassesDialog->setNameFilter(QStringLiteral("Classes dos pilotos (*.csv)"));
+    ClassesDialog->setOption(QFileDialog::ReadOnly);
 
     const std::pair<QObject*, const char*> nomes[] = {
         {LB_Etapas, "LB_Etapas"},       {BT_Adicionar, "BT_Adicionar"}, {BT_Remover, "BT_Remover"},
         {BT_Subir, "BT_Subir"},         {BT_Descer, "BT_Descer"},       {ED_Nome, "ED_Nome"},
         {ED_Pontos, "ED_Pontos"},       {SE_Descartes, "SE_Descartes"}, {SE_Volta_Rapida, "SE_Volta_Rapida"},
-        {BB_Confirmar, "BB_Confirmar"}, {AddDialog, "AddDialog"}};
+        {BB_Confirmar, "BB_Confirmar"}, {AddDialog, "AddDialog"},       {ED_Classes, "ED_Classes"},
+        {BT_Classes, "BT_Classes"},     {CK_Recordes, "CK_Recordes"},   {ClassesDialog, "ClassesDialog"}};
     for (const auto& [objeto, nome] : nomes) {
         objeto->setObjectName(QString::fromLatin1(nome));
     }
@@ -92,6 +105,11 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     regras->addRow(QStringLiteral("Pontos por posição:"), ED_Pontos);
     regras->addRow(QStringLiteral("Descartes:"), SE_Descartes);
     regras->addRow(QStringLiteral("Volta mais rápida (pontos):"), SE_Volta_Rapida);
+    auto* classes = new QHBoxLayout;
+    classes->addWidget(ED_Classes, 1);
+    classes->addWidget(BT_Classes);
+    regras->addRow(QStringLiteral("Classes:"), classes);
+    regras->addRow(QString(), CK_Recordes);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->addLayout(etapas);
@@ -99,6 +117,7 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     coluna->addWidget(BB_Confirmar);
 
     connect(BT_Adicionar, &QPushButton::clicked, this, &TForm_Campeonato::BT_Adicionar_Click);
+    connect(BT_Classes, &QPushButton::clicked, this, &TForm_Campeonato::BT_Classes_Click);
     connect(BT_Remover, &QPushButton::clicked, this, [this] {
         delete LB_Etapas->takeItem(LB_Etapas->currentRow());
         Atualizar_Botoes();
@@ -146,6 +165,14 @@ QString TForm_Campeonato::Nome() const {
     return nome.isEmpty() ? QStringLiteral("Campeonato") : nome;
 }
 
+QString TForm_Campeonato::Classes() const {
+    return ED_Classes->text().trimmed();
+}
+
+bool TForm_Campeonato::Recordes() const {
+    return CK_Recordes->isChecked();
+}
+
 void TForm_Campeonato::Ler_Configuracao() {
     QSettings configuracao = Configuracao();
     configuracao.beginGroup(QStringLiteral("campeonato"));
@@ -155,6 +182,8 @@ void TForm_Campeonato::Ler_Configuracao() {
     ED_Pontos->setText(configuracao.value(QStringLiteral("pontos"), Pontos_Padrao()).toString());
     SE_Descartes->setValue(configuracao.value(QStringLiteral("descartes"), 0).toInt());
     SE_Volta_Rapida->setValue(configuracao.value(QStringLiteral("volta_rapida"), 0).toInt());
+    ED_Classes->setText(configuracao.value(QStringLiteral("classes")).toString());
+    CK_Recordes->setChecked(configuracao.value(QStringLiteral("recordes"), false).toBool());
 }
 
 void TForm_Campeonato::Gravar_Configuracao() const {
@@ -165,6 +194,8 @@ void TForm_Campeonato::Gravar_Configuracao() const {
     configuracao.setValue(QStringLiteral("pontos"), ED_Pontos->text());
     configuracao.setValue(QStringLiteral("descartes"), SE_Descartes->value());
     configuracao.setValue(QStringLiteral("volta_rapida"), SE_Volta_Rapida->value());
+    configuracao.setValue(QStringLiteral("classes"), Classes());
+    configuracao.setValue(QStringLiteral("recordes"), Recordes());
 }
 
 void TForm_Campeonato::accept() {
@@ -190,6 +221,18 @@ void TForm_Campeonato::BT_Adicionar_Click() {
     }
     if (Interacao.Executar(*AddDialog)) {
         Acrescentar_Etapas(AddDialog->selectedFiles());
+    }
+}
+
+void TForm_Campeonato::BT_Classes_Click() {
+    const QString atual = Classes();
+    if (!atual.isEmpty()) {
+        ClassesDialog->setDirectory(QFileInfo(atual).absolutePath());
+    } else if (LB_Etapas->count() > 0) {
+        ClassesDialog->setDirectory(QFileInfo(Etapas().constLast()).absolutePath());
+    }
+    if (Interacao.Executar(*ClassesDialog) && !ClassesDialog->selectedFiles().isEmpty()) {
+        ED_Classes->setText(QDir::toNativeSeparators(ClassesDialog->selectedFiles().constFirst()));
     }
 }
 

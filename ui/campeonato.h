@@ -12,6 +12,7 @@ class QFileDialog;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QCheckBox;
 class QSpinBox;
 
 class TForm_Campeonato : public QDialog {
@@ -28,14 +29,21 @@ public:
     QLineEdit* ED_Pontos;
     QSpinBox* SE_Descartes;
     QSpinBox* SE_Volta_Rapida;
+    QLineEdit* ED_Classes;
+    QPushButton* BT_Classes;
+    QCheckBox* CK_Recordes;
     QDialogButtonBox* BB_Confirmar;
     QFileDialog* AddDialog;
+    QFileDialog* ClassesDialog;
 
     QStringList Etapas() const;
     void Acrescentar_Etapas(const QStringList& arquivos);
     // The rules as the fields have them; the default points when the list is not valid.
     SRegras Regras() const;
     QString Nome() const;
+    // The roster file of the classes; empty for none.
+    QString Classes() const;
+    bool Recordes() const;
 
     // The values of the last confirmed run, or the defaults.
     void Ler_Configuracao();
@@ -50,6 +58,7 @@ protected:
 
 private:
     void BT_Adicionar_Click();
+    void BT_Classes_Click();
     void Mover(int passo);
     void Atualizar_Botoes();
 

@@ -2,6 +2,7 @@
 
 #include "championship/etapas.h"
 #include "championship/pagina_campeonato.h"
+#include "championship/recordes.h"
 #include "output/caminhos.h"
 #include "output/campeonato.h"
 #include "output/imagem.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -556,11 +558,12 @@ void TForm_Principal::BT_Campeonato_Click() {
     if (!Interacao->Executar_Dialogo(*Form_Campeonato)) {
         return;
     }
-    Mostrar_Campeonato(Form_Campeonato->Etapas(), Form_Campeonato->Regras(), Form_Campeonato->Nome());
+    Mostrar_Campeonato(Form_Campeonato->Etapas(), Form_Campeonato->Regras(), Form_Campeonato->Nome(),
+                       Form_Campeonato->Classes(), Form_Campeonato->Recordes());
 }
 
 void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
-                                         const QString& nome) {
+                                         const QString& nome, const QString& classes, bool recordes) {
     std::vector<std::u16string> arquivos;
     for (const QString& etapa : etapas) {
         arquivos.push_back(etapa.toStdU16String());
@@ -574,7 +577,21 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
             Interacao->Mensagem(this, QString::fromStdString(carregadas.Erro));
             return;
         }
+        SLista_Classes classes_lidas;
+        if (!classes.isEmpty()) {
+            classes_lidas = Carregar_Classes(QDir::fromNativeSeparators(classes).toStdU16String());
+            if (!classes_lidas.Erro.empty()) {
+                Interacao->Mensagem(this, QString::fromStdString(classes_lidas.Erro));
+                return;
+            }
+        }
         campeonato = Calcular_Campeonato(carregadas.Modelos, regras, nome.toStdU16String());
+        if (!classes.isEmpty()) {
+            Calcular_Classes(campeonato, carregadas.Modelos, classes_lidas);
+        }
+        if (recordes) {
+            campeonato.Recordes = Calcular_Recordes(campeonato, carregadas.Modelos);
+        }
         for (const std::vector<std::string>* lista :
              {&carregadas.Avisos, &std::as_const(campeonato.Avisos)}) {
             for (const std::string& aviso : *lista) {

@@ -81,7 +81,9 @@ public:
 
     // Loads the stages, shows the championship's page in place of the event views and tells what is
     // worth knowing; a stage that does not load is reported and nothing changes.
-    void Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras, const QString& nome);
+    // classes: the roster file, empty for none; recordes: the season's records on the page.
+    void Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras, const QString& nome,
+                            const QString& classes = {}, bool recordes = false);
     bool Campeonato_Em_Exibicao() const { return Em_Campeonato; }
 
     // The display options as the check boxes have them.

@@ -16,6 +16,7 @@ struct SVoltas {
     std::string piloto; // UTF-8
     int voltas = 0;
     uint32_t melhor = 0; // 0: no time
+    uint32_t media = 0;  // 0: no time
 };
 
 struct SCorrida_Teste {
@@ -65,7 +66,7 @@ inline std::string Ini_Etapa(const SEtapa_Teste& etapa) {
             ini += fenda + "_pilot_number=" + std::to_string(numeros.at(pilotos[f].piloto)) + "\r\n";
             ini += fenda + "_laps=" + std::to_string(pilotos[f].voltas) + "\r\n";
             ini += fenda + "_best=" + std::to_string(pilotos[f].melhor) + "\r\n";
-            ini += fenda + "_mean=0\r\n" + fenda + "_penaltys=0\r\n";
+            ini += fenda + "_mean=" + std::to_string(pilotos[f].media) + "\r\n" + fenda + "_penaltys=0\r\n";
         }
     }
     return ini;

@@ -1,7 +1,10 @@
 // The championship's page and spreadsheet for one season of three stages (tests/championship/dados).
 #include "../report/pagina_esperada.h"
 #include "caminhos_teste.h"
+#include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
+#include "championship/pagina_piloto.h"
+#include "championship/recordes.h"
 #include "race/carga.h"
 #include "race/texto.h"
 
@@ -71,6 +74,40 @@ TEST(Pagina_Campeonato, AsDuasVariantes) {
     }
 }
 
+// Two classes, the records and the pilots' pages: the tables in their order, links only in the
+// browser variant, and Ana Paula's page (1st overall, misses E2, holds the overall record).
+TEST(Pagina_Campeonato, ClassesRecordesEPaginasDosPilotos) {
+    const std::vector<SModelo> etapas = Temporada({"etapa1.ini", "etapa2.ini", "etapa3.ini"});
+    SCampeonato c = Copa();
+    Calcular_Classes(
+        c, etapas,
+        Ler_Classes("Piloto;Classe\r\nAna Paula;Pro\r\nCarla \"Turbo\";Pro\r\n\"Bruno; o Rápido\";Pro\r\n"
+                    "Fábio;Novatos\r\nFabio;Novatos\r\n"));
+    const SRecordes recordes = Calcular_Recordes(c, etapas);
+    c.Recordes = recordes;
+    Ligar_Pilotos(c);
+    Pagina navegador;
+    Pagina_Campeonato(c, true, navegador);
+    EXPECT_TRUE(esperado::Pagina("campeonato/copa_classes_navegador.htm", navegador.Bytes()));
+    Pagina embutida;
+    Pagina_Campeonato(c, false, embutida);
+    EXPECT_EQ(embutida.Bytes().find("<a href"), std::string::npos);
+    EXPECT_NE(embutida.Bytes().find("Recordes"), std::string::npos);
+
+    const std::vector<std::u16string> arquivos = Arquivos_Pilotos(c);
+    ASSERT_EQ(c.Pilotos[0].Nome, u"Ana Paula");
+    EXPECT_EQ(arquivos, (std::vector<std::u16string>{u"Ana Paula.htm", u"Bruno; o Rápido.htm",
+                                                     u"Carla _Turbo_.htm", u"Davi & Cia.htm", u"Fábio.htm",
+                                                     u"Édson Müller.htm", u"Fabio.htm"}));
+    Pagina piloto;
+    std::vector<SAnalise> analises;
+    for (const SModelo& etapa : etapas) {
+        analises.push_back(Analisar(etapa));
+    }
+    Pagina_Piloto(c, 0, etapas, analises, recordes, arquivos[0], true, piloto);
+    EXPECT_TRUE(esperado::Pagina("campeonato/piloto_navegador.htm", piloto.Bytes()));
+}
+
 // One stage: one date in the title; no bonus: no mark and no word of it.
 TEST(Pagina_Campeonato, UmaEtapaSemBonus) {
     const SCampeonato c = Calcular_Campeonato(Temporada({"etapa2.ini"}), SRegras{}, u"Copa");
@@ -81,6 +118,20 @@ TEST(Pagina_Campeonato, UmaEtapaSemBonus) {
     EXPECT_EQ(bytes.find('*'), std::string::npos);
     EXPECT_EQ(bytes.find("Volta mais"), std::string::npos);
     EXPECT_EQ(bytes.find("<s>"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Different keys can still make one file name: the later ones are numbered, letter case aside.
+TEST(Pagina_Piloto, NomesQueColidemSaoNumerados) {
+    SCampeonato c;
+    for (const char16_t* nome : {u"A/B", u"A_B", u"a?b", u"CON"}) {
+        c.Pilotos.push_back({nome, nome, 0, {}});
+    }
+    EXPECT_EQ(Arquivos_Pilotos(c),
+              (std::vector<std::u16string>{u"A_B.htm", u"A_B (2).htm", u"a_b (3).htm", u"CON_.htm"}));
 }
 
 } // namespace

@@ -569,6 +569,73 @@ TEST_F(Exportador_Campeonato, ArquivoQueNaoPodeSerGravado) {
                            ": não é um arquivo comum\n");
 }
 
+// Classes, records, JSON and the pilots' pages in one run: every file named on the output in the
+// order written (the pilots' pages in standings order: Carla 57, Bruno 56, Ana 45...), the roster's
+// warnings after the overall ones.
+TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
+    Gravar(Etapa("classes.csv"), "\xEF\xBB\xBFPiloto;Classe\r\nAna Paula;Pro\r\n\"Bruno; o Rápido\";Pro\r\n"
+                                 "fábio;Novatos\r\nNinguém;Novatos\r\n");
+    std::vector<std::string> argumentos = {"campeonato"};
+    for (const std::string& etapa : Etapas()) {
+        argumentos.push_back(etapa);
+    }
+    for (const char* opcao : {"--classes", "classes.csv", "--recordes", "--dados", "--pilotos"}) {
+        argumentos.emplace_back(opcao);
+    }
+    argumentos[argumentos.size() - 4] = Impresso(Etapa("classes.csv"));
+    const SExecucao e = Executar(argumentos);
+    EXPECT_EQ(e.status, 0) << e.erros;
+    std::string saida;
+    for (const char16_t* nome :
+         {u"campeonato.htm", u"campeonato.csv", u"campeonato_Pro.csv", u"campeonato_Novatos.csv",
+          u"campeonato.json", u"pilotos/Carla _Turbo_.htm", u"pilotos/Bruno; o Rápido.htm",
+          u"pilotos/Ana Paula.htm", u"pilotos/Davi & Cia.htm", u"pilotos/Fábio.htm",
+          u"pilotos/Édson Müller.htm", u"pilotos/Fabio.htm"}) {
+        // Names built as the exporter builds them: a folder, then the file, each from UTF-16.
+        const std::u16string_view texto(nome);
+        const auto barra = texto.find(u'/');
+        const fs::path caminho =
+            barra == std::u16string_view::npos
+                ? Etapa("") / Caminho_De(texto)
+                : Etapa("") / Caminho_De(texto.substr(0, barra)) / Caminho_De(texto.substr(barra + 1));
+        saida += Impresso(caminho) + "\n";
+        EXPECT_TRUE(fs::is_regular_file(caminho)) << Para_Utf8(texto);
+    }
+    EXPECT_EQ(e.saida, saida);
+    EXPECT_EQ(e.erros,
+              "Aviso: nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\"\n"
+              "Aviso: pilotos em nenhuma classe: \"Carla \"Turbo\"\", \"Davi & Cia\", \"Édson Müller\" e "
+              "\"Fabio\"\n"
+              "Aviso: pilotos do arquivo de classes que não correram: \"Ninguém\"\n");
+    // No bonus. Pro: E1 Ana 1st, Bruno 2nd; E2 Bruno alone; E3 Ana (2nd overall) before Bruno (5th).
+    EXPECT_EQ(Ler(Etapa("campeonato_Pro.csv")), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes\r\n"
+                                                "1;\"Bruno; o Rápido\";65;20;25;20;\r\n"
+                                                "2;Ana Paula;50;25;;25;\r\n");
+    const std::string pagina = Ler(Etapa("campeonato.htm"));
+    EXPECT_NE(pagina.find("<a href=\"pilotos/Bruno%3B%20o%20R%C3%A1pido.htm\">"), std::string::npos);
+    EXPECT_NE(pagina.find(">Recordes<"), std::string::npos);
+}
+
+// A roster that cannot be used stops the run before any file is written.
+TEST_F(Exportador_Campeonato, ArquivoDeClassesRecusado) {
+    Gravar(Etapa("classes.csv"), "Nome;Classe\r\nAna;Pro\r\n");
+    for (const auto& [arquivo, erro] :
+         {std::pair<fs::path, std::string>{
+              Etapa("classes.csv"),
+              "Erro: classes.csv: linha 1 do arquivo de classes: o cabeçalho deve ser \"Piloto;Classe\"\n"},
+          std::pair<fs::path, std::string>{Etapa("nao-existe.csv"),
+                                           "Erro: não foi possível ler o arquivo de classes " +
+                                               Impresso(Etapa("nao-existe.csv")) + "\n"}}) {
+        const SExecucao e = Executar(
+            {"campeonato", Impresso(Etapa("etapa1.ini")), "--classes", Impresso(arquivo), "--dados"});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros, erro);
+        EXPECT_EQ(e.saida, "");
+        EXPECT_TRUE(Sem_Arquivos(Etapa("")));
+        EXPECT_FALSE(fs::exists(Etapa("campeonato.json")));
+    }
+}
+
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {
     const std::string etapa = Impresso(Etapa("etapa1.ini"));
     for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"campeonato"},
@@ -593,7 +660,7 @@ TEST_F(Exportador_Campeonato, AjudaEmPortugues) {
     std::size_t antes = 0;
     for (const char* opcao :
          {"ETAPA.INI", "--saida", "--nome", "--pontos", "25,20,16,13,11,10,9,8,7,6,5,4,3,2,1", "--descartes",
-          "--volta-rapida", "--embutida"}) {
+          "--volta-rapida", "--classes", "--recordes", "--dados", "--pilotos", "--embutida"}) {
         const std::size_t onde = e.saida.find(opcao, antes);
         ASSERT_NE(onde, std::string::npos) << opcao << " fora de ordem em:\n" << e.saida;
         antes = onde;

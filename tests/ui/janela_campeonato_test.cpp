@@ -121,7 +121,9 @@ private slots:
         QVERIFY(janela->BT_Navegador->isEnabled());
         QVERIFY(janela->BT_Imagem->isEnabled());
         for (QCheckBox* caixa : janela->findChildren<QCheckBox*>()) {
-            QVERIFY2(!caixa->isEnabled(), qPrintable(caixa->objectName()));
+            if (caixa->window() == janela.get()) { // the display options, not the dialog's own
+                QVERIFY2(!caixa->isEnabled(), qPrintable(caixa->objectName()));
+            }
         }
     }
 
@@ -247,6 +249,50 @@ private slots:
         registro->preencher = [](QDialog&) {};
         QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); }));
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
+    }
+
+    // "Classes…" picks the roster; the page gains the class tables and, when asked, the records.
+    // A roster that cannot be read is named in a box and the page on display stays.
+    void classes_e_recordes() {
+        QVERIFY(Mostrar_Copa());
+        const QByteArray antes = Ler(Pagina_Em_Exibicao());
+        QFile roster(Dado("classes.csv"));
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write("Piloto;Classe\r\nAna Paula;Pro\r\nF\xC3\xA1"
+                     "bio;Novatos\r\n");
+        roster.close();
+        {
+            Gravador gravador(registro);
+            TForm_Campeonato dialogo(gravador, janela.get());
+            registro->resposta = Dado("classes.csv");
+            dialogo.BT_Classes->click();
+            QCOMPARE(registro->filtros.value(0), QStringLiteral("Classes dos pilotos (*.csv)"));
+            QCOMPARE(dialogo.Classes(), QDir::toNativeSeparators(Dado("classes.csv")));
+        }
+        registro->preencher = [this](QDialog& dialogo) {
+            auto& campeonato = static_cast<TForm_Campeonato&>(dialogo);
+            campeonato.LB_Etapas->clear();
+            campeonato.Acrescentar_Etapas(Copa());
+            campeonato.ED_Classes->setText(Dado("classes.csv"));
+            campeonato.CK_Recordes->setChecked(true);
+        };
+        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); }));
+        const QString texto = Texto_Na_Tela(*janela->Browser);
+        QVERIFY(texto.contains(QStringLiteral("Classificação da classe Pro (3 etapas)")));
+        QVERIFY(texto.contains(QStringLiteral("Classificação da classe Novatos (3 etapas)")));
+        QVERIFY(texto.contains(QStringLiteral("Melhor volta de cada piloto")));
+        QVERIFY(registro->avisos.last().contains(QStringLiteral("\npilotos em nenhuma classe: ")));
+
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write("Nome;Classe\r\n");
+        roster.close();
+        const QByteArray mostrada = Ler(Pagina_Em_Exibicao());
+        QVERIFY(mostrada != antes);
+        janela->BT_Campeonato->click();
+        QCOMPARE(registro->mensagens,
+                 QStringList{QStringLiteral(
+                     "classes.csv: linha 1 do arquivo de classes: o cabeçalho deve ser \"Piloto;Classe\"")});
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), mostrada);
     }
 
     void recusado_data() {

@@ -1,0 +1,242 @@
+#include "championship/pagina_piloto.h"
+
+#include "championship/recordes.h"
+#include "output/caminhos.h"
+#include "race/texto.h"
+#include "report/formatar_html.h"
+#include "report/formatos.h"
+#include "report/rodape.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+constexpr std::string_view Cor_Descartado = "#808080";
+constexpr std::string_view Ordinal = "\xBA"; // Windows-1252 "º"
+constexpr std::string_view Cor_Linha_Grafico = "#0000FF";
+
+std::u16string Ascii(std::string_view texto) {
+    return std::u16string(texto.begin(), texto.end());
+}
+
+void Celula(Pagina& pagina, int alinhamento, std::u16string_view texto, int largura = 0) {
+    pagina << "    " << Abrir_Celula(alinhamento, largura, 0);
+    pagina.Ansi(Referencias_Html(texto));
+    pagina << Fechar_Celula(true);
+}
+
+void Cabecalho(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas) {
+    pagina << "  <tr>\n";
+    for (const auto& [titulo, largura] : colunas) {
+        pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -largura, 22, {}, Cor_Fundo_Tomada) << titulo
+               << Fechar_Celula(true);
+    }
+    pagina << "  </tr>\n";
+}
+
+void Titulo(Pagina& pagina, const SCampeonato& c, std::size_t i, int colunas) {
+    const SPiloto_Campeonato& piloto = c.Pilotos[i];
+    Abrir_Linha_Titulo(pagina, colunas);
+    pagina.Texto_Corrida(c.Nome);
+    pagina << " -- ";
+    pagina.Ansi(Referencias_Html(piloto.Nome));
+    pagina << "<br>" << static_cast<int64_t>(i + 1) << Ordinal << " lugar, "
+           << static_cast<int64_t>(piloto.Total) << (piloto.Total == 1 ? " ponto" : " pontos") << " ("
+           << static_cast<int64_t>(c.Etapas.size()) << (c.Etapas.size() == 1 ? " etapa)" : " etapas)");
+    Fechar_Linha_Titulo(pagina);
+}
+
+void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
+                   std::span<const SAnalise> analises) {
+    const SPiloto_Campeonato& piloto = c.Pilotos[i];
+    pagina << Linha_Tabela;
+    Titulo(pagina, c, i, 6);
+    Cabecalho(pagina, {{"Etapa", 10},
+                       {"Data", 22},
+                       {"Posi\xE7\xE3o", 14},
+                       {"Pontos", 14},
+                       {"Melhor volta", 20},
+                       {"Regularidade", 20}});
+    for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
+        const SResultado_Etapa& r = piloto.Etapas[s];
+        const SDesempenho d = s < etapas.size() && s < analises.size()
+                                  ? Desempenho_Na_Etapa(etapas[s], analises[s], piloto.Chave)
+                                  : SDesempenho{};
+        pagina << "  <tr>\n";
+        Celula(pagina, ALINHA_CENTRO, Rotulo_Etapa(s));
+        pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0);
+        pagina.Texto_Corrida(c.Etapas[s].Data);
+        pagina << Fechar_Celula(true);
+        if (r.Posicao == 0) {
+            Celula(pagina, ALINHA_CENTRO, u"-");
+            Celula(pagina, ALINHA_CENTRO, u"-");
+        } else {
+            pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0) << static_cast<int64_t>(r.Posicao)
+                   << Ordinal << Fechar_Celula(true);
+            pagina << "    "
+                   << Abrir_Celula(ALINHA_CENTRO, 0, 0,
+                                   r.Descartado ? Texto_Opcional(Cor_Descartado) : Texto_Opcional())
+                   << (r.Descartado ? "<s>" : "") << static_cast<int64_t>(r.Pontos)
+                   << (r.Volta_Rapida && c.Regras.Volta_Rapida > 0 ? "*" : "") << (r.Descartado ? "</s>" : "")
+                   << Fechar_Celula(true);
+        }
+        if (d.Melhor.Tempo == SEM_TEMPO) {
+            Celula(pagina, ALINHA_CENTRO, u"-");
+            Celula(pagina, ALINHA_CENTRO, u"-");
+        } else {
+            pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0) << Formatar_Tempo(d.Melhor.Tempo) << "<br>"
+                   << Abrir_Fonte(1) << "(fenda " << int64_t{d.Melhor.Fenda} << ")" << Fechar_Fonte(false)
+                   << Fechar_Celula(true);
+            pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0) << Formatar_Uma_Casa(*d.Regularidade) << "%"
+                   << Fechar_Celula(true);
+        }
+        pagina << "  </tr>\n";
+    }
+    pagina << "  <tr>\n    <td colspan=\"6\" align=\"left\">" << Abrir_Fonte(1)
+           << "Pontos riscados: descartados. *: volta mais r\xE1pida da etapa. Regularidade: 100 \xD7 melhor "
+              "volta \xF7 m\xE9"
+              "dia das voltas da etapa."
+           << Fechar_Fonte(false) << Fechar_Celula(true) << "  </tr>\n";
+    pagina << "</table>\n<br>\n";
+}
+
+// Positions across the stages: 1st at the top; a missed stage breaks the line.
+void Grafico(Pagina& pagina, const SCampeonato& c, std::size_t i) {
+    const SPiloto_Campeonato& piloto = c.Pilotos[i];
+    uint32_t ultimo = std::max<uint32_t>(2, static_cast<uint32_t>(c.Pilotos.size()));
+    for (const SResultado_Etapa& r : piloto.Etapas) {
+        ultimo = std::max(ultimo, r.Posicao);
+    }
+    const int64_t largura = 600;
+    const int64_t margem = 40;
+    const int64_t passo_y = std::clamp<int64_t>(200 / ultimo, 12, 24);
+    const int64_t altura = margem + passo_y * (ultimo - 1) + 30;
+    const std::size_t n = std::max<std::size_t>(c.Etapas.size(), 1);
+    const auto x = [&](std::size_t s) {
+        return n == 1
+                   ? largura / 2
+                   : margem + static_cast<int64_t>(s) * (largura - 2 * margem) / static_cast<int64_t>(n - 1);
+    };
+    const auto y = [&](uint32_t posicao) { return int64_t{20} + passo_y * (posicao - 1); };
+
+    pagina << Linha_Tabela;
+    Abrir_Linha_Titulo(pagina, 1);
+    pagina << "Posi\xE7\xE3o em cada etapa";
+    Fechar_Linha_Titulo(pagina);
+    pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_CENTRO, 0, 0) << "\n";
+    pagina << "      <svg width=\"" << largura << "\" height=\"" << altura << "\" viewBox=\"0 0 " << largura
+           << " " << altura << "\" style=\"background-color:#FFFFFF\">\n";
+    for (uint32_t p = 1; p <= ultimo; ++p) {
+        if (ultimo <= 12 || p == 1 || p == ultimo || p % 5 == 0) {
+            pagina << "        <line x1=\"" << margem - 10 << "\" y1=\"" << y(p) << "\" x2=\""
+                   << largura - margem + 10 << "\" y2=\"" << y(p)
+                   << "\" style=\"stroke:#D0D0D0;stroke-width:1\" />\n";
+            pagina << "        <text x=\"" << margem - 14 << "\" y=\"" << y(p) + 4
+                   << "\" font-family=\"Tahoma\" font-size=\"11\" text-anchor=\"end\">" << int64_t{p}
+                   << Ordinal << "</text>\n";
+        }
+    }
+    for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
+        pagina << "        <text x=\"" << x(s) << "\" y=\"" << altura - 8
+               << "\" font-family=\"Tahoma\" font-size=\"11\" text-anchor=\"middle\">";
+        pagina.Texto(Rotulo_Etapa(s));
+        pagina << "</text>\n";
+        const uint32_t agora = piloto.Etapas[s].Posicao;
+        if (agora == 0) {
+            continue;
+        }
+        if (s > 0 && piloto.Etapas[s - 1].Posicao != 0) {
+            pagina << "        <line x1=\"" << x(s - 1) << "\" y1=\"" << y(piloto.Etapas[s - 1].Posicao)
+                   << "\" x2=\"" << x(s) << "\" y2=\"" << y(agora)
+                   << "\" style=\"stroke:" << Cor_Linha_Grafico << ";stroke-width:2\" />\n";
+        }
+    }
+    for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
+        const uint32_t agora = piloto.Etapas[s].Posicao;
+        if (agora != 0) {
+            pagina << "        <circle cx=\"" << x(s) << "\" cy=\"" << y(agora)
+                   << "\" r=\"4\" style=\"fill:" << Cor_Linha_Grafico << "\" />\n";
+        }
+    }
+    pagina << "      </svg>\n    " << Fechar_Celula(true) << "  </tr>\n</table>\n<br>\n";
+}
+
+bool Mesma_Volta(const SVolta_Recorde& a, const SVolta_Recorde& b) {
+    return a.Tempo != SEM_TEMPO && a.Tempo == b.Tempo && a.Etapa == b.Etapa && a.Corrida == b.Corrida &&
+           a.Fenda == b.Fenda && a.Piloto == b.Piloto;
+}
+
+// The pilot's best lap of the season and on each lane, marking the season records the pilot holds.
+void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
+                     const SRecordes& recordes) {
+    const SPiloto_Campeonato& piloto = c.Pilotos[i];
+    const std::vector<SVolta_Recorde> fendas = Melhores_Por_Fenda(etapas, piloto.Chave, piloto.Nome);
+    pagina << Linha_Tabela;
+    Abrir_Linha_Titulo(pagina, 5);
+    pagina << "Recordes do piloto";
+    Fechar_Linha_Titulo(pagina);
+    Cabecalho(pagina,
+              {{"Volta", 24}, {"Tempo", 16}, {"Etapa", 14}, {"Fenda", 14}, {"Recorde da temporada", 32}});
+    const auto linha = [&](std::u16string_view rotulo, const SVolta_Recorde& v, std::u16string_view recorde) {
+        const bool tem = v.Tempo != SEM_TEMPO;
+        pagina << "  <tr>\n";
+        Celula(pagina, ALINHA_ESQUERDA, rotulo);
+        Celula(pagina, ALINHA_CENTRO, tem ? Ascii(Formatar_Tempo(v.Tempo)) : u"-");
+        Celula(pagina, ALINHA_CENTRO, tem ? Rotulo_Etapa(v.Etapa) : u"-");
+        Celula(pagina, ALINHA_CENTRO, tem ? Ascii(std::to_string(v.Fenda)) : u"-");
+        Celula(pagina, ALINHA_CENTRO, recorde);
+        pagina << "  </tr>\n";
+    };
+    const SVolta_Recorde melhor = i < recordes.Pilotos.size() ? recordes.Pilotos[i] : SVolta_Recorde{};
+    linha(u"Melhor volta", melhor, Mesma_Volta(melhor, recordes.Geral) ? u"Geral" : u"");
+    for (std::size_t f = 0; f < fendas.size(); ++f) {
+        const bool dono = f < recordes.Fendas.size() && Mesma_Volta(fendas[f], recordes.Fendas[f]);
+        linha(u"Fenda " + Ascii(std::to_string(f + 1)), fendas[f],
+              dono ? u"Fenda " + Ascii(std::to_string(f + 1)) : u"");
+    }
+    pagina << "</table>\n";
+}
+
+} // namespace
+
+std::vector<std::u16string> Arquivos_Pilotos(const SCampeonato& c) {
+    std::vector<std::u16string> arquivos;
+    std::unordered_set<std::u16string> tomados;
+    const auto dobrada = [](std::u16string texto) {
+        for (char16_t& letra : texto) {
+            letra = Dobrar(letra);
+        }
+        return texto;
+    };
+    for (const SPiloto_Campeonato& piloto : c.Pilotos) {
+        const std::u16string palavra = Palavra_Arquivo(piloto.Nome);
+        std::u16string nome = palavra + u".htm";
+        for (int n = 2; tomados.contains(dobrada(nome)); ++n) {
+            nome = palavra + Ascii(" (" + std::to_string(n) + ").htm");
+        }
+        tomados.insert(dobrada(nome));
+        arquivos.push_back(std::move(nome));
+    }
+    return arquivos;
+}
+
+void Ligar_Pilotos(SCampeonato& c) {
+    const std::vector<std::u16string> arquivos = Arquivos_Pilotos(c);
+    for (std::size_t i = 0; i < arquivos.size(); ++i) {
+        c.Paginas[c.Pilotos[i].Chave] = std::u16string(PASTA_PILOTOS) + u"/" + arquivos[i];
+    }
+}
+
+void Pagina_Piloto(const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
+                   std::span<const SAnalise> analises, const SRecordes& recordes, std::u16string_view arquivo,
+                   bool para_navegador, Pagina& pagina) {
+    Abrir_Pagina(pagina, para_navegador);
+    Abrir_Secao(pagina, para_navegador);
+    Tabela_Etapas(pagina, c, i, etapas, analises);
+    Grafico(pagina, c, i);
+    Tabela_Recordes(pagina, c, i, etapas, recordes);
+    Gravar_Rodape(arquivo, para_navegador, pagina);
+    Fechar_Secao(pagina, para_navegador);
+    Fechar_Pagina(pagina);
+}

@@ -1,0 +1,119 @@
+#include "championship/recordes.h"
+
+#include "championship/nomes.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// A valid stint as the analysis counts one (analysis/analise.h), which gives no per-lane bests of a
+// pilot across races.
+bool Valido(const SDados& d, int f) {
+    return d.Voltas[f] >= 1 && d.Melhor[f] > 0 && d.Melhor[f] < SEM_TEMPO && d.Media[f] > 0 &&
+           d.Media[f] < SEM_TEMPO;
+}
+
+int Fendas(const SModelo& etapa) {
+    return std::min<int>(etapa.Num_Fendas, MAX_FENDAS);
+}
+
+// Calls visita(race, number, lane, data) for each valid stint, in race, pilot number, lane order.
+template <typename F> void Cada_Trecho(const SModelo& etapa, F visita) {
+    const int fendas = Fendas(etapa);
+    for (const auto& [corrida, dados] : etapa.Dados) {
+        for (const auto& [numero, d] : dados) {
+            for (int f = 0; f < fendas; ++f) {
+                if (Valido(d, f)) {
+                    visita(corrida, numero, f, d);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, const SAnalise& analise, std::u16string_view chave) {
+    SDesempenho desempenho;
+    SVolta_Recorde& melhor = desempenho.Melhor;
+    for (const SPiloto_Analise& piloto : analise.Pilotos) {
+        if (!piloto.Melhor_Volta || Chave_Piloto(Piloto_De(etapa, piloto.Numero).Nome) != chave) {
+            continue;
+        }
+        const SVolta_Do_Piloto& volta = *piloto.Melhor_Volta;
+        // Pilots come by number, so only a strictly better lap replaces the one kept.
+        if (melhor.Tempo == SEM_TEMPO || std::tie(volta.Tempo, volta.Corrida, volta.Fenda) <
+                                             std::tie(melhor.Tempo, melhor.Corrida, melhor.Fenda)) {
+            melhor.Tempo = volta.Tempo;
+            melhor.Corrida = volta.Corrida;
+            melhor.Fenda = volta.Fenda;
+            desempenho.Regularidade = piloto.Regularidade;
+        }
+    }
+    return desempenho;
+}
+
+SRecordes Calcular_Recordes(const SCampeonato& c, std::span<const SModelo> etapas) {
+    SRecordes r;
+    std::map<std::u16string, std::size_t> lugar;
+    for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
+        lugar.emplace(c.Pilotos[i].Chave, i);
+        r.Pilotos.push_back({SEM_TEMPO, c.Pilotos[i].Nome, 0, 0, 0});
+    }
+    for (std::size_t s = 0; s < etapas.size(); ++s) {
+        const SModelo& etapa = etapas[s];
+        if (r.Fendas.size() < static_cast<std::size_t>(Fendas(etapa))) {
+            r.Fendas.resize(static_cast<std::size_t>(Fendas(etapa)));
+        }
+        // Stages, races and pilot numbers come in order, so only a smaller time takes a record.
+        Cada_Trecho(etapa, [&](int32_t corrida, int32_t numero, int f, const SDados& d) {
+            const uint32_t tempo = d.Melhor[f];
+            const std::u16string_view nome = Piloto_De(etapa, numero).Nome;
+            const auto achado = lugar.find(Chave_Piloto(nome));
+            const std::u16string piloto =
+                achado != lugar.end() ? c.Pilotos[achado->second].Nome : Nome_Limpo(nome);
+            SVolta_Recorde& fenda = r.Fendas[static_cast<std::size_t>(f)];
+            if (tempo < fenda.Tempo) {
+                fenda = {tempo, piloto, s, corrida, f + 1};
+            }
+            if (achado != lugar.end()) {
+                SVolta_Recorde& pessoal = r.Pilotos[achado->second];
+                // Within one race, a lower lane of another number of the same name comes later.
+                if (tempo < pessoal.Tempo || (tempo == pessoal.Tempo && s == pessoal.Etapa &&
+                                              corrida == pessoal.Corrida && f + 1 < pessoal.Fenda)) {
+                    pessoal = {tempo, piloto, s, corrida, f + 1};
+                }
+            }
+        });
+    }
+    for (const SVolta_Recorde& fenda : r.Fendas) {
+        if (fenda.Tempo == SEM_TEMPO) {
+            continue;
+        }
+        if (r.Geral.Tempo == SEM_TEMPO || std::tie(fenda.Tempo, fenda.Etapa, fenda.Corrida) <
+                                              std::tie(r.Geral.Tempo, r.Geral.Etapa, r.Geral.Corrida)) {
+            r.Geral = fenda;
+        }
+    }
+    return r;
+}
+
+std::vector<SVolta_Recorde> Melhores_Por_Fenda(std::span<const SModelo> etapas, std::u16string_view chave,
+                                               std::u16string_view nome) {
+    std::vector<SVolta_Recorde> fendas;
+    for (std::size_t s = 0; s < etapas.size(); ++s) {
+        const SModelo& etapa = etapas[s];
+        if (fendas.size() < static_cast<std::size_t>(Fendas(etapa))) {
+            fendas.resize(static_cast<std::size_t>(Fendas(etapa)));
+        }
+        Cada_Trecho(etapa, [&](int32_t corrida, int32_t numero, int f, const SDados& d) {
+            SVolta_Recorde& melhor = fendas[static_cast<std::size_t>(f)];
+            if (d.Melhor[f] < melhor.Tempo && Chave_Piloto(Piloto_De(etapa, numero).Nome) == chave) {
+                melhor = {d.Melhor[f], std::u16string(nome), s, corrida, f + 1};
+            }
+        });
+    }
+    return fendas;
+}
