@@ -1,6 +1,7 @@
 // The page's side of the web edition: the window's controls and behaviour over the module's
-// interface (carregar, pagina, nomeArquivo). Everything happens in this page; nothing is sent
-// anywhere.
+// interface (carregar, pagina, nomeArquivo, csv, json). Everything happens in this page; nothing is
+// sent anywhere. The other scripts of the site (campeonato.js, impressao.js, ...) reach the window
+// through window.Janela, set at the end.
 'use strict';
 
 (function () {
@@ -21,6 +22,9 @@
   const BT_Abrir = $('BT_Abrir');
   const BT_Baixar = $('BT_Baixar');
   const BT_Imagem = $('BT_Imagem');
+  const BT_Planilha = $('BT_Planilha');
+  const BT_Dados = $('BT_Dados');
+  const BT_Imprimir = $('BT_Imprimir');
   const OpenDialog = $('OpenDialog');
   const Painel_Auxiliar = $('Painel_Auxiliar');
   const Browser = $('Browser');
@@ -38,7 +42,10 @@
 
   const geradorPronto = GeradorRelatorio();
   let gerador = null;
-  const estado = { carregada: false, semTomada: false, visaoAtual: VISAO_NENHUMA };
+  // campeonato: the season on show instead of a view (the module's Campeonato), or null.
+  const estado = { carregada: false, semTomada: false, visaoAtual: VISAO_NENHUMA, campeonato: null, arquivo: '' };
+  // Called after every change of what is on show (the phone's view list follows it).
+  const aoMudar = [];
 
   // Loads run one after another, as the window finishes one before it takes the next.
   let fila = Promise.resolve();
@@ -70,10 +77,14 @@
   }
 
   function atualizarControles() {
-    const carregada = estado.carregada;
+    const emCampeonato = estado.campeonato !== null;
+    const carregada = estado.carregada && !emCampeonato;
     const algumMapa = CK.voltas.checked || CK.melhores.checked || CK.medias.checked;
-    BT_Baixar.disabled = !carregada;
-    BT_Imagem.disabled = !carregada;
+    BT_Baixar.disabled = !(carregada || emCampeonato);
+    BT_Imagem.disabled = !(carregada || emCampeonato);
+    BT_Imprimir.disabled = !(carregada || emCampeonato);
+    BT_Planilha.disabled = !emCampeonato;
+    BT_Dados.disabled = !carregada;
     for (const nome of ['voltas', 'melhores', 'medias', 'progressao']) {
       CK[nome].disabled = !carregada;
     }
@@ -81,6 +92,9 @@
     CK.tomada.disabled = !(carregada && algumMapa && !estado.semTomada);
     CK.timePenalty.disabled = !(carregada && algumMapa);
     CK.correcao.disabled = !(carregada && algumMapa);
+    for (const funcao of aoMudar) {
+      funcao();
+    }
   }
 
   function escreverNoQuadro(texto) {
@@ -97,6 +111,14 @@
 
   const decodificador = new TextDecoder('windows-1252');
 
+  function marcarBotaoAtual(visao) {
+    for (const botao of Painel_Auxiliar.children) {
+      const atual = Number(botao.dataset.visao) === visao;
+      botao.classList.toggle('atual', atual);
+      botao.toggleAttribute('aria-current', atual);
+    }
+  }
+
   function gerarVisao(visao) {
     let bytes;
     try {
@@ -106,22 +128,38 @@
       return;
     }
     estado.visaoAtual = visao;
+    estado.campeonato = null;
+    delete Browser.dataset.campeonato;
     escreverNoQuadro(decodificador.decode(bytes));
     Browser.dataset.visao = String(visao);
-    for (const botao of Painel_Auxiliar.children) {
-      const atual = Number(botao.dataset.visao) === visao;
-      botao.classList.toggle('atual', atual);
-      botao.toggleAttribute('aria-current', atual);
-    }
+    marcarBotaoAtual(visao);
+    atualizarControles();
+  }
+
+  // The season's page in the frame, in place of the view on show; a view button brings the view back.
+  function mostrarCampeonato(campeonato) {
+    estado.campeonato = campeonato;
+    escreverNoQuadro(decodificador.decode(campeonato.pagina(false)));
+    delete Browser.dataset.visao;
+    Browser.dataset.campeonato = String(Number(Browser.dataset.campeonato || 0) + 1);
+    marcarBotaoAtual(VISAO_NENHUMA);
+    atualizarControles();
   }
 
   function limparVisoes() {
     Painel_Auxiliar.replaceChildren();
+    estado.campeonato = null;
+    delete Browser.dataset.campeonato;
     escreverNoQuadro('');
     delete Browser.dataset.visao;
   }
 
-  function criarBotoesVisao(visoes) {
+  // The buttons of the views; gives the view to show: `manter` when it still has a button, else the first.
+  function criarBotoesVisao(visoes, manter = VISAO_NENHUMA) {
+    if (visoes.some(({ visao }) => visao === manter)) {
+      criarBotoesVisao(visoes);
+      return manter;
+    }
     let primeira = VISAO_NENHUMA;
     for (const { titulo, visao } of visoes) {
       const botao = document.createElement('button');
@@ -148,6 +186,9 @@
     gerador = await geradorPronto;
     limparVisoes();
     estado.visaoAtual = VISAO_NENHUMA;
+    estado.arquivo = arquivo.name;
+    estado.bytes = bytes;
+    estado.avisosMostrados = [];
     let carga;
     try {
       carga = gerador.carregar(bytes, arquivo.name);
@@ -168,6 +209,7 @@
       return;
     }
     for (const aviso of carga.avisos) {
+      estado.avisosMostrados.push(aviso);
       await caixa(aviso);
     }
     gerarVisao(criarBotoesVisao(carga.visoes));
@@ -177,8 +219,61 @@
     performance.mark('gr-pagina-pintada');
   }
 
+  function mesmosBytes(a, b) {
+    if (!a || a.length !== b.length) {
+      return false;
+    }
+    for (let i = 0; i < a.length; ++i) {
+      if (a[i] !== b[i]) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A new version of the race file on show, taken as the window takes the file it follows: the
+  // same bytes or a version that does not load change nothing; otherwise the view, the options and
+  // the scroll stay, and only phase messages not shown yet are shown. Gives 'igual', 'ignorado' or
+  // 'substituido'.
+  async function recarregarCorrida(bytes, nome) {
+    if (!estado.carregada || mesmosBytes(estado.bytes, bytes)) {
+      return 'igual';
+    }
+    const resultado = gerador.recarregar(bytes, nome, estado.avisosMostrados);
+    if (resultado.estado !== 'substituido') {
+      return 'ignorado';
+    }
+    estado.bytes = bytes;
+    estado.semTomada = resultado.semTomada;
+    const janelaQuadro = Browser.contentWindow;
+    const [x, y] = [janelaQuadro.scrollX, janelaQuadro.scrollY];
+    const visao = estado.visaoAtual;
+    Painel_Auxiliar.replaceChildren();
+    const mostrar = criarBotoesVisao(resultado.visoes, visao);
+    if (estado.campeonato !== null) {
+      // The championship stays on show; the event's views are ready for when the user goes back.
+      estado.visaoAtual = mostrar;
+    } else {
+      gerarVisao(mostrar);
+      if (mostrar === visao) {
+        Browser.contentWindow.scrollTo(x, y);
+      }
+    }
+    for (const aviso of resultado.avisos) {
+      estado.avisosMostrados.push(aviso);
+      await caixa(aviso);
+    }
+    return 'substituido';
+  }
+
+  // Called with each file opened, before it loads (a file followed stops being followed).
+  const aoAbrir = [];
+
   function abrirArquivos(arquivos) {
     performance.mark('gr-arquivo-escolhido');
+    for (const funcao of aoAbrir) {
+      funcao(arquivos);
+    }
     for (const arquivo of arquivos) {
       enfileirar(() => carregarCorrida(arquivo));
     }
@@ -195,11 +290,37 @@
   }
 
   function baixarPagina() {
+    if (estado.campeonato !== null) {
+      baixar(estado.campeonato.pagina(true), 'campeonato.htm', 'text/html');
+      return;
+    }
     if (estado.visaoAtual === VISAO_NENHUMA) {
       return;
     }
     const visao = estado.visaoAtual;
     baixar(gerador.pagina(visao, opcoes(), true), gerador.nomeArquivo(visao), 'text/html');
+  }
+
+  function baixarPlanilha() {
+    if (estado.campeonato !== null) {
+      baixar(estado.campeonato.csv(), 'campeonato.csv', 'text/csv');
+    }
+  }
+
+  // The view's CSV beside its page's name, and the event's JSON under the race file's stem, as
+  // `exportar --dados` names them.
+  function baixarDados() {
+    if (!estado.carregada || estado.campeonato !== null || estado.visaoAtual === VISAO_NENHUMA) {
+      return;
+    }
+    const visao = estado.visaoAtual;
+    baixar(gerador.csv(visao), gerador.nomeArquivo(visao).replace(/\.htm$/, '.csv'), 'text/csv');
+    baixar(gerador.json(), estado.arquivo.replace(/\.[^.]*$/, '') + '.json', 'application/json');
+  }
+
+  function nomeDaImagem() {
+    const pagina = estado.campeonato !== null ? 'campeonato.htm' : gerador.nomeArquivo(estado.visaoAtual);
+    return pagina.replace(/\.htm$/, '.png');
   }
 
   // The page's content height, as the window measures it before its picture.
@@ -214,7 +335,7 @@
   }
 
   async function gravarImagem() {
-    const nome = gerador.nomeArquivo(estado.visaoAtual).replace(/\.htm$/, '.png');
+    const nome = nomeDaImagem();
     try {
       const documento = Browser.contentDocument;
       const altura = alturaConteudo(documento);
@@ -256,7 +377,9 @@
     });
   }
 
-  BT_Abrir.addEventListener('click', () => OpenDialog.click());
+  // How "Abrir Corrida" asks for the file: the file input, unless a script of the site offers better.
+  const escolha = { abrir: () => OpenDialog.click() };
+  BT_Abrir.addEventListener('click', () => escolha.abrir());
   OpenDialog.addEventListener('change', () => {
     const arquivos = Array.from(OpenDialog.files);
     OpenDialog.value = '';
@@ -266,13 +389,14 @@
   });
   BT_Baixar.addEventListener('click', () => enfileirar(baixarPagina));
   BT_Imagem.addEventListener('click', () => enfileirar(gravarImagem));
+  BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
+  BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
   for (const nome of ['voltas', 'voltasPorFenda', 'melhores', 'medias', 'progressao']) {
     CK[nome].addEventListener('click', () => {
       if (estado.visaoAtual === VISAO_NENHUMA) {
         return;
       }
       gerarVisao(estado.visaoAtual);
-      atualizarControles();
     });
   }
   for (const nome of ['tomada', 'timePenalty', 'correcao']) {
@@ -281,7 +405,8 @@
   // Enter anywhere opens a race file, as the window's default button does; a focused button
   // keeps Enter for itself.
   document.addEventListener('keydown', (evento) => {
-    if (evento.key === 'Enter' && !Caixa.open && !(evento.target instanceof HTMLButtonElement)) {
+    if (evento.key === 'Enter' && !document.querySelector('dialog[open]') &&
+        !(evento.target instanceof HTMLButtonElement) && !(evento.target instanceof HTMLSelectElement)) {
       evento.preventDefault();
       BT_Abrir.click();
     }
@@ -332,4 +457,26 @@
     $('TX_Versao').textContent = g.versao();
   });
   setTimeout(() => splash.classList.add('fechado'), SPLASH_MS);
+
+  window.Janela = {
+    VISAO_NENHUMA,
+    TITULO_PROGRAMA,
+    FONTES_PAGINA,
+    geradorPronto,
+    gerador: () => gerador,
+    quadro: Browser,
+    estado,
+    aoMudar,
+    aoAbrir,
+    escolha,
+    caixa,
+    enfileirar,
+    baixar,
+    gerarVisao,
+    mostrarCampeonato,
+    recarregarCorrida,
+    atualizarControles,
+    abrirArquivos,
+    opcoes,
+  };
 })();
