@@ -180,9 +180,14 @@ for (const tipo of NAVEGADORES) {
         return [estilo.breakInside, estilo.printColorAdjust || estilo.webkitPrintColorAdjust];
       });
       assert.notEqual((await regras())[0], 'avoid');
-      await pagina.emulateMediaType('print');
+      // Firefox's remote protocol has no print emulation: there the print rules are applied to the screen.
+      const emular = (ligar) => (tipo === 'chromium' ? pagina.emulateMediaType(ligar ? 'print' : null) : pagina.evaluate((l) => {
+        const regrasImpressao = document.getElementById('Browser').contentDocument.getElementById('__gerador_relatorio_impressao');
+        regrasImpressao.media = l ? 'all' : 'print';
+      }, ligar));
+      await emular(true);
       assert.deepEqual(await regras(), ['avoid', 'exact']);
-      await pagina.emulateMediaType(null);
+      await emular(false);
       await pagina.close();
     });
 
@@ -214,7 +219,7 @@ for (const tipo of NAVEGADORES) {
       await pagina.click('#BT_Menu');
       assert.equal(await pagina.$eval('#Comandos', (c) => getComputedStyle(c).display), 'flex');
       assert.equal(await pagina.$eval('#CK_Progressao', (c) => c.getBoundingClientRect().width > 0), true);
-      await pagina.click('#BT_Imprimir');
+      await pagina.click('#BT_Dados');
       await pagina.waitForFunction(() => getComputedStyle(document.getElementById('Comandos')).display === 'none');
       // The wide page scrolls inside the frame.
       assert.equal(await pagina.$eval('#Browser', (q) => q.contentDocument.documentElement.scrollWidth > q.clientWidth), true);
