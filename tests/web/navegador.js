@@ -105,8 +105,9 @@ async function carregarNoSite(pagina, arquivo) {
   });
   const entrada = await pagina.$('#OpenDialog');
   await entrada.uploadFile(arquivo);
+  // Polled on a timer: a tab in the background (behind the track screen's window) paints no frames.
   await pagina.waitForFunction(() =>
-    document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined);
+    document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined, { polling: 50 });
 }
 
 module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, esquecerBaixados, servirSite };

@@ -226,6 +226,64 @@ for (const tipo of NAVEGADORES) {
       await pagina.close();
     });
 
+    test('o telão: classificação da visão para a TV, texto de 28 px ou mais, rolagem por linhas, a corrida que mudou primeiro', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, GRANDE);
+      const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
+      await pagina.click('#BT_Telao');
+      const telao = await (await alvo).page();
+      await telao.setViewport({ width: 1920, height: 1080 });
+      await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
+      // The first view of grande.ini, its rows as the CSV of that view gives them.
+      const g = await require('./comum.js').GeradorRelatorio();
+      const carga = g.carregar(new Uint8Array(fs.readFileSync(GRANDE)), 'grande.ini');
+      const csv = new TextDecoder().decode(g.csv(carga.visoes[0].visao)).replace(/^\uFEFF/, '').trim().split('\r\n').slice(1)
+        .map((linha) => linha.split(';').slice(0, 3).join('|'));
+      const medidas = await telao.evaluate(() => {
+        const linhas = Array.from(document.querySelectorAll('#Classificacao tbody tr'));
+        const piloto = linhas[0].querySelector('.piloto');
+        const faixa = document.createRange();
+        faixa.selectNodeContents(piloto);
+        return {
+          linhas: linhas.map((l) => Array.from(l.cells).slice(0, 3).map((c) => c.textContent).join('|')),
+          fonte: parseFloat(getComputedStyle(piloto).fontSize),
+          alturaTexto: faixa.getBoundingClientRect().height,
+          largura: document.getElementById('Classificacao').getBoundingClientRect().width / window.innerWidth,
+          visivel: document.getElementById('Quadro_Telao').clientHeight,
+          total: document.getElementById('Quadro_Telao').scrollHeight,
+          visao: document.body.dataset.visao,
+        };
+      });
+      assert.deepEqual(medidas.linhas, csv);
+      assert.equal(medidas.visao, String(carga.visoes[0].visao));
+      assert.ok(medidas.fonte >= 28 && medidas.alturaTexto >= 28, `texto de ${medidas.fonte} px (${medidas.alturaTexto} px de altura)`);
+      assert.ok(medidas.largura >= 0.99, `tabela com ${medidas.largura} da largura`);
+      g.carregar(new Uint8Array(0), '');
+      // More rows than fit (Tomada: every pilot): they come by whole rows.
+      await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button')).find((b) => b.textContent === 'Tomada').click());
+      await telao.waitForFunction(() => document.body.dataset.visao === '-1', { polling: 50 });
+      await telao.waitForFunction(() => {
+        const quadro = document.getElementById('Quadro_Telao');
+        const cabecalho = document.getElementById('Classificacao').tHead.offsetHeight;
+        return quadro.scrollTop > 0 && Array.from(document.querySelectorAll('#Classificacao tbody tr'))
+          .some((linha) => Math.abs(linha.offsetTop - cabecalho - quadro.scrollTop) <= 1);
+      }, { polling: 100, timeout: 20000 });
+      // The report page is one key away.
+      await telao.keyboard.press('p');
+      assert.equal(await telao.$eval('#Pagina_Telao', (q) => !q.hidden && q.contentDocument.body.textContent.includes('Tomada')), true);
+      await telao.keyboard.press('p');
+      // A new version of the file: the race that changed is shown first.
+      await carregarNoSite(pagina, ETAPA);
+      await telao.waitForFunction(() => document.body.dataset.visao === '2', { polling: 50 });
+      await pagina.evaluate((texto) => window.Janela.enfileirar(() => window.Janela.recarregarCorrida(
+        Uint8Array.from(atob(texto), (c) => c.charCodeAt(0)), 'etapa.ini')), MAIS_UMA_VOLTA.toString('base64'));
+      await telao.waitForFunction(() => document.body.dataset.visao === '0', { polling: 50 });
+      assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.visao), '2');
+      assert.deepEqual([...pagina.erros], []);
+      await telao.close();
+      await pagina.close();
+    });
+
     if (tipo === 'chromium') {
       // The private file system needs an origin of its own: the site is served from this machine
       // for this test (a page from file:// may not have one).

@@ -214,9 +214,9 @@
     }
     gerarVisao(criarBotoesVisao(carga.visoes));
     performance.mark('gr-pagina-escrita');
-    await Browser.contentDocument.fonts.ready;
-    await depoisDaPintura();
-    performance.mark('gr-pagina-pintada');
+    // Marked for the benchmark, not awaited: a page in the background (behind the track screen)
+    // paints no frame, and the next load must not wait for one.
+    Browser.contentDocument.fonts.ready.then(depoisDaPintura).then(() => performance.mark('gr-pagina-pintada'));
   }
 
   function mesmosBytes(a, b) {
