@@ -1,5 +1,5 @@
 // Screenshots of the web edition's features for the README: the championship panel and its page,
-// and the phone layout (390×844) with its menu closed and open.
+// the track screen at 1920×1080 and 1280×720, and the phone layout (390×844), menu closed and open.
 //   node tools/capturar_recursos.js [PASTA]
 'use strict';
 const path = require('node:path');
@@ -31,6 +31,21 @@ function semSplash(pagina) {
     await pagina.waitForFunction(() => !document.getElementById('Caixa').open);
     await pagina.screenshot({ path: path.join(pasta, 'site_campeonato.png') });
     await pagina.close();
+
+    // The track screen at a TV's 1920×1080 and at 1280×720, with the big example.
+    const principal = await abrirSite(navegador, { width: 1280, height: 800 });
+    await carregarNoSite(principal, path.join(raiz, 'examples/grande.ini'));
+    const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
+    await principal.click('#BT_Telao');
+    const telao = await (await alvo).page();
+    await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
+    for (const [largura, altura] of [[1920, 1080], [1280, 720]]) {
+      await telao.setViewport({ width: largura, height: altura });
+      await telao.evaluate(() => document.getElementById('Quadro_Telao').scrollTo(0, 0));
+      await telao.screenshot({ path: path.join(pasta, `telao_${largura}x${altura}.png`) });
+    }
+    await telao.close();
+    await principal.close();
 
     const telefone = await abrirSite(navegador, { width: 390, height: 844, deviceScaleFactor: 1 });
     await carregarNoSite(telefone, evento);

@@ -32,6 +32,7 @@
   function registrar(resultado) {
     TX_Atualizado.dataset.versoes = String(Number(TX_Atualizado.dataset.versoes || 0) + 1);
     TX_Atualizado.dataset.ultima = resultado;
+    performance.mark('gr-versao-examinada');
     if (resultado === 'substituido') {
       marcarAtualizado();
     }
