@@ -1,13 +1,12 @@
 #include "cli/acompanhar.h"
 
 #include "cli/observador.h"
-#include "race/carga.h"
+#include "politicas/seguir.h"
 #include "race/leitor.h"
 #include "race/texto.h"
 
 #include <csignal>
 #include <ctime>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -18,9 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-// The writer may save in several steps: load once the file has been quiet this long, but never
-// wait more than a second after the first sign.
-constexpr milliseconds SOSSEGO{150};
+// Load once the file has been quiet for SOSSEGO_ARQUIVO, but never wait more than a second after
+// the first sign.
 constexpr milliseconds ESPERA_MAXIMA{1000};
 // How often a signal is looked for while nothing happens.
 constexpr milliseconds VIGILIA{200};
@@ -47,35 +45,23 @@ public:
           arquivo_(Caminho_Do_Argumento(argumentos.arquivo)) {}
 
     void Atualizar() {
-        std::optional<std::string> lidos = Ler_Arquivo_Corrida(Texto_De(arquivo_));
-        const bool lido = lidos.has_value();
-        std::string bytes = std::move(lidos).value_or(std::string());
-        if (lido && houve_versao_ && bytes == bytes_) {
-            return; // touched, not changed
-        }
-        houve_versao_ = lido;
-        bytes_ = std::move(bytes);
-        SModelo modelo;
-        SCarga carga;
-        if (lido) {
-            carga = Carregar_Corrida_Bytes(modelo, bytes_, Texto_De(arquivo_));
-        } else {
-            carga.erro = MSG_ARQUIVO_INVALIDO; // gone for a moment, or not readable
-        }
+        const std::string bytes = Ler_Arquivo_Corrida(Texto_De(arquivo_)).value_or(std::string());
+        SVersao_Seguida versao = Seguir_Versao(seguido_, bytes, Texto_De(arquivo_));
         const std::string hora = Hora_Local();
-        if (carga.estado != SCarga::Estado::Carregado) {
-            erros_ << hora << " versão ignorada: " << carga.erro << std::endl;
+        if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
+            if (!versao.recusa.empty()) {
+                erros_ << hora << " versão ignorada: " << versao.recusa << std::endl;
+            }
             return;
         }
-        for (const std::string& aviso : carga.avisos) {
-            if (avisos_.insert(aviso).second) {
-                erros_ << "Erro: " << aviso << "\n";
-            }
+        for (const std::string& aviso : versao.avisos) {
+            erros_ << "Erro: " << aviso << "\n";
         }
         ++numero_;
         const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
                                        hora};
-        const SVersao_Gravada gravacao = Gravar_Versao(modelo, argumentos_, atualizacao, erros_, nullptr);
+        const SVersao_Gravada gravacao =
+            Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr);
         Remover_Desaparecidos(gravacao);
         saida_ << hora << " atualizado: " << gravacao.paginas
                << (gravacao.paginas == 1 ? " página" : " páginas") << std::endl;
@@ -101,10 +87,8 @@ private:
     std::ostream& saida_;
     std::ostream& erros_;
     fs::path arquivo_;
-    std::string bytes_;
-    bool houve_versao_ = false;
+    SArquivo_Seguido seguido_;
     long long numero_ = 0;
-    std::set<std::string> avisos_;
     std::set<fs::path> nossos_;
 };
 
@@ -122,7 +106,8 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
             continue;
         }
         const auto limite = std::chrono::steady_clock::now() + ESPERA_MAXIMA;
-        while (parar == 0 && std::chrono::steady_clock::now() < limite && observador->Esperar(SOSSEGO)) {
+        while (parar == 0 && std::chrono::steady_clock::now() < limite &&
+               observador->Esperar(SOSSEGO_ARQUIVO)) {
         }
         if (parar == 0) {
             acompanhamento.Atualizar();

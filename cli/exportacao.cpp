@@ -3,30 +3,74 @@
 #include "cli/png.h"
 #include "data/csv.h"
 #include "data/json.h"
+#include "output/arquivo.h"
 #include "output/caminhos.h"
 #include "output/publicar.h"
 #include "race/texto.h"
 #include "report/relatorio.h"
 #include "report/visoes.h"
 
+#include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool Gravar(const fs::path& destino, std::string_view bytes, SVersao_Gravada& gravacao, std::ostream& erros) {
-    gravacao.previstos.push_back(destino);
-    const SPublicacao publicacao = Gravar_Arquivo(destino, bytes);
-    if (!publicacao.gravado) {
-        Relatar_Falha_Gravacao(destino, publicacao.erro, erros);
-        gravacao.status = SAIDA_GRAVACAO;
-        return false;
+// The files of one step of a version, replaced together with one flush: each is reported written
+// (and listed) only once it is on disk.
+class Lote {
+public:
+    Lote(SVersao_Gravada& gravacao, std::ostream& erros, const std::function<void(const fs::path&)>& listar,
+         Descarga descarga)
+        : gravacao_(gravacao), erros_(erros), listar_(listar), lote_(descarga) {}
+
+    // False when the file is already known not to be written. `listado`: its path goes to the list.
+    bool Gravar(const fs::path& destino, std::string_view bytes, bool listado) {
+        gravacao_.previstos.push_back(destino);
+        const SGravacao preparada = lote_.Preparar(destino, bytes);
+        pedidos_.push_back({destino, listado, preparada.gravado});
+        if (!preparada.gravado) {
+            Falhou(destino, preparada.erro);
+        }
+        return preparada.gravado;
     }
-    gravacao.escritos.push_back(destino);
-    return true;
-}
+
+    // Puts every file in place; true for each one written, in the order they were asked for.
+    std::vector<bool> Concluir() {
+        const std::vector<SGravacao> resultados = lote_.Concluir();
+        std::vector<bool> gravados;
+        for (std::size_t i = 0; i < resultados.size(); ++i) {
+            const auto& [destino, listado, preparado] = pedidos_[i];
+            if (resultados[i].gravado) {
+                gravacao_.escritos.push_back(destino);
+                if (listado) {
+                    listar_(destino);
+                }
+            } else if (preparado) {
+                Falhou(destino, resultados[i].erro); // refused at the flush or the rename
+            }
+            gravados.push_back(resultados[i].gravado);
+        }
+        pedidos_.clear();
+        return gravados;
+    }
+
+private:
+    void Falhou(const fs::path& destino, const std::string& erro) {
+        Relatar_Falha_Gravacao(destino, erro, erros_);
+        gravacao_.status = SAIDA_GRAVACAO;
+    }
+
+    SVersao_Gravada& gravacao_;
+    std::ostream& erros_;
+    const std::function<void(const fs::path&)>& listar_;
+    Lote_Gravacao lote_;
+    std::vector<std::tuple<fs::path, bool, bool>> pedidos_; // file, listed, prepared
+};
 
 } // namespace
 
@@ -63,7 +107,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         gravacao.status = SAIDA_GRAVACAO;
         return gravacao;
     }
-    const auto listar = [lista](const fs::path& escrito) {
+    const std::function<void(const fs::path&)> listar = [lista](const fs::path& escrito) {
         if (lista != nullptr) {
             *lista << Impresso(escrito) << "\n";
         }
@@ -71,37 +115,50 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     const std::vector<SBotao_Visao> botoes = Botoes_Visao(modelo);
     const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
     const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
-    std::vector<SImagem> imagens;
-    std::vector<SEntrada_Indice> entradas;
-    std::vector<std::string> paginas;
+    // The pages and their data first, in one batch: the pictures are drawn from the pages in place.
+    Lote dados(gravacao, erros, listar, argumentos.descarga);
+    std::vector<std::string> paginas(botoes.size());
+    std::vector<std::size_t> pedido_da_pagina(botoes.size(), SIZE_MAX);
+    std::size_t pedidos = 0;
     for (std::size_t i = 0; i < botoes.size(); ++i) {
         const fs::path destino = pasta / Caminho_De(nomes[i]);
         std::string bytes = Pagina_Da_Visao(modelo, visoes[i], !argumentos.embutida, argumentos.opcoes);
-        if (!Gravar(destino, bytes, gravacao, erros)) {
+        const std::size_t pedido = pedidos++;
+        if (!dados.Gravar(destino, bytes, true)) {
+            continue;
+        }
+        if (argumentos.indice) { // the index's scripts carry the pages
+            paginas[i] = std::move(bytes);
+        }
+        pedido_da_pagina[i] = pedido;
+        if (argumentos.dados) {
+            dados.Gravar(fs::path(destino).replace_extension(".csv"), Csv_Da_Visao(modelo, visoes[i]), true);
+            ++pedidos;
+        }
+    }
+    if (argumentos.dados && !botoes.empty()) {
+        dados.Gravar(pasta / Caminho_Do_Argumento(argumentos.arquivo).filename().replace_extension(".json"),
+                     Json_Do_Evento(modelo), true);
+    }
+    const std::vector<bool> gravados = dados.Concluir();
+    std::vector<SImagem> imagens;
+    std::vector<SEntrada_Indice> entradas;
+    std::vector<std::string> paginas_indice;
+    for (std::size_t i = 0; i < botoes.size(); ++i) {
+        if (pedido_da_pagina[i] == SIZE_MAX || !gravados[pedido_da_pagina[i]]) {
             continue;
         }
         ++gravacao.paginas;
-        listar(destino);
-        if (const fs::path csv = fs::path(destino).replace_extension(".csv");
-            argumentos.dados && Gravar(csv, Csv_Da_Visao(modelo, visoes[i]), gravacao, erros)) {
-            listar(csv);
-        }
+        const fs::path destino = pasta / Caminho_De(nomes[i]);
         for (const auto& [pedido, extensao] :
              {std::pair{argumentos.png, ".png"}, std::pair{argumentos.pdf, ".pdf"}}) {
             if (pedido) {
                 imagens.push_back({destino, fs::path(destino).replace_extension(extensao)});
             }
         }
-        if (argumentos.indice) { // the index's scripts carry the pages
+        if (argumentos.indice) {
             entradas.push_back({botoes[i].Titulo, nomes[i]});
-            paginas.push_back(std::move(bytes));
-        }
-    }
-    if (argumentos.dados && !botoes.empty()) {
-        const fs::path json =
-            pasta / Caminho_Do_Argumento(argumentos.arquivo).filename().replace_extension(".json");
-        if (Gravar(json, Json_Do_Evento(modelo), gravacao, erros)) {
-            listar(json);
+            paginas_indice.push_back(std::move(paginas[i]));
         }
     }
     for (const SImagem& imagem : imagens) {
@@ -131,17 +188,18 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         gravacao.status = SAIDA_GRAVACAO;
         return gravacao;
     }
+    Lote indice(gravacao, erros, listar, argumentos.descarga);
     for (std::size_t i = 0; i < entradas.size(); ++i) {
-        Gravar(scripts / Caminho_De(Script_Da_Pagina(entradas[i].Arquivo)),
-               Script_Pagina(entradas[i].Arquivo, paginas[i]), gravacao, erros);
+        indice.Gravar(scripts / Caminho_De(Script_Da_Pagina(entradas[i].Arquivo)),
+                      Script_Pagina(entradas[i].Arquivo, paginas_indice[i]), false);
     }
-    const fs::path indice = pasta / Caminho_De(Arquivo_Indice);
-    if (Gravar(indice, Pagina_Indice(modelo, entradas, atualizacao), gravacao, erros)) {
-        listar(indice);
-    }
+    indice.Gravar(pasta / Caminho_De(Arquivo_Indice), Pagina_Indice(modelo, entradas, atualizacao), true);
+    indice.Concluir();
     if (!atualizacao.versao.empty()) {
-        Gravar(scripts / Caminho_De(Arquivo_Estado_Indice), Script_Estado(modelo, entradas, atualizacao),
-               gravacao, erros);
+        Lote estado(gravacao, erros, listar, argumentos.descarga);
+        estado.Gravar(scripts / Caminho_De(Arquivo_Estado_Indice),
+                      Script_Estado(modelo, entradas, atualizacao), false);
+        estado.Concluir();
     }
     return gravacao;
 }

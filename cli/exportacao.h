@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/png.h"
+#include "output/arquivo.h"
 #include "race/modelo.h"
 #include "report/indice.h"
 #include "report/opcoes.h"
@@ -24,6 +25,7 @@ struct SArgumentos {
     bool indice = false;
     int limite_png = static_cast<int>(LIMITE_IMAGEM.count()); // seconds for each picture
     SOpcoes opcoes;                                           // the window's check boxes as they start
+    Descarga descarga = Descarga::Em_Disco;                   // Nenhuma only to measure the flush's cost
 };
 
 struct SVersao_Gravada {

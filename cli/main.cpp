@@ -42,13 +42,15 @@ void Traduzir_Ajuda(CLI::App& app) {
     app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
 }
 
-// --NAME and --sem-NAME: one ticks the box, the other clears it.
+// --NAME and --sem-NAME: one ticks the box, the other clears it. "(padrão)" marks the side the
+// box starts on: the value `valor` holds when the option is added, SOpcoes{}'s.
 void Par_De_Flags(CLI::App& app, Pares& pares, const std::string& nome, bool& valor, const std::string& sim,
                   const std::string& nao) {
+    const std::string padrao = " (padrão)";
     CLI::Option* liga = app.add_flag_callback(
-        "--" + nome, [&valor] { valor = true; }, sim);
+        "--" + nome, [&valor] { valor = true; }, valor ? sim + padrao : sim);
     CLI::Option* desliga = app.add_flag_callback(
-        "--sem-" + nome, [&valor] { valor = false; }, nao);
+        "--sem-" + nome, [&valor] { valor = false; }, valor ? nao : nao + padrao);
     pares.emplace_back(liga, desliga);
 }
 
@@ -105,16 +107,20 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
             },
             ""));
     SOpcoes& o = a.opcoes;
-    Par_De_Flags(comando, pares, "voltas", o.Volta, "Mostra as voltas (padrão)", "Não mostra as voltas");
-    comando.add_flag("--voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda");
-    Par_De_Flags(comando, pares, "melhores", o.Melhor, "Mostra as melhores voltas (padrão)",
+    Par_De_Flags(comando, pares, "voltas", o.Volta, "Mostra as voltas", "Não mostra as voltas");
+    Par_De_Flags(comando, pares, "voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda",
+                 "Não mostra a média de voltas por fenda");
+    Par_De_Flags(comando, pares, "melhores", o.Melhor, "Mostra as melhores voltas",
                  "Não mostra as melhores voltas");
-    comando.add_flag("--medias", o.Media, "Mostra as médias das voltas");
-    Par_De_Flags(comando, pares, "tomada", o.Tomada, "Mostra a coluna da tomada (padrão)",
+    Par_De_Flags(comando, pares, "medias", o.Media, "Mostra as médias das voltas",
+                 "Não mostra as médias das voltas");
+    Par_De_Flags(comando, pares, "tomada", o.Tomada, "Mostra a coluna da tomada",
                  "Não mostra a coluna da tomada");
-    comando.add_flag("--time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)");
-    comando.add_flag("--correcao", o.Correcao, "Mostra as correções de voltas");
-    Par_De_Flags(comando, pares, "progressao", o.Progressao, "Mostra o gráfico de progressão (padrão)",
+    Par_De_Flags(comando, pares, "time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)",
+                 "Não mostra as penalidades");
+    Par_De_Flags(comando, pares, "correcao", o.Correcao, "Mostra as correções de voltas",
+                 "Não mostra as correções de voltas");
+    Par_De_Flags(comando, pares, "progressao", o.Progressao, "Mostra o gráfico de progressão",
                  "Não mostra o gráfico de progressão");
     comando.add_flag(
         "--indice", a.indice,

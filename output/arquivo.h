@@ -2,10 +2,13 @@
 // Each platform has its own implementation file, chosen by the build.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 struct SGravacao {
     bool aberto = false;  // the file (or its temporary twin) could be created
@@ -13,10 +16,35 @@ struct SGravacao {
     std::string erro;     // the system's reason (UTF-8) when not written
 };
 
-// Replaces the file with the bytes, all or nothing: they go to a temporary file in the same folder
-// that is then renamed over the target, so a failed write leaves the old file whole and nothing
-// cut behind. A target that exists and is not a regular file (folder, FIFO, device) is refused
-// without being opened.
+// Whether a batch is flushed to the disk. Nenhuma is for measuring what the flush costs: a crash
+// may then leave an empty page.
+enum class Descarga { Em_Disco, Nenhuma };
+
+// Replaces files with new bytes, all or nothing each, paying one flush for the whole batch: each
+// file's bytes go to a temporary twin in its folder; Concluir flushes the twins together, renames
+// each over its file, then flushes each folder once. A failure leaves that file's old version whole
+// and nothing cut behind; a file reported written is on disk.
+class Lote_Gravacao {
+public:
+    explicit Lote_Gravacao(Descarga descarga = Descarga::Em_Disco);
+    ~Lote_Gravacao(); // twins not yet renamed are removed
+    Lote_Gravacao(const Lote_Gravacao&) = delete;
+    Lote_Gravacao& operator=(const Lote_Gravacao&) = delete;
+
+    // Writes the twin of the file. `gravado`: the bytes are all in the twin, and the file is replaced
+    // by Concluir. A target that exists and is not a regular file is refused without being opened.
+    SGravacao Preparar(const std::filesystem::path& caminho, std::string_view bytes);
+
+    // One result per Preparar since the last Concluir, in the same order: `gravado` when that file
+    // now holds its new bytes, on disk.
+    std::vector<SGravacao> Concluir();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
+
+// Replaces the file with the bytes, all or nothing: a batch of one file.
 SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_view bytes);
 
 // Rewrites the file where it is, without the rename: for the private working page, rewritten on
@@ -26,6 +54,10 @@ SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view
 // The file a replacement writes: the target of a link, so that the page is replaced and the link
 // kept; the path itself otherwise. Empty, with the reason in `erro`, when the link leads nowhere.
 std::filesystem::path Destino_Da_Gravacao(const std::filesystem::path& caminho, std::string& erro);
+
+// The name of a temporary twin: ".gr-" and 16 hex digits of `sorteio`, then ".tmp" (24 bytes), so
+// that it fits wherever its target's name does. Hidden, and never ends in ".htm".
+std::string Nome_Temporario(std::uint64_t sorteio);
 
 // The reason of a failed file-system call, in UTF-8 whatever the system's code page.
 std::string Motivo_Do_Sistema(const std::error_code& codigo);

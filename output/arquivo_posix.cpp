@@ -1,6 +1,8 @@
 #include "output/arquivo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -47,14 +49,14 @@ int Gravar_Tudo(int descritor, std::string_view bytes) {
     return 0;
 }
 
-// A name of the same folder that nobody else is using.
+// A name of the same folder that nobody else is using, short whatever the target's length (a name
+// cut to the system's limit must still have room for its twin).
 int Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
     std::random_device semente;
-    std::mt19937_64 sorteio(semente());
+    std::mt19937_64 sorteio((static_cast<std::uint64_t>(semente()) << 32) ^ semente());
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         temporario = alvo;
-        temporario.replace_filename("." + alvo.filename().string() + "." +
-                                    std::to_string(sorteio() % 1000000000) + ".tmp");
+        temporario.replace_filename(Nome_Temporario(sorteio()));
         const int descritor = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descritor >= 0 || errno != EEXIST) {
             return descritor;
@@ -66,40 +68,132 @@ int Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& t
 
 } // namespace
 
-SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_view bytes) {
-    SGravacao gravacao;
+struct Lote_Gravacao::Estado {
+    struct SGemeo {
+        SGravacao gravacao; // gravado: the twin holds every byte and waits for its rename
+        std::filesystem::path alvo;
+        std::filesystem::path temporario;
+    };
+    Descarga descarga;
+    std::vector<SGemeo> gemeos;
+
+    // The twin goes; its file keeps its old bytes.
+    static void Descartar(SGemeo& gemeo, int codigo) {
+        ::unlink(gemeo.temporario.c_str());
+        gemeo.gravacao.gravado = false;
+        gemeo.gravacao.erro = Motivo(codigo);
+    }
+};
+
+namespace {
+
+// Waits until the file's bytes are on disk.
+int Descarregar(const std::filesystem::path& arquivo) {
+    const int descritor = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descritor < 0) {
+        return errno;
+    }
+    const int codigo = ::fdatasync(descritor) != 0 ? errno : 0;
+    ::close(descritor);
+    return codigo;
+}
+
+} // namespace
+
+Lote_Gravacao::Lote_Gravacao(Descarga descarga) : estado_(std::make_unique<Estado>()) {
+    estado_->descarga = descarga;
+}
+
+Lote_Gravacao::~Lote_Gravacao() {
+    for (const Estado::SGemeo& gemeo : estado_->gemeos) {
+        if (gemeo.gravacao.gravado) {
+            ::unlink(gemeo.temporario.c_str());
+        }
+    }
+}
+
+SGravacao Lote_Gravacao::Preparar(const std::filesystem::path& caminho, std::string_view bytes) {
+    Estado::SGemeo& gemeo = estado_->gemeos.emplace_back();
+    SGravacao& gravacao = gemeo.gravacao;
     if (!Alvo_Aceito(caminho, gravacao)) {
         return gravacao;
     }
-    const std::filesystem::path alvo = Destino_Da_Gravacao(caminho, gravacao.erro);
-    if (alvo.empty()) {
+    gemeo.alvo = Destino_Da_Gravacao(caminho, gravacao.erro);
+    if (gemeo.alvo.empty()) {
         return gravacao;
     }
-    std::filesystem::path temporario;
-    const int descritor = Criar_Temporario(alvo, temporario);
+    const int descritor = Criar_Temporario(gemeo.alvo, gemeo.temporario);
     if (descritor < 0) {
         gravacao.erro = Motivo(errno);
         return gravacao;
     }
     gravacao.aberto = true;
     int codigo = Gravar_Tudo(descritor, bytes);
-    // On disk before it takes the old file's place: a crash leaves the old page or the new one.
-    if (codigo == 0 && ::fsync(descritor) != 0) {
-        codigo = errno;
+#if defined(__linux__)
+    // The write-back starts now, without waiting: by Concluir most of the batch is on its way.
+    if (codigo == 0 && estado_->descarga == Descarga::Em_Disco) {
+        ::sync_file_range(descritor, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
+#endif
     if (::close(descritor) != 0 && codigo == 0) {
         codigo = errno;
     }
-    if (codigo == 0 && ::rename(temporario.c_str(), alvo.c_str()) != 0) {
-        codigo = errno;
-    }
-    if (codigo != 0) {
-        ::unlink(temporario.c_str());
-        gravacao.erro = Motivo(codigo);
-        return gravacao;
-    }
     gravacao.gravado = true;
+    if (codigo != 0) {
+        Estado::Descartar(gemeo, codigo);
+    }
     return gravacao;
+}
+
+std::vector<SGravacao> Lote_Gravacao::Concluir() {
+    std::vector<Estado::SGemeo> gemeos = std::move(estado_->gemeos);
+    estado_->gemeos.clear();
+    const bool descarregar = estado_->descarga == Descarga::Em_Disco;
+    // Every twin on disk before any takes its file's place: a crash leaves each old page or its new
+    // one, never an empty one.
+    if (descarregar) {
+        for (Estado::SGemeo& gemeo : gemeos) {
+            if (gemeo.gravacao.gravado) {
+                if (const int codigo = Descarregar(gemeo.temporario); codigo != 0) {
+                    Estado::Descartar(gemeo, codigo);
+                }
+            }
+        }
+    }
+    for (Estado::SGemeo& gemeo : gemeos) {
+        if (gemeo.gravacao.gravado && ::rename(gemeo.temporario.c_str(), gemeo.alvo.c_str()) != 0) {
+            Estado::Descartar(gemeo, errno);
+        }
+    }
+    // The renames on disk, each folder once. A folder that cannot be flushed leaves its new files in
+    // place but reported not written.
+    std::vector<std::filesystem::path> pastas;
+    for (const Estado::SGemeo& gemeo : gemeos) {
+        if (descarregar && gemeo.gravacao.gravado &&
+            std::find(pastas.begin(), pastas.end(), gemeo.alvo.parent_path()) == pastas.end()) {
+            pastas.push_back(gemeo.alvo.parent_path());
+        }
+    }
+    for (const std::filesystem::path& pasta : pastas) {
+        const int descritor = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int codigo = descritor < 0 ? errno : 0;
+        if (descritor >= 0) {
+            codigo = ::fsync(descritor) != 0 ? errno : 0;
+            ::close(descritor);
+        }
+        for (Estado::SGemeo& gemeo : gemeos) {
+            if (codigo != 0 && gemeo.gravacao.gravado && gemeo.alvo.parent_path() == pasta) {
+                gemeo.gravacao.gravado = false;
+                gemeo.gravacao.erro = Motivo(codigo);
+            }
+        }
+    }
+    std::vector<SGravacao> resultados;
+    resultados.reserve(gemeos.size());
+    for (Estado::SGemeo& gemeo : gemeos) {
+        resultados.push_back(std::move(gemeo.gravacao));
+    }
+    return resultados;
 }
 
 SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "race/texto.h"
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -95,14 +96,14 @@ DWORD Gravar_Tudo(HANDLE arquivo, std::string_view bytes) {
     return ERROR_SUCCESS;
 }
 
-// A name of the same folder that nobody else is using.
+// A name of the same folder that nobody else is using, short whatever the target's length (a name
+// cut to the system's limit must still have room for its twin).
 HANDLE Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
     std::random_device semente;
-    std::mt19937_64 sorteio(semente());
+    std::mt19937_64 sorteio((static_cast<std::uint64_t>(semente()) << 32) ^ semente());
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         temporario = alvo;
-        temporario.replace_filename(L"." + alvo.filename().wstring() + L"." +
-                                    std::to_wstring(sorteio() % 1000000000) + L".tmp");
+        temporario.replace_filename(Nome_Temporario(sorteio()));
         const HANDLE arquivo = CreateFileW(temporario.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (arquivo != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
@@ -115,17 +116,46 @@ HANDLE Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path
 
 } // namespace
 
-SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_view bytes) {
-    SGravacao gravacao;
+struct Lote_Gravacao::Estado {
+    struct SGemeo {
+        SGravacao gravacao; // gravado: the twin holds every byte and waits for its rename
+        std::filesystem::path alvo;
+        std::filesystem::path temporario;
+    };
+    Descarga descarga;
+    std::vector<SGemeo> gemeos;
+
+    // The twin goes; its file keeps its old bytes.
+    static void Descartar(SGemeo& gemeo, DWORD codigo) {
+        DeleteFileW(gemeo.temporario.c_str());
+        gemeo.gravacao.gravado = false;
+        gemeo.gravacao.erro = Motivo(codigo);
+    }
+};
+
+Lote_Gravacao::Lote_Gravacao(Descarga descarga) : estado_(std::make_unique<Estado>()) {
+    estado_->descarga = descarga;
+}
+
+Lote_Gravacao::~Lote_Gravacao() {
+    for (const Estado::SGemeo& gemeo : estado_->gemeos) {
+        if (gemeo.gravacao.gravado) {
+            DeleteFileW(gemeo.temporario.c_str());
+        }
+    }
+}
+
+SGravacao Lote_Gravacao::Preparar(const std::filesystem::path& caminho, std::string_view bytes) {
+    Estado::SGemeo& gemeo = estado_->gemeos.emplace_back();
+    SGravacao& gravacao = gemeo.gravacao;
     if (!Alvo_Aceito(caminho, gravacao)) {
         return gravacao;
     }
-    const std::filesystem::path alvo = Destino_Da_Gravacao(caminho, gravacao.erro);
-    if (alvo.empty()) {
+    gemeo.alvo = Destino_Da_Gravacao(caminho, gravacao.erro);
+    if (gemeo.alvo.empty()) {
         return gravacao;
     }
-    std::filesystem::path temporario;
-    const HANDLE arquivo = Criar_Temporario(alvo, temporario);
+    const HANDLE arquivo = Criar_Temporario(gemeo.alvo, gemeo.temporario);
     if (arquivo == INVALID_HANDLE_VALUE) {
         gravacao.erro = Motivo(GetLastError());
         return gravacao;
@@ -133,23 +163,34 @@ SGravacao Gravar_Substituindo(const std::filesystem::path& caminho, std::string_
     gravacao.aberto = true;
     DWORD codigo = Gravar_Tudo(arquivo, bytes);
     // On disk before it takes the old file's place: a crash leaves the old page or the new one.
-    if (codigo == ERROR_SUCCESS && !FlushFileBuffers(arquivo)) {
+    // Windows has no cheaper way to flush many files than one by one.
+    if (codigo == ERROR_SUCCESS && estado_->descarga == Descarga::Em_Disco && !FlushFileBuffers(arquivo)) {
         codigo = GetLastError();
     }
     if (!CloseHandle(arquivo) && codigo == ERROR_SUCCESS) {
         codigo = GetLastError();
     }
-    if (codigo == ERROR_SUCCESS &&
-        !MoveFileExW(temporario.c_str(), alvo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        codigo = GetLastError();
-    }
-    if (codigo != ERROR_SUCCESS) {
-        DeleteFileW(temporario.c_str());
-        gravacao.erro = Motivo(codigo);
-        return gravacao;
-    }
     gravacao.gravado = true;
+    if (codigo != ERROR_SUCCESS) {
+        Estado::Descartar(gemeo, codigo);
+    }
     return gravacao;
+}
+
+std::vector<SGravacao> Lote_Gravacao::Concluir() {
+    std::vector<Estado::SGemeo> gemeos = std::move(estado_->gemeos);
+    estado_->gemeos.clear();
+    const DWORD modo = MOVEFILE_REPLACE_EXISTING |
+                       (estado_->descarga == Descarga::Em_Disco ? MOVEFILE_WRITE_THROUGH : DWORD{0});
+    std::vector<SGravacao> resultados;
+    resultados.reserve(gemeos.size());
+    for (Estado::SGemeo& gemeo : gemeos) {
+        if (gemeo.gravacao.gravado && !MoveFileExW(gemeo.temporario.c_str(), gemeo.alvo.c_str(), modo)) {
+            Estado::Descartar(gemeo, GetLastError());
+        }
+        resultados.push_back(std::move(gemeo.gravacao));
+    }
+    return resultados;
 }
 
 SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include "output/campeonato.h"
 
 #include "championship/pagina_campeonato.h"
+#include "output/arquivo.h"
 #include "race/carga.h"
 #include "race/texto.h"
 
@@ -48,7 +49,18 @@ SPublicacao Gravar_Pagina_Campeonato(const SCampeonato& campeonato, bool para_na
 
 std::vector<SPublicacao> Gravar_Campeonato(const SCampeonato& campeonato, bool para_navegador,
                                            const std::filesystem::path& pasta) {
-    return {
-        Gravar_Pagina_Campeonato(campeonato, para_navegador, pasta / Caminho_De(ARQUIVO_PAGINA_CAMPEONATO)),
-        Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_CSV_CAMPEONATO), Csv_Campeonato(campeonato))};
+    Pagina pagina;
+    Pagina_Campeonato(campeonato, para_navegador, pagina);
+    const std::filesystem::path destinos[] = {pasta / Caminho_De(ARQUIVO_PAGINA_CAMPEONATO),
+                                              pasta / Caminho_De(ARQUIVO_CSV_CAMPEONATO)};
+    // Both files with one flush.
+    Lote_Gravacao lote;
+    lote.Preparar(destinos[0], pagina.Bytes());
+    lote.Preparar(destinos[1], Csv_Campeonato(campeonato));
+    const std::vector<SGravacao> gravacoes = lote.Concluir();
+    std::vector<SPublicacao> publicacoes;
+    for (std::size_t i = 0; i < gravacoes.size(); ++i) {
+        publicacoes.push_back({gravacoes[i].aberto, gravacoes[i].gravado, destinos[i], gravacoes[i].erro});
+    }
+    return publicacoes;
 }

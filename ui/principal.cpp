@@ -5,6 +5,8 @@
 #include "output/caminhos.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
+#include "politicas/controles.h"
+#include "politicas/seguir.h"
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
@@ -85,20 +87,22 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     BT_Navegador = Botao(QStringLiteral("Ver no Navegador"), 37, Painel_Esquerdo);
     BT_Imagem = Botao(QStringLiteral("Gravar Imagem"), 37, Painel_Esquerdo);
     BT_Campeonato = Botao(QStringLiteral("Campeonato"), 37, Painel_Esquerdo);
+    const SOpcoes inicial; // the boxes start as the options' initial values
     GB_Mapa = Grupo(QStringLiteral("Mapa"), 102, Painel_Esquerdo);
-    CK_Volta = Opcao(QStringLiteral("Voltas"), GB_Mapa, 18, 137, true);
-    CK_Voltas_por_Fenda = Opcao(QStringLiteral("Voltas por Fenda"), GB_Mapa, 37, 137, false);
-    CK_Melhor = Opcao(QStringLiteral("Melhores (Tempo)"), GB_Mapa, 56, 137, true);
-    CK_Media = Opcao(QStringLiteral("Médias (Tempo)"), GB_Mapa, 75, 137, false);
+    CK_Volta = Opcao(QStringLiteral("Voltas"), GB_Mapa, 18, 137, inicial.Volta);
+    CK_Voltas_por_Fenda =
+        Opcao(QStringLiteral("Voltas por Fenda"), GB_Mapa, 37, 137, inicial.Voltas_por_Fenda);
+    CK_Melhor = Opcao(QStringLiteral("Melhores (Tempo)"), GB_Mapa, 56, 137, inicial.Melhor);
+    CK_Media = Opcao(QStringLiteral("Médias (Tempo)"), GB_Mapa, 75, 137, inicial.Media);
     QFont italico = CK_Media->font();
     italico.setItalic(true);
     CK_Media->setFont(italico);
     GB_Opcoes = Grupo(QStringLiteral("Opções"), 83, Painel_Esquerdo);
-    CK_Tomada = Opcao(QStringLiteral("Tomada"), GB_Opcoes, 18, 97, true);
-    CK_Time_Penalti = Opcao(QStringLiteral("Time Penalty"), GB_Opcoes, 37, 97, false);
-    CK_Correcao = Opcao(QStringLiteral("Correção"), GB_Opcoes, 56, 97, false);
+    CK_Tomada = Opcao(QStringLiteral("Tomada"), GB_Opcoes, 18, 97, inicial.Tomada);
+    CK_Time_Penalti = Opcao(QStringLiteral("Time Penalty"), GB_Opcoes, 37, 97, inicial.Time_Penalti);
+    CK_Correcao = Opcao(QStringLiteral("Correção"), GB_Opcoes, 56, 97, inicial.Correcao);
     GB_Grafico = Grupo(QStringLiteral("Gráfico"), 43, Painel_Esquerdo);
-    CK_Progressao = Opcao(QStringLiteral("Progressão"), GB_Grafico, 18, 97, true);
+    CK_Progressao = Opcao(QStringLiteral("Progressão"), GB_Grafico, 18, 97, inicial.Progressao);
     Painel_Espacador = new QWidget(Painel_Esquerdo);
     Painel_Espacador->setFixedHeight(24);
     // The view buttons fill the rest of the column and scroll when there are more than it holds.
@@ -283,11 +287,11 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     // loaded. A file that cannot be read loads as no bytes, which are refused as invalid just as the
     // file would be.
     const std::u16string nome = caminho.toStdU16String();
-    Bytes_Carregados =
+    std::string bytes =
         (Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt).value_or(std::string());
     SCarga carga;
     try {
-        carga = Carregar_Corrida_Bytes(Modelo, Bytes_Carregados, nome);
+        carga = Carregar_Corrida_Bytes(Modelo, bytes, nome);
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
@@ -303,10 +307,9 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
         break;
     }
     Vigia->Seguir(caminho);
-    Avisos_Mostrados.clear();
+    Seguido = SArquivo_Seguido{std::move(bytes), std::nullopt, {carga.avisos.begin(), carga.avisos.end()}};
     for (const std::string& aviso : carga.avisos) {
-        Avisos_Mostrados.append(QString::fromStdString(aviso));
-        Interacao->Mensagem(this, Avisos_Mostrados.last());
+        Interacao->Mensagem(this, QString::fromStdString(aviso));
     }
     Gerar_Visao(Criar_Botoes_Visao(), false);
 }
@@ -318,34 +321,20 @@ void TForm_Principal::Recarregar_Corrida() {
     }
     // Never inside a load or while a box waits for an answer.
     if (Ocupada()) {
-        QTimer::singleShot(Vigia_Arquivo::SOSSEGO_MS, this, &TForm_Principal::Recarregar_Corrida);
+        QTimer::singleShot(SOSSEGO_ARQUIVO, this, &TForm_Principal::Recarregar_Corrida);
         return;
     }
     const QScopedValueRollback carregando(Carregando, true);
-    std::optional<std::string> bytes = Ler_Arquivo_Corrida(caminho.toStdU16String());
-    if (!bytes || bytes->empty() || *bytes == Bytes_Carregados) {
-        return;
-    }
-    SModelo novo;
-    SCarga carga;
-    try {
-        carga = Carregar_Corrida_Bytes(novo, *bytes, caminho.toStdU16String());
-    } catch (const std::exception&) {
-        return;
-    }
-    if (carga.estado != SCarga::Estado::Carregado) {
-        return; // caught half-written, perhaps: the next save tries again
+    const std::u16string nome = caminho.toStdU16String();
+    SVersao_Seguida versao = Seguir_Versao(Seguido, Ler_Arquivo_Corrida(nome).value_or(std::string()), nome);
+    if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
+        return; // the same, or caught half-written perhaps: the next save tries again
     }
     const int32_t visao = Modelo.Visao_Atual;
     const QPointF rolagem = Browser->page()->scrollPosition();
-    Modelo = std::move(novo);
-    Bytes_Carregados = std::move(*bytes);
-    for (const std::string& aviso : carga.avisos) {
-        const QString texto = QString::fromStdString(aviso);
-        if (!Avisos_Mostrados.contains(texto)) {
-            Avisos_Mostrados.append(texto);
-            Interacao->Mensagem(this, texto);
-        }
+    Modelo = std::move(versao.modelo);
+    for (const std::string& aviso : versao.avisos) {
+        Interacao->Mensagem(this, QString::fromStdString(aviso));
     }
     Remover_Botoes_Visao();
     const int32_t mostrar = Criar_Botoes_Visao(visao);
@@ -474,18 +463,19 @@ void TForm_Principal::Botao_Visao_Click() {
 }
 
 void TForm_Principal::Atualizar_Controles() {
-    BT_Navegador->setEnabled(!Modelo.Arquivo_Corrida.empty() || Em_Campeonato);
-    BT_Imagem->setEnabled(!Modelo.Arquivo_Corrida.empty() || Em_Campeonato);
-    // The options shape the event pages only.
-    const bool carregada = !Modelo.Arquivo_Corrida.empty() && !Em_Campeonato;
-    const bool algum_mapa = CK_Volta->isChecked() || CK_Melhor->isChecked() || CK_Media->isChecked();
-    for (QCheckBox* caixa : {CK_Volta, CK_Melhor, CK_Media, CK_Progressao}) {
-        caixa->setEnabled(carregada);
-    }
-    CK_Voltas_por_Fenda->setEnabled(carregada && CK_Volta->isChecked());
-    CK_Tomada->setEnabled(carregada && algum_mapa && !Modelo.Sem_Tomada);
-    CK_Time_Penalti->setEnabled(carregada && algum_mapa);
-    CK_Correcao->setEnabled(carregada && algum_mapa);
+    const SControles controles =
+        Controles_Habilitados({!Modelo.Arquivo_Corrida.empty(), Em_Campeonato, Modelo.Sem_Tomada, Opcoes()});
+    BT_Navegador->setEnabled(controles.navegador);
+    BT_Imagem->setEnabled(controles.imagem);
+    const SOpcoes& caixas = controles.opcoes;
+    CK_Volta->setEnabled(caixas.Volta);
+    CK_Voltas_por_Fenda->setEnabled(caixas.Voltas_por_Fenda);
+    CK_Melhor->setEnabled(caixas.Melhor);
+    CK_Media->setEnabled(caixas.Media);
+    CK_Tomada->setEnabled(caixas.Tomada);
+    CK_Time_Penalti->setEnabled(caixas.Time_Penalti);
+    CK_Correcao->setEnabled(caixas.Correcao);
+    CK_Progressao->setEnabled(caixas.Progressao);
 }
 
 void TForm_Principal::BT_Abrir_Click() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "championship/campeonato.h"
+#include "politicas/seguir.h"
 #include "race/modelo.h"
 #include "report/opcoes.h"
 #include "ui/dialogos.h"
@@ -128,6 +129,5 @@ private:
     bool Em_Campeonato = false;
     bool Mostrada = false;
     bool Carregando = false;
-    std::string Bytes_Carregados; // the followed file as last loaded
-    QStringList Avisos_Mostrados; // phase messages shown for it
+    SArquivo_Seguido Seguido; // the followed file: the version on display, the messages shown
 };

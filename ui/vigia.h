@@ -2,6 +2,8 @@
 // put back on the new file), reported once the file has been quiet for a moment.
 #pragma once
 
+#include "politicas/seguir.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,8 +20,8 @@ public:
     void Parar() { Seguir(QString()); }
     const QString& Arquivo() const { return Caminho; }
 
-    // How long the file must stay quiet before Mudou: a writer may save in several steps.
-    static constexpr int SOSSEGO_MS = 250;
+    // How long the file must stay quiet before Mudou: the core's interval, for QTimer.
+    static constexpr int SOSSEGO_MS = static_cast<int>(SOSSEGO_ARQUIVO.count());
 
 signals:
     void Mudou();

@@ -5,6 +5,8 @@
 #include "data/csv.h"
 #include "data/json.h"
 #include "output/caminhos.h"
+#include "politicas/controles.h"
+#include "politicas/seguir.h"
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
@@ -15,7 +17,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@ using emscripten::val;
 namespace {
 
 SModelo Modelo;
+SArquivo_Seguido Seguido;
 
 // The bytes of a Uint8Array, copied into the module's memory in one call.
 std::string Bytes_De(const val& matriz) {
@@ -85,6 +87,12 @@ val Visoes_Do_Modelo() {
 
 val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     const SCarga carga = Carregar_Em(Modelo, bytes, nome_arquivo);
+    // What is on show from now on, for the follow rule.
+    Seguido = {};
+    if (carga.estado == SCarga::Estado::Carregado) {
+        Seguido.exibida = Bytes_De(bytes);
+        Seguido.avisos.insert(carga.avisos.begin(), carga.avisos.end());
+    }
     val resultado = val::object();
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
@@ -94,32 +102,36 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     return resultado;
 }
 
-// A new version of the file on show, as the window takes one it follows: one that does not load
-// is ignored and the event on show stays; one that loads replaces it, and of its phase messages
-// only those not shown yet (`mostrados`) come back.
-val Js_Recarregar(const val& bytes, const std::string& nome_arquivo, const val& mostrados) {
-    SModelo novo;
-    const SCarga carga = Carregar_Em(novo, bytes, nome_arquivo);
+// A new version of the file on show, taken by the core's follow rule as the window takes one:
+// "igual" (no news: the bytes on show, or refused already), "ignorado" with the refusal (the event
+// on show stays), or "substituido" with its phase messages not shown yet.
+val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
     val resultado = val::object();
-    if (carga.estado != SCarga::Estado::Carregado) {
-        resultado.set("estado", std::string("ignorado"));
+    const bool grande = bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA);
+    SVersao_Seguida versao =
+        Seguir_Versao(Seguido, grande ? std::string() : Bytes_De(bytes), De_Utf8(nome_arquivo));
+    if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
+        resultado.set("estado", std::string(versao.recusa.empty() ? "igual" : "ignorado"));
+        if (!versao.recusa.empty()) {
+            resultado.set("erro", versao.recusa);
+        }
         return resultado;
     }
-    Modelo = std::move(novo);
-    const std::vector<std::string> ja = emscripten::vecFromJSArray<std::string>(mostrados);
-    std::vector<std::string> novos;
-    for (const std::string& aviso : carga.avisos) {
-        if (std::find(ja.begin(), ja.end(), aviso) == ja.end() &&
-            std::find(novos.begin(), novos.end(), aviso) == novos.end()) {
-            novos.push_back(aviso);
-        }
-    }
+    Modelo = std::move(versao.modelo);
     resultado.set("estado", std::string("substituido"));
-    resultado.set("avisos", Lista_De(novos));
+    resultado.set("avisos", Lista_De(versao.avisos));
     resultado.set("visoes", Visoes_Do_Modelo());
     resultado.set("semTomada", Modelo.Sem_Tomada);
     return resultado;
 }
+
+// The check boxes by their names in JavaScript.
+constexpr std::pair<const char*, bool SOpcoes::*> CAMPOS_OPCOES[] = {
+    {"voltas", &SOpcoes::Volta},      {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
+    {"melhores", &SOpcoes::Melhor},   {"medias", &SOpcoes::Media},
+    {"tomada", &SOpcoes::Tomada},     {"timePenalty", &SOpcoes::Time_Penalti},
+    {"correcao", &SOpcoes::Correcao}, {"progressao", &SOpcoes::Progressao},
+};
 
 // The window's check boxes: each option the object leaves out keeps its initial state.
 SOpcoes Opcoes_De(const val& objeto) {
@@ -127,19 +139,40 @@ SOpcoes Opcoes_De(const val& objeto) {
     if (objeto.isUndefined() || objeto.isNull()) {
         return opcoes;
     }
-    const std::pair<const char*, bool SOpcoes::*> campos[] = {
-        {"voltas", &SOpcoes::Volta},      {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
-        {"melhores", &SOpcoes::Melhor},   {"medias", &SOpcoes::Media},
-        {"tomada", &SOpcoes::Tomada},     {"timePenalty", &SOpcoes::Time_Penalti},
-        {"correcao", &SOpcoes::Correcao}, {"progressao", &SOpcoes::Progressao},
-    };
-    for (const auto& [nome, campo] : campos) {
+    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
         const val valor = objeto[nome];
         if (!valor.isUndefined()) {
             opcoes.*campo = valor.as<bool>();
         }
     }
     return opcoes;
+}
+
+val Objeto_De(const SOpcoes& opcoes) {
+    val objeto = val::object();
+    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
+        objeto.set(nome, opcoes.*campo);
+    }
+    return objeto;
+}
+
+// The boxes as they start.
+val Js_Opcoes_Iniciais() {
+    return Objeto_De(SOpcoes{});
+}
+
+// Which controls answer, for {carregada, semTomada, opcoes}: {pagina, imagem, opcoes}.
+val Js_Controles(const val& estado) {
+    SEstado_Controles e;
+    e.carregada = estado["carregada"].as<bool>();
+    e.sem_tomada = estado["semTomada"].as<bool>();
+    e.opcoes = Opcoes_De(estado["opcoes"]);
+    const SControles controles = Controles_Habilitados(e);
+    val resultado = val::object();
+    resultado.set("pagina", controles.navegador);
+    resultado.set("imagem", controles.imagem);
+    resultado.set("opcoes", Objeto_De(controles.opcoes));
+    return resultado;
 }
 
 val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
@@ -269,4 +302,6 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
         "campeonato", +[](const val& etapas, const val& regras, const std::string& nome) {
             return Campeonato_Js(etapas, regras, nome);
         });
+    emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
+    emscripten::function("controles", &Js_Controles);
 }

@@ -45,13 +45,17 @@ TEST_F(Exportador, AjudaEmPortugues) {
                               "--voltas",
                               "--sem-voltas",
                               "--voltas-por-fenda",
+                              "--sem-voltas-por-fenda",
                               "--melhores",
                               "--sem-melhores",
                               "--medias",
+                              "--sem-medias",
                               "--tomada",
                               "--sem-tomada",
                               "--time-penalty",
+                              "--sem-time-penalty",
                               "--correcao",
+                              "--sem-correcao",
                               "--progressao",
                               "--sem-progressao",
                               "--indice"}) {
@@ -59,6 +63,20 @@ TEST_F(Exportador, AjudaEmPortugues) {
         ASSERT_NE(onde, std::string::npos) << opcao << " fora de ordem em:\n" << exportar.saida;
         antes = onde;
     }
+    // "(padrão)" on the side each check box of the window starts on.
+    for (const char* padrao : {"--voltas ", "--sem-voltas-por-fenda ", "--melhores ", "--sem-medias ",
+                               "--tomada ", "--sem-time-penalty ", "--sem-correcao ", "--progressao "}) {
+        const std::size_t onde = exportar.saida.find(std::string("  ") + padrao);
+        ASSERT_NE(onde, std::string::npos) << padrao;
+        const std::string linha = exportar.saida.substr(onde, exportar.saida.find('\n', onde) - onde);
+        EXPECT_NE(linha.find("(padrão)"), std::string::npos) << linha;
+    }
+    std::size_t padroes = 0;
+    for (std::size_t onde = 0; (onde = exportar.saida.find("(padrão)\n", onde)) != std::string::npos;
+         ++onde) {
+        ++padroes;
+    }
+    EXPECT_EQ(padroes, 8u) << exportar.saida;
     EXPECT_NE(exportar.saida.find("Mostra esta ajuda"), std::string::npos);
 }
 
@@ -188,6 +206,25 @@ TEST_F(Exportador, NomeDeCorridaNaoEscolheAPasta) {
     EXPECT_NE(e.saida.find(Impresso(pasta.Caminho() / "e_.._Final 1_2.htm") + "\n"), std::string::npos)
         << e.saida;
     EXPECT_TRUE(fs::exists(pasta.Caminho() / "e_.._Final 1_2.htm"));
+}
+
+// A view word of 300 letters: the name is cut to 255 bytes, and the page is written under it.
+TEST_F(Exportador, NomeCortadoEm255BytesEGravado) {
+    std::string texto = Simular_Evento(SParametros_Evento{});
+    const std::string linha = "3=Final\r\n";
+    const auto onde = texto.find(linha);
+    ASSERT_NE(onde, std::string::npos);
+    texto.replace(onde, linha.size(), "3=" + std::string(300, 'F') + "\r\n");
+    const fs::path arquivo = pasta.Caminho() / "e.ini";
+    Gravar(arquivo, texto);
+    const SExecucao e = Executar({"exportar", Impresso(arquivo)});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    const fs::path pagina = pasta.Caminho() / ("e_" + std::string(249, 'F') + ".htm");
+    EXPECT_NE(e.saida.find(Impresso(pagina) + "\n"), std::string::npos) << e.saida;
+    EXPECT_NE(Ler(pagina).find(std::string(300, 'F')), std::string::npos);
+    for (const auto& entrada : fs::directory_iterator(pasta.Caminho())) {
+        EXPECT_NE(entrada.path().extension(), ".tmp") << entrada.path();
+    }
 }
 
 TEST_F(Exportador, ArquivoInvalido) {

@@ -93,4 +93,39 @@ TEST(Gravar_Arquivo, FalhaNoMeioDeixaAPaginaAntigaInteira) {
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
 }
 
+// The same in a batch: the file whose write fails keeps its old bytes, the others of the batch are
+// replaced, and no twin is left.
+TEST(Lote_Gravacao, FalhaNoMeioDeUmLote) {
+    Pasta_Teste pasta;
+    const std::string antiga(3000, 'a');
+    std::vector<std::filesystem::path> arquivos;
+    for (const char* nome : {"p1.htm", "p2.htm", "p3.htm"}) {
+        arquivos.push_back(pasta.Caminho() / nome);
+        std::ofstream(arquivos.back()) << antiga;
+    }
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinal = signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = 12 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    Lote_Gravacao lote;
+    const SGravacao grande = lote.Preparar(arquivos[1], std::string(100000, 'n'));
+    lote.Preparar(arquivos[0], "primeira");
+    lote.Preparar(arquivos[2], "terceira");
+    setrlimit(RLIMIT_FSIZE, &antes);
+    signal(SIGXFSZ, sinal);
+    EXPECT_FALSE(grande.gravado);
+    EXPECT_EQ(grande.erro, std::strerror(EFBIG));
+
+    const std::vector<SGravacao> resultados = lote.Concluir();
+    ASSERT_EQ(resultados.size(), 3u);
+    EXPECT_FALSE(resultados[0].gravado);
+    EXPECT_TRUE(resultados[1].gravado && resultados[2].gravado);
+    EXPECT_EQ(Ler(arquivos[0]), "primeira");
+    EXPECT_EQ(Ler(arquivos[1]), antiga);
+    EXPECT_EQ(Ler(arquivos[2]), "terceira");
+    EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), (std::vector<std::string>{"p1.htm", "p2.htm", "p3.htm"}));
+}
+
 } // namespace

@@ -69,6 +69,56 @@ TEST(Gravar_Arquivo, SubstituiOArquivoInteiroSemDeixarRastro) {
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
 }
 
+// A name at the systems' limit of 255 bytes is replaced like any other: its temporary twin is short.
+TEST(Gravar_Arquivo, NomeDe255Bytes) {
+    Pasta_Teste pasta;
+    const std::string nome = std::string(251, 'n') + ".htm";
+    const auto caminho = pasta.Caminho() / nome;
+    std::ofstream(caminho) << "antiga";
+    const SPublicacao p = Gravar_Arquivo(caminho, "nova");
+    EXPECT_TRUE(p.gravado) << p.erro;
+    EXPECT_EQ(Ler(caminho), "nova");
+    EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{nome});
+}
+
+// A batch replaces nothing before Concluir, and a batch dropped before it leaves no trace; then
+// every file at once, each refusal reported in its place and the others written.
+TEST(Lote_Gravacao, NadaMudaAntesDeConcluir) {
+    Pasta_Teste pasta;
+    const auto a = pasta.Caminho() / "a.htm";
+    const auto b = pasta.Caminho() / "sub" / "b.htm";
+    const auto pasta_no_caminho = pasta.Caminho() / "c.htm";
+    std::filesystem::create_directories(b.parent_path());
+    std::filesystem::create_directory(pasta_no_caminho);
+    std::ofstream(a) << "velha a";
+    {
+        Lote_Gravacao abandonado;
+        EXPECT_TRUE(abandonado.Preparar(a, "nova a").gravado);
+        EXPECT_TRUE(abandonado.Preparar(b, "nova b").gravado);
+        EXPECT_EQ(Ler(a), "velha a");
+        EXPECT_FALSE(std::filesystem::exists(b));
+    }
+    EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), (std::vector<std::string>{"a.htm", "c.htm", "sub"}));
+    EXPECT_TRUE(Conteudo_Da_Pasta(b.parent_path()).empty());
+
+    Lote_Gravacao lote;
+    EXPECT_TRUE(lote.Preparar(a, "nova a").gravado);
+    EXPECT_FALSE(lote.Preparar(pasta_no_caminho, "nunca").gravado);
+    EXPECT_TRUE(lote.Preparar(b, "nova b").gravado);
+    EXPECT_EQ(Ler(a), "velha a");
+    const std::vector<SGravacao> resultados = lote.Concluir();
+    ASSERT_EQ(resultados.size(), 3u);
+    EXPECT_TRUE(resultados[0].gravado && resultados[2].gravado);
+    EXPECT_FALSE(resultados[1].gravado);
+    EXPECT_FALSE(resultados[1].erro.empty());
+    EXPECT_EQ(Ler(a), "nova a");
+    EXPECT_EQ(Ler(b), "nova b");
+    EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), (std::vector<std::string>{"a.htm", "c.htm", "sub"}));
+    EXPECT_EQ(Conteudo_Da_Pasta(b.parent_path()), std::vector<std::string>{"b.htm"});
+    // The batch starts over after Concluir.
+    EXPECT_TRUE(lote.Concluir().empty());
+}
+
 // Refused by name and never opened: opening a FIFO for writing would wait for a reader forever, and
 // a device would take the bytes.
 TEST_P(AlvoQueNaoEArquivo, ERecusadoSemSerAberto) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ambiente_teste.h"
+#include "output/arquivo.h"
 #include "output/publicar.h"
 #include "race/texto.h"
 #include "tests/report/pagina_esperada.h"

@@ -156,7 +156,7 @@ test('uma carga que falha apaga a anterior', () => {
 });
 
 // A new version of the file followed: one that does not load leaves the event on show; one that
-// loads replaces it and brings back only the phase messages not shown yet, each once.
+// loads replaces it and brings back only the phase messages not shown yet (the core's rule).
 test('recarregar troca o evento só por uma versão que carrega, com as mensagens ainda não mostradas', () => {
   const fases = simular(path.join(TEMP, 'seguido.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
     '--pilotos-por-final', '5', '--semente', '5']);
@@ -168,17 +168,38 @@ test('recarregar troca o evento só por uma versão que carrega, com as mensagen
   // Caught before its races were written: no [races], not a race file.
   const quebrada = new Uint8Array(Buffer.from(texto.replace('[races]', '[r]'), 'latin1'));
   assert.notDeepEqual(quebrada, original);
-  assert.deepEqual(g.recarregar(quebrada, 'seguido.ini', [aviso]), { estado: 'ignorado' });
-  assert.deepEqual(g.recarregar(new Uint8Array(0), 'seguido.ini', [aviso]), { estado: 'ignorado' });
+  assert.deepEqual(g.recarregar(quebrada, 'seguido.ini'), { estado: 'ignorado', erro: 'Arquivo Inválido!!!' });
+  assert.deepEqual(g.recarregar(quebrada, 'seguido.ini'), { estado: 'igual' }); // refused once, told once
+  assert.deepEqual(g.recarregar(new Uint8Array(0), 'seguido.ini'), { estado: 'ignorado', erro: 'Arquivo Inválido!!!' });
   assert.deepEqual(g.json(), antes);
   // The same event with one lap more in the first heat.
   const nova = new Uint8Array(Buffer.from(texto.replace(/(slot_1_laps=)(\d+)/, (_, a, n) => a + (Number(n) + 1)), 'latin1'));
   assert.notDeepEqual(nova, original);
-  const mostrados = g.recarregar(nova, 'seguido.ini', [aviso]);
+  const mostrados = g.recarregar(nova, 'seguido.ini');
   assert.deepEqual([mostrados.estado, mostrados.avisos], ['substituido', []]);
   assert.notDeepEqual(g.json(), antes);
-  const nenhum = g.recarregar(original, 'seguido.ini', []);
-  assert.deepEqual([nenhum.estado, nenhum.avisos], ['substituido', [aviso]]);
-  assert.deepEqual(nenhum.visoes, g.carregar(original, 'seguido.ini').visoes);
-  assert.equal(nenhum.semTomada, false);
+  assert.deepEqual(mostrados.visoes, g.carregar(original, 'seguido.ini').visoes);
+  assert.equal(mostrados.semTomada, false);
+  // The bytes on show again: no news.
+  assert.deepEqual(g.recarregar(original, 'seguido.ini'), { estado: 'igual' });
+});
+
+test('opcoesIniciais e controles: as caixas da janela pelos nomes da página', () => {
+  assert.deepEqual(g.opcoesIniciais(), {
+    voltas: true, voltasPorFenda: false, melhores: true, medias: false,
+    tomada: true, timePenalty: false, correcao: false, progressao: true,
+  });
+  const nenhuma = { voltas: false, voltasPorFenda: false, melhores: false, medias: false,
+    tomada: false, timePenalty: false, correcao: false, progressao: false };
+  assert.deepEqual(g.controles({ carregada: false, semTomada: false, opcoes: g.opcoesIniciais() }),
+    { pagina: false, imagem: false, opcoes: nenhuma });
+  // Without a lap-map box the columns on it go; without laps, the laps per lane.
+  assert.deepEqual(g.controles({ carregada: true, semTomada: false, opcoes: { voltas: false, melhores: false } }), {
+    pagina: true, imagem: true, opcoes: { ...nenhuma, voltas: true, melhores: true, medias: true, progressao: true },
+  });
+  assert.deepEqual(g.controles({ carregada: true, semTomada: true, opcoes: {} }), {
+    pagina: true, imagem: true,
+    opcoes: { voltas: true, voltasPorFenda: true, melhores: true, medias: true, tomada: false, timePenalty: true,
+      correcao: true, progressao: true },
+  });
 });

@@ -76,22 +76,23 @@
     return valores;
   }
 
+  // The core decides which controls answer; before the module is there, none but "Abrir Corrida"
+  // (as the page starts).
   function atualizarControles() {
     const emCampeonato = estado.campeonato !== null;
     const carregada = estado.carregada && !emCampeonato;
-    const algumMapa = CK.voltas.checked || CK.melhores.checked || CK.medias.checked;
-    BT_Baixar.disabled = !(carregada || emCampeonato);
-    BT_Imagem.disabled = !(carregada || emCampeonato);
+    if (gerador) {
+      const controles = gerador.controles({ carregada, semTomada: estado.semTomada, opcoes: opcoes() });
+      // A championship on show has its page and picture too.
+      BT_Baixar.disabled = !(controles.pagina || emCampeonato);
+      BT_Imagem.disabled = !(controles.imagem || emCampeonato);
+      for (const [nome, caixaOpcao] of Object.entries(CK)) {
+        caixaOpcao.disabled = !controles.opcoes[nome];
+      }
+    }
     BT_Imprimir.disabled = !(carregada || emCampeonato);
     BT_Planilha.disabled = !emCampeonato;
     BT_Dados.disabled = !carregada;
-    for (const nome of ['voltas', 'melhores', 'medias', 'progressao']) {
-      CK[nome].disabled = !carregada;
-    }
-    CK.voltasPorFenda.disabled = !(carregada && CK.voltas.checked);
-    CK.tomada.disabled = !(carregada && algumMapa && !estado.semTomada);
-    CK.timePenalty.disabled = !(carregada && algumMapa);
-    CK.correcao.disabled = !(carregada && algumMapa);
     for (const funcao of aoMudar) {
       funcao();
     }
@@ -188,7 +189,6 @@
     estado.visaoAtual = VISAO_NENHUMA;
     estado.arquivo = arquivo.name;
     estado.bytes = bytes;
-    estado.avisosMostrados = [];
     let carga;
     try {
       carga = gerador.carregar(bytes, arquivo.name);
@@ -209,7 +209,6 @@
       return;
     }
     for (const aviso of carga.avisos) {
-      estado.avisosMostrados.push(aviso);
       await caixa(aviso);
     }
     gerarVisao(criarBotoesVisao(carga.visoes));
@@ -239,9 +238,9 @@
     if (!estado.carregada || mesmosBytes(estado.bytes, bytes)) {
       return 'igual';
     }
-    const resultado = gerador.recarregar(bytes, nome, estado.avisosMostrados);
+    const resultado = gerador.recarregar(bytes, nome);
     if (resultado.estado !== 'substituido') {
-      return 'ignorado';
+      return resultado.estado;
     }
     estado.bytes = bytes;
     estado.semTomada = resultado.semTomada;
@@ -260,7 +259,6 @@
       }
     }
     for (const aviso of resultado.avisos) {
-      estado.avisosMostrados.push(aviso);
       await caixa(aviso);
     }
     return 'substituido';
@@ -453,6 +451,9 @@
   const splash = $('Form_Splash');
   geradorPronto.then((g) => {
     gerador = g;
+    for (const [nome, marcada] of Object.entries(g.opcoesIniciais())) {
+      CK[nome].checked = marcada;
+    }
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
   });
