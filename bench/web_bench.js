@@ -8,7 +8,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { performance } = require('node:perf_hooks');
 const { RAIZ, BIN, MODULO, GeradorRelatorio } = require('../tests/web/comum.js');
-const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
+const { abrirNavegador, abrirSite, carregarNoSite, servirSite } = require('../tests/web/navegador.js');
 
 const evento = path.resolve(process.argv[2] || path.join(RAIZ, 'examples/grande.ini'));
 const repeticoes = Number(process.argv[3] || 15);
@@ -115,6 +115,7 @@ function cpuProprio(vezes, tarefa) {
   const pintura = [];
   const trocas = [];
   const cpuPrincipal = [];
+  const seguir = [];
   try {
     for (let i = 0; i < Math.min(repeticoes, 10); ++i) {
       const pagina = await abrirSite(navegador);
@@ -151,6 +152,32 @@ function cpuProprio(vezes, tarefa) {
         e.ts >= inicio.ts && e.ts <= fim.ts && e.tdur).reduce((soma, e) => soma + e.tdur, 0) / 1000);
       await pagina.close();
     }
+    // Following the file: from a new version written (closed) to its page shown, through a handle of
+    // the origin's private file system (the site served on 127.0.0.1: file:// has none).
+    const servidor = await servirSite();
+    const pagina = await abrirSite(navegador, { width: 1280, height: 800 }, servidor.endereco);
+    const texto = fs.readFileSync(evento).toString('latin1');
+    const versoes = [0, 1, 2, 3, 4].map((n) => Buffer.from(texto.replace(/(slot_1_laps=)(\d+)/, (_, a, v) => a + (Number(v) + n)), 'latin1')
+      .toString('base64'));
+    await pagina.evaluate(async (b64, nomeArquivo) => {
+      const dir = await navigator.storage.getDirectory();
+      window.__handle = await dir.getFileHandle(nomeArquivo, { create: true });
+      window.__escrever = async (b) => {
+        const escrita = await window.__handle.createWritable();
+        await escrita.write(Uint8Array.from(atob(b), (c) => c.charCodeAt(0)));
+        await escrita.close();
+        return performance.now();
+      };
+      await window.__escrever(b64);
+      await window.Acompanhar.seguir(window.__handle);
+    }, versoes[0], nome);
+    for (let n = 1; n < versoes.length; ++n) {
+      const inicio = await pagina.evaluate((b) => window.__escrever(b), versoes[n]);
+      await pagina.waitForFunction((v) => document.getElementById('TX_Atualizado').dataset.versoes === v, { polling: 20 }, String(n));
+      seguir.push(await pagina.evaluate((t0) => performance.getEntriesByName('gr-versao-examinada').pop().startTime - t0, inicio));
+    }
+    await pagina.close();
+    await servidor.fechar();
   } finally {
     await navegador.close();
   }
@@ -175,6 +202,8 @@ function cpuProprio(vezes, tarefa) {
   console.log(`  (medianas: corrida carregada ${ms(mediana(carregada))}, página escrita no quadro ${ms(mediana(escrita))})`);
   console.log(`  (CPU da thread principal da página nesse intervalo: mediana ${ms(mediana(cpuPrincipal))})`);
   console.log(`navegador, troca de visão (clique até a página nova pintada): mediana ${ms(mediana(trocas))}`);
+  console.log(`navegador, do arquivo mudado no disco à página nova mostrada (olhar a cada 200 ms, 250 ms de sossego): ` +
+    `mediana ${ms(mediana(seguir))}, de ${ms(Math.min(...seguir))} a ${ms(Math.max(...seguir))}`);
   console.log(`gerador.js: ${tamanho} bytes (${(tamanho / 1024).toFixed(0)} KiB)`);
   console.log(`carga média da máquina (1 min): ${require('node:os').loadavg()[0].toFixed(1)}`);
 })().catch((erro) => {

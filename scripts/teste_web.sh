@@ -10,5 +10,5 @@ gr_compilar_web
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target gerador-relatorio-cli gerador-evento
 
-echo "== Edição web: testes (Node e Chromium)"
-node --test tests/web/interface.test.js tests/web/site.test.js
+echo "== Edição web: testes (Node, Chromium e Firefox ESR)"
+node --test tests/web/*.test.js

@@ -1,8 +1,13 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
+#include "championship/campeonato.h"
+#include "championship/pagina_campeonato.h"
+#include "data/csv.h"
+#include "data/json.h"
 #include "data/json_analise.h"
 #include "output/caminhos.h"
 #include "politicas/controles.h"
+#include "politicas/seguir.h"
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
@@ -23,6 +28,7 @@ using emscripten::val;
 namespace {
 
 SModelo Modelo;
+SArquivo_Seguido Seguido;
 
 // The bytes of a Uint8Array, copied into the module's memory in one call.
 std::string Bytes_De(const val& matriz) {
@@ -50,44 +56,83 @@ const char* Nome_Estado(SCarga::Estado estado) {
     return "invalido";
 }
 
-val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
-    SCarga carga;
+val Lista_De(const std::vector<std::string>& textos) {
+    val lista = val::array();
+    for (const std::string& texto : textos) {
+        lista.call<void>("push", texto);
+    }
+    return lista;
+}
+
+SCarga Carregar_Em(SModelo& modelo, const val& bytes, const std::string& nome_arquivo) {
     if (bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA)) {
         // Refused unread, as the file would be; not even copied.
-        Limpar_Dados(Modelo);
+        Limpar_Dados(modelo);
+        SCarga carga;
         carga.erro = MSG_ARQUIVO_INVALIDO;
-    } else {
-        carga = Carregar_Corrida_Bytes(Modelo, Bytes_De(bytes), De_Utf8(nome_arquivo));
+        return carga;
+    }
+    return Carregar_Corrida_Bytes(modelo, Bytes_De(bytes), De_Utf8(nome_arquivo));
+}
+
+val Lista_De_Botoes(const std::vector<SBotao_Visao>& botoes) {
+    val lista = val::array();
+    for (const SBotao_Visao& botao : botoes) {
+        val item = val::object();
+        item.set("titulo", Para_Utf8(botao.Titulo));
+        item.set("visao", botao.Visao);
+        lista.call<void>("push", item);
+    }
+    return lista;
+}
+
+val Visoes_Do_Modelo() {
+    return Lista_De_Botoes(Botoes_Visao(Modelo));
+}
+
+// The window's buttons: the views, then "Análise".
+val Botoes_Do_Modelo() {
+    return Lista_De_Botoes(Botoes_Janela(Modelo));
+}
+
+val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
+    const SCarga carga = Carregar_Em(Modelo, bytes, nome_arquivo);
+    // What is on show from now on, for the follow rule.
+    Seguido = {};
+    if (carga.estado == SCarga::Estado::Carregado) {
+        Seguido.exibida = Bytes_De(bytes);
+        Seguido.avisos.insert(carga.avisos.begin(), carga.avisos.end());
     }
     val resultado = val::object();
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
-    val avisos = val::array();
-    for (const std::string& aviso : carga.avisos) {
-        avisos.call<void>("push", aviso);
-    }
-    resultado.set("avisos", avisos);
-    val visoes = val::array();
-    if (carga.estado == SCarga::Estado::Carregado) {
-        for (const SBotao_Visao& botao : Botoes_Visao(Modelo)) {
-            val item = val::object();
-            item.set("titulo", Para_Utf8(botao.Titulo));
-            item.set("visao", botao.Visao);
-            visoes.call<void>("push", item);
+    resultado.set("avisos", Lista_De(carga.avisos));
+    resultado.set("visoes", carga.estado == SCarga::Estado::Carregado ? Visoes_Do_Modelo() : val::array());
+    resultado.set("botoes", carga.estado == SCarga::Estado::Carregado ? Botoes_Do_Modelo() : val::array());
+    resultado.set("semTomada", Modelo.Sem_Tomada);
+    return resultado;
+}
+
+// A new version of the file on show, taken by the core's follow rule as the window takes one:
+// "igual" (no news: the bytes on show, or refused already), "ignorado" with the refusal (the event
+// on show stays), or "substituido" with its phase messages not shown yet.
+val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
+    val resultado = val::object();
+    const bool grande = bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA);
+    SVersao_Seguida versao =
+        Seguir_Versao(Seguido, grande ? std::string() : Bytes_De(bytes), De_Utf8(nome_arquivo));
+    if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
+        resultado.set("estado", std::string(versao.recusa.empty() ? "igual" : "ignorado"));
+        if (!versao.recusa.empty()) {
+            resultado.set("erro", versao.recusa);
         }
+        return resultado;
     }
-    resultado.set("visoes", visoes);
-    // The window's buttons: the views, then "Análise".
-    val botoes = val::array();
-    if (carga.estado == SCarga::Estado::Carregado) {
-        for (const SBotao_Visao& botao : Botoes_Janela(Modelo)) {
-            val item = val::object();
-            item.set("titulo", Para_Utf8(botao.Titulo));
-            item.set("visao", botao.Visao);
-            botoes.call<void>("push", item);
-        }
-    }
-    resultado.set("botoes", botoes);
+    Modelo = std::move(versao.modelo);
+    resultado.set("estado", std::string("substituido"));
+    resultado.set("avisos", Lista_De(versao.avisos));
+    resultado.set("visoes", Visoes_Do_Modelo());
+    resultado.set("botoes", Botoes_Do_Modelo());
     resultado.set("semTomada", Modelo.Sem_Tomada);
     return resultado;
 }
@@ -146,6 +191,88 @@ val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
     return Matriz_De(Pagina_Da_Visao(Modelo, visao, para_navegador, Opcoes_De(opcoes)));
 }
 
+// The view's CSV and the event's JSON, as `exportar --dados` writes them.
+val Js_Csv(int32_t visao) {
+    return Matriz_De(Csv_Da_Visao(Modelo, visao));
+}
+
+val Js_Json() {
+    return Matriz_De(Json_Do_Evento(Modelo));
+}
+
+// A season computed from the bytes of its stages: the page and the spreadsheet the exporter's
+// `campeonato` writes for the same files and rules.
+class Campeonato_Js {
+public:
+    Campeonato_Js(const val& etapas, const val& regras_js, const std::string& nome) {
+        const std::size_t quantas = etapas["length"].as<std::size_t>();
+        std::vector<SModelo> modelos(quantas);
+        for (std::size_t s = 0; s < quantas; ++s) {
+            const val etapa = etapas[s];
+            const std::string nome_arquivo = etapa["nomeArquivo"].as<std::string>();
+            SCarga carga = Carregar_Em(modelos[s], etapa["bytes"], nome_arquivo);
+            if (carga.estado != SCarga::Estado::Carregado) {
+                Estado_ = carga.estado;
+                Erro_ = std::move(carga.erro);
+                Arquivo_ = nome_arquivo;
+                Avisos_.clear();
+                return;
+            }
+            const std::string rotulo = Para_Utf8(Rotulo_Etapa(s));
+            for (const std::string& aviso : carga.avisos) {
+                Avisos_.push_back(rotulo + " (" + Para_Utf8(Nome_Do_Arquivo(De_Utf8(nome_arquivo))) +
+                                  "): " + aviso);
+            }
+        }
+        Campeonato_ = Calcular_Campeonato(modelos, Regras_De(regras_js), De_Utf8(nome));
+        Avisos_.insert(Avisos_.end(), Campeonato_.Avisos.begin(), Campeonato_.Avisos.end());
+        Estado_ = SCarga::Estado::Carregado;
+    }
+
+    std::string Estado() const {
+        return Estado_ == SCarga::Estado::Carregado ? "calculado" : Nome_Estado(Estado_);
+    }
+    std::string Erro() const { return Erro_; }
+    std::string Arquivo() const { return Arquivo_; }
+    val Avisos() const { return Lista_De(Avisos_); }
+
+    val Pagina_Js(bool para_navegador) const {
+        Pagina pagina;
+        Pagina_Campeonato(Campeonato_, para_navegador, pagina);
+        return Matriz_De(pagina.Bytes());
+    }
+    val Csv() const { return Matriz_De(Csv_Campeonato(Campeonato_)); }
+
+private:
+    // Each rule the object leaves out keeps the exporter's default.
+    static SRegras Regras_De(const val& objeto) {
+        SRegras regras;
+        if (objeto.isUndefined() || objeto.isNull()) {
+            return regras;
+        }
+        if (const val pontos = objeto["pontos"]; !pontos.isUndefined() && !pontos.isNull()) {
+            regras.Pontos.clear();
+            const std::size_t quantos = pontos["length"].as<std::size_t>();
+            for (std::size_t i = 0; i < quantos; ++i) {
+                regras.Pontos.push_back(pontos[i].as<uint32_t>());
+            }
+        }
+        if (const val descartes = objeto["descartes"]; !descartes.isUndefined()) {
+            regras.Descartes = descartes.as<uint32_t>();
+        }
+        if (const val bonus = objeto["voltaRapida"]; !bonus.isUndefined()) {
+            regras.Volta_Rapida = bonus.as<uint32_t>();
+        }
+        return regras;
+    }
+
+    SCarga::Estado Estado_ = SCarga::Estado::Invalido;
+    std::string Erro_;
+    std::string Arquivo_;
+    std::vector<std::string> Avisos_;
+    SCampeonato Campeonato_;
+};
+
 // Named as the exporter names it in a run over every view button, this view taken last when it
 // has no button.
 std::string Js_Nome_Arquivo(int32_t visao) {
@@ -174,9 +301,24 @@ std::string Js_Versao() {
 
 EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("carregar", &Js_Carregar);
+    emscripten::function("recarregar", &Js_Recarregar);
     emscripten::function("pagina", &Js_Pagina);
     emscripten::function("nomeArquivo", &Js_Nome_Arquivo);
     emscripten::function("versao", &Js_Versao);
+    emscripten::function("csv", &Js_Csv);
+    emscripten::function("json", &Js_Json);
+    emscripten::class_<Campeonato_Js>("Campeonato")
+        .property("estado", &Campeonato_Js::Estado)
+        .property("erro", &Campeonato_Js::Erro)
+        .property("arquivo", &Campeonato_Js::Arquivo)
+        .property("avisos", &Campeonato_Js::Avisos)
+        .function("pagina", &Campeonato_Js::Pagina_Js)
+        .function("csv", &Campeonato_Js::Csv);
+    // campeonato(etapas, regras, nome): a new season each call.
+    emscripten::function(
+        "campeonato", +[](const val& etapas, const val& regras, const std::string& nome) {
+            return Campeonato_Js(etapas, regras, nome);
+        });
     emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
     emscripten::function("controles", &Js_Controles);
     emscripten::function("analise", &Js_Analise);

@@ -191,6 +191,35 @@ test('uma carga que falha apaga a anterior', () => {
   assert.ok(pagina.includes('Arquivo :  (Versão 3.4.1)'), pagina.slice(-200));
 });
 
+// A new version of the file followed: one that does not load leaves the event on show; one that
+// loads replaces it and brings back only the phase messages not shown yet (the core's rule).
+test('recarregar troca o evento só por uma versão que carrega, com as mensagens ainda não mostradas', () => {
+  const fases = simular(path.join(TEMP, 'seguido.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
+    '--pilotos-por-final', '5', '--semente', '5']);
+  const original = ler(fases);
+  const aviso = '´Corridas abaixo de semi-finais!!!';
+  assert.deepEqual(g.carregar(original, 'seguido.ini').avisos, [aviso, aviso]);
+  const antes = g.json();
+  const texto = Buffer.from(original).toString('latin1');
+  // Caught before its races were written: no [races], not a race file.
+  const quebrada = new Uint8Array(Buffer.from(texto.replace('[races]', '[r]'), 'latin1'));
+  assert.notDeepEqual(quebrada, original);
+  assert.deepEqual(g.recarregar(quebrada, 'seguido.ini'), { estado: 'ignorado', erro: 'Arquivo Inválido!!!' });
+  assert.deepEqual(g.recarregar(quebrada, 'seguido.ini'), { estado: 'igual' }); // refused once, told once
+  assert.deepEqual(g.recarregar(new Uint8Array(0), 'seguido.ini'), { estado: 'ignorado', erro: 'Arquivo Inválido!!!' });
+  assert.deepEqual(g.json(), antes);
+  // The same event with one lap more in the first heat.
+  const nova = new Uint8Array(Buffer.from(texto.replace(/(slot_1_laps=)(\d+)/, (_, a, n) => a + (Number(n) + 1)), 'latin1'));
+  assert.notDeepEqual(nova, original);
+  const mostrados = g.recarregar(nova, 'seguido.ini');
+  assert.deepEqual([mostrados.estado, mostrados.avisos], ['substituido', []]);
+  assert.notDeepEqual(g.json(), antes);
+  assert.deepEqual(mostrados.visoes, g.carregar(original, 'seguido.ini').visoes);
+  assert.equal(mostrados.semTomada, false);
+  // The bytes on show again: no news.
+  assert.deepEqual(g.recarregar(original, 'seguido.ini'), { estado: 'igual' });
+});
+
 test('opcoesIniciais e controles: as caixas da janela pelos nomes da página', () => {
   assert.deepEqual(g.opcoesIniciais(), {
     voltas: true, voltasPorFenda: false, melhores: true, medias: false,

@@ -1,13 +1,31 @@
-// Headless Chromium (the system's, never a downloaded one) driving the site from file://.
+// Headless browsers of the system (never downloaded ones) driving the site from file://: Chromium
+// over its DevTools protocol, Firefox ESR over WebDriver BiDi, each with a fresh profile.
 'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
 const RAIZ = path.resolve(__dirname, '../..');
 const SITE = path.join(RAIZ, 'build/web/site/index.html');
 const CHROMIUM = process.env.GR_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.GR_FIREFOX || '/usr/bin/firefox-esr';
+// The browsers every site test runs in; GR_NAVEGADORES=chromium narrows it.
+const NAVEGADORES = (process.env.GR_NAVEGADORES || 'chromium,firefox').split(',');
 
-function abrirNavegador() {
+function abrirNavegador(tipo = 'chromium') {
+  if (tipo === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: FIREFOX,
+      headless: true,
+      extraPrefsFirefox: {
+        'browser.download.folderList': 2,
+        'network.proxy.type': 0,
+        'dom.disable_open_during_load': false,
+      },
+    });
+  }
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
@@ -16,25 +34,80 @@ function abrirNavegador() {
   });
 }
 
-// A new tab on the site; `pedidos` collects every request the page makes.
-async function abrirSite(navegador, viewport = { width: 1280, height: 800 }) {
+// A new tab on the site; `pedidos` collects every request the page makes, `baixados` every file the
+// page hands to the browser to save (name -> bytes), read from the page itself.
+async function abrirSite(navegador, viewport = { width: 1280, height: 800 }, endereco = 'file://' + SITE) {
   const pagina = await navegador.newPage();
   pagina.pedidos = [];
   pagina.on('request', (pedido) => pagina.pedidos.push(pedido.url()));
   pagina.erros = [];
   pagina.on('pageerror', (erro) => pagina.erros.push(String(erro)));
   await pagina.setViewport(viewport);
-  await pagina.goto('file://' + SITE);
+  await pagina.goto(endereco);
   await pagina.waitForFunction(() => document.getElementById('TX_Versao').textContent !== '');
+  // Downloads are links with a name clicked by the page: their blobs are read where they are.
+  await pagina.evaluate(() => {
+    window.__baixados = [];
+    const clicar = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (this.download) {
+        const nome = this.download;
+        window.__baixados.push(fetch(this.href).then((r) => r.arrayBuffer()).then((b) => [nome, Array.from(new Uint8Array(b))]));
+        return;
+      }
+      clicar.call(this);
+    };
+  });
   return pagina;
+}
+
+// The bytes of the file saved under that name, once the page has handed it over.
+async function baixado(pagina, nome) {
+  await pagina.waitForFunction((n) => window.__baixados.length > 0 &&
+    Promise.all(window.__baixados).then((lista) => lista.some(([nomeBaixado]) => nomeBaixado === n)), { polling: 50 }, nome);
+  const bytes = await pagina.evaluate(async (n) => {
+    const lista = await Promise.all(window.__baixados);
+    return lista.filter(([nomeBaixado]) => nomeBaixado === n).pop()[1];
+  }, nome);
+  return Buffer.from(bytes);
+}
+
+async function esquecerBaixados(pagina) {
+  await pagina.evaluate(() => {
+    window.__baixados = [];
+  });
+}
+
+// The site's folder served over HTTP on this machine only (127.0.0.1, a free port).
+function servirSite() {
+  const TIPOS = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+  const pasta = path.dirname(SITE);
+  const servidor = http.createServer((pedido, resposta) => {
+    const nome = path.basename(decodeURIComponent(new URL(pedido.url, 'http://x').pathname)) || 'index.html';
+    const arquivo = path.join(pasta, nome);
+    if (!fs.existsSync(arquivo)) {
+      resposta.writeHead(404).end();
+      return;
+    }
+    resposta.writeHead(200, { 'Content-Type': TIPOS[path.extname(nome)] || 'application/octet-stream' });
+    resposta.end(fs.readFileSync(arquivo));
+  });
+  return new Promise((resolver) => servidor.listen(0, '127.0.0.1', () => resolver({
+    endereco: `http://127.0.0.1:${servidor.address().port}/index.html`,
+    fechar: () => new Promise((fim) => servidor.close(fim)),
+  })));
 }
 
 // Chooses a file through the "Abrir Corrida" input and waits for its first view (or a box).
 async function carregarNoSite(pagina, arquivo) {
+  await pagina.evaluate(() => {
+    delete document.getElementById('Browser').dataset.visao;
+  });
   const entrada = await pagina.$('#OpenDialog');
   await entrada.uploadFile(arquivo);
+  // Polled on a timer: a tab in the background (behind the track screen's window) paints no frames.
   await pagina.waitForFunction(() =>
-    document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined);
+    document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined, { polling: 50 });
 }
 
-module.exports = { RAIZ, SITE, abrirNavegador, abrirSite, carregarNoSite };
+module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, esquecerBaixados, servirSite };

@@ -1,22 +1,19 @@
-// The site in a real browser (the system's Chromium, headless), opened from file://: loading,
-// the view buttons, the options, the page download, the picture, the boxes, dropped files, and no
-// request leaving the page.
+// The site in real browsers (the system's Chromium and Firefox ESR, headless), opened from file://:
+// loading, the view buttons, the options, the page download, the picture, the boxes, dropped files,
+// and no request leaving the page.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, before, after } = require('node:test');
+const { describe, test, before, after } = require('node:test');
 const { EXEMPLOS, pastaTemporaria, exportar, simular } = require('./comum.js');
-const { abrirNavegador, abrirSite, carregarNoSite } = require('./navegador.js');
+const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-site-');
-const DOWNLOADS = path.join(TEMP, 'downloads');
 const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
 const BOTOES = [['Final', 2], ['Geral (Semis)', -3], ['Semifinal A', 0], ['Semifinal B', 1], ['Tomada', -1], ['Análise', -5]];
 const decodificador = new TextDecoder('windows-1252');
 
-let navegador;
-let pagina;
 
 // The exporter's pages of etapa.ini for an options set, by view word.
 const exportados = new Map();
@@ -29,220 +26,245 @@ function paginaExportada(palavra, opcoes = {}, paraNavegador = false) {
   return fs.readFileSync(arquivo);
 }
 
-before(async () => {
-  fs.mkdirSync(DOWNLOADS, { recursive: true });
-  navegador = await abrirNavegador();
-  pagina = await abrirSite(navegador);
-  const cdp = await pagina.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: DOWNLOADS });
-});
+for (const tipo of NAVEGADORES) {
+  describe(tipo, () => {
+    let navegador;
+    let pagina;
 
-after(async () => {
-  await navegador?.close();
-});
+    before(async () => {
+      navegador = await abrirNavegador(tipo);
+      pagina = await abrirSite(navegador);
+    });
 
-// The frame's body, element by element, equals the page parsed on its own (as windows-1252).
-async function quadroMostra(bytes) {
-  const texto = decodificador.decode(bytes);
-  return pagina.evaluate((esperado) => {
-    const quadro = document.getElementById('Browser').contentDocument;
-    const referencia = new DOMParser().parseFromString(esperado, 'text/html');
-    const resumo = (documento) => Array.from(documento.body.querySelectorAll('*'), (e) => e.tagName).join(',') +
-      '|' + documento.body.textContent;
-    return quadro.compatMode === 'BackCompat' && resumo(quadro) === resumo(referencia);
-  }, texto);
-}
+    after(async () => {
+      await navegador?.close();
+    });
 
-function visaoNoQuadro() {
-  return pagina.$eval('#Browser', (quadro) => quadro.dataset.visao);
-}
-
-async function clicarBotaoVisao(titulo, visao) {
-  await pagina.evaluate((t) => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
-    .find((b) => b.textContent === t).click(), titulo);
-  await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, String(visao));
-}
-
-async function esperarArquivo(nome) {
-  const arquivo = path.join(DOWNLOADS, nome);
-  for (let i = 0; i < 200; ++i) {
-    if (fs.existsSync(arquivo)) {
-      return fs.readFileSync(arquivo);
+    // The frame's body, element by element, equals the page parsed on its own (as windows-1252).
+    async function quadroMostra(bytes) {
+      const texto = decodificador.decode(bytes);
+      return pagina.evaluate((esperado) => {
+        const quadro = document.getElementById('Browser').contentDocument;
+        const referencia = new DOMParser().parseFromString(esperado, 'text/html');
+        const resumo = (documento) => Array.from(documento.body.querySelectorAll('*'), (e) => e.tagName).join(',') +
+          '|' + documento.body.textContent;
+        return quadro.compatMode === 'BackCompat' && resumo(quadro) === resumo(referencia);
+      }, texto);
     }
-    await new Promise((resolver) => setTimeout(resolver, 50));
-  }
-  throw new Error(`o arquivo ${nome} não foi baixado`);
-}
 
-async function textoDaCaixa() {
-  await pagina.waitForFunction(() => document.getElementById('Caixa').open);
-  return pagina.evaluate(() => [document.getElementById('Caixa_Titulo').textContent,
-    document.getElementById('Caixa_Texto').textContent]);
-}
-
-// OK, then wait until that box is gone (the next one may open at once).
-async function fecharCaixa() {
-  const vez = await pagina.$eval('#Caixa', (caixa) => caixa.dataset.vez);
-  await pagina.click('#Caixa_OK');
-  await pagina.waitForFunction((v) => {
-    const caixa = document.getElementById('Caixa');
-    return !caixa.open || caixa.dataset.vez !== v;
-  }, {}, vez);
-}
-
-function estadoDosControles() {
-  return pagina.evaluate(() => Object.fromEntries(Array.from(
-    document.querySelectorAll('#Painel_Esquerdo button[id], #Painel_Esquerdo input[type=checkbox]'),
-    (e) => [e.id, e.type === 'checkbox' ? [e.checked, !e.disabled] : !e.disabled])));
-}
-
-test('antes de abrir um arquivo, só "Abrir Corrida" responde', async () => {
-  assert.deepEqual(await estadoDosControles(), {
-    BT_Abrir: true, BT_Baixar: false, BT_Imagem: false,
-    CK_Volta: [true, false], CK_Voltas_por_Fenda: [false, false], CK_Melhor: [true, false], CK_Media: [false, false],
-    CK_Tomada: [true, false], CK_Time_Penalti: [false, false], CK_Correcao: [false, false], CK_Progressao: [true, false],
-  });
-});
-
-test('o arquivo escolhido mostra a primeira visão e um botão por visão', async () => {
-  await carregarNoSite(pagina, ETAPA);
-  assert.equal(await visaoNoQuadro(), '2');
-  assert.deepEqual(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.map((b) => [b.textContent, Number(b.dataset.visao)])), BOTOES);
-  assert.ok(await quadroMostra(paginaExportada('Final')));
-  assert.deepEqual(await estadoDosControles(), {
-    BT_Abrir: true, BT_Baixar: true, BT_Imagem: true,
-    CK_Volta: [true, true], CK_Voltas_por_Fenda: [false, true], CK_Melhor: [true, true], CK_Media: [false, true],
-    CK_Tomada: [true, true], CK_Time_Penalti: [false, true], CK_Correcao: [false, true], CK_Progressao: [true, true],
-  });
-});
-
-test('cada botão mostra a página da sua visão', async () => {
-  for (const [titulo, visao] of BOTOES) {
-    await clicarBotaoVisao(titulo, visao);
-    const palavra = { Final: 'Final', 'Geral (Semis)': 'Geral(Semis)' }[titulo] || titulo;
-    assert.ok(await quadroMostra(paginaExportada(palavra)), titulo);
-  }
-});
-
-test('uma opção muda a página mostrada', async () => {
-  await clicarBotaoVisao('Semifinal A', 0);
-  await pagina.click('#CK_Progressao');
-  assert.ok(await quadroMostra(paginaExportada('Semifinal A', { progressao: false })));
-  await pagina.click('#CK_Volta');
-  assert.ok(await quadroMostra(paginaExportada('Semifinal A', { progressao: false, voltas: false })));
-  // Without laps there is no laps-per-lane option.
-  assert.equal(await pagina.$eval('#CK_Voltas_por_Fenda', (c) => c.disabled), true);
-  await pagina.click('#CK_Volta');
-  await pagina.click('#CK_Progressao');
-  assert.ok(await quadroMostra(paginaExportada('Semifinal A')));
-});
-
-test('"Baixar Página" baixa a variante do navegador com o nome do exportador', async () => {
-  await pagina.click('#CK_Correcao');
-  await pagina.click('#BT_Baixar');
-  const baixada = await esperarArquivo('etapa_Semifinal A.htm');
-  assert.ok(baixada.equals(paginaExportada('Semifinal A', { correcao: true }, true)));
-  await pagina.click('#CK_Correcao');
-});
-
-test('"Gravar Imagem" grava a página inteira, da largura do quadro', async () => {
-  await clicarBotaoVisao('Final', 2);
-  await pagina.click('#BT_Imagem');
-  const png = await esperarArquivo('etapa_Final.png');
-  assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
-  const largura = png.readUInt32BE(16);
-  const altura = png.readUInt32BE(20);
-  const [larguraQuadro, alturaConteudo] = await pagina.evaluate(() => {
-    const quadro = document.getElementById('Browser');
-    const faixa = quadro.contentDocument.createRange();
-    faixa.selectNodeContents(quadro.contentDocument.body);
-    return [quadro.clientWidth, Math.ceil(faixa.getBoundingClientRect().bottom)];
-  });
-  assert.equal(largura, larguraQuadro);
-  assert.equal(altura, alturaConteudo + 18);
-  // The red lane's header cell (#FF3030) is in the picture.
-  const vermelhos = await pagina.evaluate(async (base64) => {
-    const imagem = new Image();
-    imagem.src = 'data:image/png;base64,' + base64;
-    await imagem.decode();
-    const tela = document.createElement('canvas');
-    tela.width = imagem.width;
-    tela.height = imagem.height;
-    const contexto = tela.getContext('2d');
-    contexto.drawImage(imagem, 0, 0);
-    const pontos = contexto.getImageData(0, 0, tela.width, tela.height).data;
-    let n = 0;
-    for (let i = 0; i < pontos.length; i += 4) {
-      n += pontos[i] === 0xFF && pontos[i + 1] === 0x30 && pontos[i + 2] === 0x30 ? 1 : 0;
+    function visaoNoQuadro() {
+      return pagina.$eval('#Browser', (quadro) => quadro.dataset.visao);
     }
-    return n;
-  }, png.toString('base64'));
-  assert.ok(vermelhos > 500, `${vermelhos} pontos vermelhos`);
-});
 
-const RECUSAS = [
-  ['um arquivo que não é uma corrida', 'ruim.ini', Buffer.from('[config]\r\nname=x\r\n'), 'Erro', 'Arquivo Inválido!!!'],
-  ['uma média com ponto', 'media.ini', Buffer.from(fs.readFileSync(ETAPA).toString('latin1').replace('3=27,8', '3=25.5'), 'latin1'),
-    'Gerador de Relatório para LapWarden', "'25.5' is not a valid floating point value"],
-];
+    async function clicarBotaoVisao(titulo, visao) {
+      await pagina.evaluate((t) => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+        .find((b) => b.textContent === t).click(), titulo);
+      await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, String(visao));
+    }
 
-for (const [nome, arquivo, bytes, titulo, texto] of RECUSAS) {
-  test(`${nome} mostra a caixa e deixa a janela vazia`, async () => {
-    const caminho = path.join(TEMP, arquivo);
-    fs.writeFileSync(caminho, bytes);
-    await carregarNoSite(pagina, caminho);
-    assert.deepEqual(await textoDaCaixa(), [titulo, texto]);
-    await fecharCaixa();
-    assert.equal(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.length), 0);
-    assert.equal(await visaoNoQuadro(), undefined);
-    assert.equal(await pagina.$eval('#BT_Baixar', (b) => b.disabled), true);
+    function esperarArquivo(nome) {
+      return baixado(pagina, nome);
+    }
+
+    async function textoDaCaixa() {
+      await pagina.waitForFunction(() => document.getElementById('Caixa').open);
+      return pagina.evaluate(() => [document.getElementById('Caixa_Titulo').textContent,
+        document.getElementById('Caixa_Texto').textContent]);
+    }
+
+    // OK, then wait until that box is gone (the next one may open at once).
+    async function fecharCaixa() {
+      const vez = await pagina.$eval('#Caixa', (caixa) => caixa.dataset.vez);
+      await pagina.click('#Caixa_OK');
+      await pagina.waitForFunction((v) => {
+        const caixa = document.getElementById('Caixa');
+        return !caixa.open || caixa.dataset.vez !== v;
+      }, {}, vez);
+    }
+
+    function estadoDosControles() {
+      return pagina.evaluate(() => Object.fromEntries(Array.from(
+        document.querySelectorAll('#Painel_Esquerdo button[id], #Painel_Esquerdo input[type=checkbox]'),
+        (e) => [e.id, e.type === 'checkbox' ? [e.checked, !e.disabled] : !e.disabled])));
+    }
+
+    test('antes de abrir um arquivo, só "Abrir Corrida" e "Campeonato" respondem', async () => {
+      assert.deepEqual(await estadoDosControles(), {
+        BT_Menu: true, BT_Abrir: true, BT_Recarregar: false, BT_Campeonato: true, BT_Baixar: false, BT_Planilha: false,
+        BT_Dados: false, BT_Imagem: false, BT_Imprimir: false, BT_Telao: false,
+        CK_Volta: [true, false], CK_Voltas_por_Fenda: [false, false], CK_Melhor: [true, false], CK_Media: [false, false],
+        CK_Tomada: [true, false], CK_Time_Penalti: [false, false], CK_Correcao: [false, false], CK_Progressao: [true, false],
+      });
+    });
+
+    test('o arquivo escolhido mostra a primeira visão e um botão por visão', async () => {
+      await carregarNoSite(pagina, ETAPA);
+      assert.equal(await visaoNoQuadro(), '2');
+      assert.deepEqual(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.map((b) => [b.textContent, Number(b.dataset.visao)])), BOTOES);
+      assert.ok(await quadroMostra(paginaExportada('Final')));
+      assert.deepEqual(await estadoDosControles(), {
+        BT_Menu: true, BT_Abrir: true, BT_Recarregar: tipo === 'firefox', BT_Campeonato: true, BT_Baixar: true, BT_Planilha: false,
+        BT_Dados: true, BT_Imagem: true, BT_Imprimir: true, BT_Telao: true,
+        CK_Volta: [true, true], CK_Voltas_por_Fenda: [false, true], CK_Melhor: [true, true], CK_Media: [false, true],
+        CK_Tomada: [true, true], CK_Time_Penalti: [false, true], CK_Correcao: [false, true], CK_Progressao: [true, true],
+      });
+    });
+
+    test('cada botão mostra a página da sua visão', async () => {
+      for (const [titulo, visao] of BOTOES) {
+        await clicarBotaoVisao(titulo, visao);
+        const palavra = { Final: 'Final', 'Geral (Semis)': 'Geral(Semis)' }[titulo] || titulo;
+        assert.ok(await quadroMostra(paginaExportada(palavra)), titulo);
+      }
+    });
+
+    test('uma opção muda a página mostrada', async () => {
+      await clicarBotaoVisao('Semifinal A', 0);
+      await pagina.click('#CK_Progressao');
+      assert.ok(await quadroMostra(paginaExportada('Semifinal A', { progressao: false })));
+      await pagina.click('#CK_Volta');
+      assert.ok(await quadroMostra(paginaExportada('Semifinal A', { progressao: false, voltas: false })));
+      // Without laps there is no laps-per-lane option.
+      assert.equal(await pagina.$eval('#CK_Voltas_por_Fenda', (c) => c.disabled), true);
+      await pagina.click('#CK_Volta');
+      await pagina.click('#CK_Progressao');
+      assert.ok(await quadroMostra(paginaExportada('Semifinal A')));
+    });
+
+    test('"Baixar Página" baixa a variante do navegador com o nome do exportador', async () => {
+      await pagina.click('#CK_Correcao');
+      await pagina.click('#BT_Baixar');
+      const baixada = await esperarArquivo('etapa_Semifinal A.htm');
+      assert.ok(baixada.equals(paginaExportada('Semifinal A', { correcao: true }, true)));
+      await pagina.click('#CK_Correcao');
+    });
+
+    test('"Gravar Imagem" grava a página inteira, da largura do quadro', async () => {
+      await clicarBotaoVisao('Final', 2);
+      await pagina.click('#BT_Imagem');
+      const png = await esperarArquivo('etapa_Final.png');
+      assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
+      const largura = png.readUInt32BE(16);
+      const altura = png.readUInt32BE(20);
+      const [larguraQuadro, alturaConteudo] = await pagina.evaluate(() => {
+        const quadro = document.getElementById('Browser');
+        const faixa = quadro.contentDocument.createRange();
+        faixa.selectNodeContents(quadro.contentDocument.body);
+        return [quadro.clientWidth, Math.ceil(faixa.getBoundingClientRect().bottom)];
+      });
+      assert.equal(largura, larguraQuadro);
+      assert.equal(altura, alturaConteudo + 18);
+      // The red lane's header cell (#FF3030) is in the picture.
+      const vermelhos = await pagina.evaluate(async (base64) => {
+        const imagem = new Image();
+        imagem.src = 'data:image/png;base64,' + base64;
+        await imagem.decode();
+        const tela = document.createElement('canvas');
+        tela.width = imagem.width;
+        tela.height = imagem.height;
+        const contexto = tela.getContext('2d');
+        contexto.drawImage(imagem, 0, 0);
+        const pontos = contexto.getImageData(0, 0, tela.width, tela.height).data;
+        let n = 0;
+        for (let i = 0; i < pontos.length; i += 4) {
+          n += pontos[i] === 0xFF && pontos[i + 1] === 0x30 && pontos[i + 2] === 0x30 ? 1 : 0;
+        }
+        return n;
+      }, png.toString('base64'));
+      assert.ok(vermelhos > 500, `${vermelhos} pontos vermelhos`);
+    });
+
+    const RECUSAS = [
+      ['um arquivo que não é uma corrida', 'ruim.ini', Buffer.from('[config]\r\nname=x\r\n'), 'Erro', 'Arquivo Inválido!!!'],
+      ['uma média com ponto', 'media.ini', Buffer.from(fs.readFileSync(ETAPA).toString('latin1').replace('3=27,8', '3=25.5'), 'latin1'),
+        'Gerador de Relatório para LapWarden', "'25.5' is not a valid floating point value"],
+    ];
+
+    for (const [nome, arquivo, bytes, titulo, texto] of RECUSAS) {
+      test(`${nome} mostra a caixa e deixa a janela vazia`, async () => {
+        const caminho = path.join(TEMP, arquivo);
+        fs.writeFileSync(caminho, bytes);
+        await carregarNoSite(pagina, caminho);
+        assert.deepEqual(await textoDaCaixa(), [titulo, texto]);
+        await fecharCaixa();
+        assert.equal(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.length), 0);
+        assert.equal(await visaoNoQuadro(), undefined);
+        assert.equal(await pagina.$eval('#BT_Baixar', (b) => b.disabled), true);
+      });
+    }
+
+    test('as mensagens de fase vêm uma a uma, antes da página', async () => {
+      const arquivo = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
+        '--pilotos-por-final', '5', '--semente', '5']);
+      await carregarNoSite(pagina, arquivo);
+      for (let i = 0; i < 2; ++i) {
+        assert.deepEqual(await textoDaCaixa(), ['Erro', '´Corridas abaixo de semi-finais!!!']);
+        assert.equal(await visaoNoQuadro(), undefined);
+        await fecharCaixa();
+      }
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao !== undefined);
+    });
+
+    test('um arquivo solto sobre a página é aberto', async () => {
+      const bytes = fs.readFileSync(path.join(EXEMPLOS, 'corrida_unica.ini')).toString('base64');
+      await pagina.evaluate((base64) => {
+        const arquivo = new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], 'corrida_unica.ini');
+        const transferencia = new DataTransfer();
+        transferencia.items.add(arquivo);
+        // Over the page in the frame, which hands it to the window.
+        const alvo = document.getElementById('Browser').contentDocument.body;
+        for (const tipo of ['dragover', 'drop']) {
+          alvo.dispatchEvent(new DragEvent(tipo, { dataTransfer: transferencia, bubbles: true, cancelable: true }));
+        }
+      }, bytes);
+      await pagina.waitForFunction(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'), (b) => b.textContent).join() === 'Corrida,Tomada,Análise');
+      assert.equal(await visaoNoQuadro(), '0');
+    });
+
+    if (tipo === 'firefox') {
+      test('"Abrir Corrida" e Enter abrem o seletor de arquivos', async () => {
+        const [seletor] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#BT_Abrir')]);
+        assert.equal(seletor.isMultiple(), false);
+        await seletor.accept([ETAPA]);
+        await pagina.waitForFunction((n) => document.querySelectorAll('#Painel_Auxiliar button').length === n, {}, BOTOES.length);
+        await pagina.evaluate(() => document.activeElement.blur());
+        const [outro] = await Promise.all([pagina.waitForFileChooser(), pagina.keyboard.press('Enter')]);
+        await outro.cancel();
+      });
+    } else {
+      // The browser's own picker keeps the file's handle; here it hands one from the page's private
+      // file system.
+      test('"Abrir Corrida" e Enter pedem o arquivo ao seletor que guarda o arquivo', async () => {
+        await pagina.evaluate(async (texto) => {
+          const arquivo = new File([Uint8Array.from(atob(texto), (c) => c.charCodeAt(0))], 'etapa.ini');
+          const handle = { kind: 'file', name: 'etapa.ini', getFile: async () => arquivo };
+          window.__pedidos = [];
+          window.showOpenFilePicker = async (opcoes) => {
+            window.__pedidos.push(opcoes.multiple);
+            if (window.__pedidos.length > 1) {
+              throw new DOMException('desistiu', 'AbortError');
+            }
+            return [handle];
+          };
+        }, fs.readFileSync(ETAPA).toString('base64'));
+        await pagina.click('#BT_Abrir');
+        await pagina.waitForFunction((n) => document.querySelectorAll('#Painel_Auxiliar button').length === n, {}, BOTOES.length);
+        await pagina.evaluate(() => document.activeElement.blur());
+        await pagina.keyboard.press('Enter');
+        await pagina.waitForFunction(() => window.__pedidos.length === 2);
+        assert.deepEqual(await pagina.evaluate(() => window.__pedidos), [false, false]);
+        await pagina.evaluate(() => window.Acompanhar.pararDeSeguir());
+      });
+    }
+
+    test('nenhum erro de script na página', () => {
+      assert.deepEqual(pagina.erros, []);
+    });
+
+    test('nenhum pedido sai da página', () => {
+      assert.ok(pagina.pedidos.length > 0);
+      const externos = pagina.pedidos.filter((url) => !/^(file|data|blob|about):/.test(url));
+      assert.deepEqual(externos, []);
+    });
   });
 }
-
-test('as mensagens de fase vêm uma a uma, antes da página', async () => {
-  const arquivo = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
-    '--pilotos-por-final', '5', '--semente', '5']);
-  await carregarNoSite(pagina, arquivo);
-  for (let i = 0; i < 2; ++i) {
-    assert.deepEqual(await textoDaCaixa(), ['Erro', '´Corridas abaixo de semi-finais!!!']);
-    assert.equal(await visaoNoQuadro(), undefined);
-    await fecharCaixa();
-  }
-  await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao !== undefined);
-});
-
-test('um arquivo solto sobre a página é aberto', async () => {
-  const bytes = fs.readFileSync(path.join(EXEMPLOS, 'corrida_unica.ini')).toString('base64');
-  await pagina.evaluate((base64) => {
-    const arquivo = new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], 'corrida_unica.ini');
-    const transferencia = new DataTransfer();
-    transferencia.items.add(arquivo);
-    // Over the page in the frame, which hands it to the window.
-    const alvo = document.getElementById('Browser').contentDocument.body;
-    for (const tipo of ['dragover', 'drop']) {
-      alvo.dispatchEvent(new DragEvent(tipo, { dataTransfer: transferencia, bubbles: true, cancelable: true }));
-    }
-  }, bytes);
-  await pagina.waitForFunction(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'), (b) => b.textContent).join() === 'Corrida,Tomada,Análise');
-  assert.equal(await visaoNoQuadro(), '0');
-});
-
-test('"Abrir Corrida" e Enter abrem o seletor de arquivos', async () => {
-  const [seletor] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#BT_Abrir')]);
-  assert.equal(seletor.isMultiple(), false);
-  await seletor.accept([ETAPA]);
-  await pagina.waitForFunction((n) => document.querySelectorAll('#Painel_Auxiliar button').length === n, {}, BOTOES.length);
-  await pagina.evaluate(() => document.activeElement.blur());
-  const [outro] = await Promise.all([pagina.waitForFileChooser(), pagina.keyboard.press('Enter')]);
-  await outro.cancel();
-});
-
-test('nenhum erro de script na página', () => {
-  assert.deepEqual(pagina.erros, []);
-});
-
-test('nenhum pedido sai da página', () => {
-  assert.ok(pagina.pedidos.length > 0);
-  const externos = pagina.pedidos.filter((url) => !/^(file|data|blob|about):/.test(url));
-  assert.deepEqual(externos, []);
-});

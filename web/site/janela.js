@@ -1,6 +1,7 @@
 // The page's side of the web edition: the window's controls and behaviour over the module's
-// interface (carregar, pagina, nomeArquivo). Everything happens in this page; nothing is sent
-// anywhere.
+// interface (carregar, pagina, nomeArquivo, csv, json). Everything happens in this page; nothing is
+// sent anywhere. The other scripts of the site (campeonato.js, impressao.js, ...) reach the window
+// through window.Janela, set at the end.
 'use strict';
 
 (function () {
@@ -21,6 +22,9 @@
   const BT_Abrir = $('BT_Abrir');
   const BT_Baixar = $('BT_Baixar');
   const BT_Imagem = $('BT_Imagem');
+  const BT_Planilha = $('BT_Planilha');
+  const BT_Dados = $('BT_Dados');
+  const BT_Imprimir = $('BT_Imprimir');
   const OpenDialog = $('OpenDialog');
   const Painel_Auxiliar = $('Painel_Auxiliar');
   const Browser = $('Browser');
@@ -38,7 +42,10 @@
 
   const geradorPronto = GeradorRelatorio();
   let gerador = null;
-  const estado = { carregada: false, semTomada: false, visaoAtual: VISAO_NENHUMA };
+  // campeonato: the season on show instead of a view (the module's Campeonato), or null.
+  const estado = { carregada: false, semTomada: false, visaoAtual: VISAO_NENHUMA, campeonato: null, arquivo: '' };
+  // Called after every change of what is on show (the phone's view list follows it).
+  const aoMudar = [];
 
   // Loads run one after another, as the window finishes one before it takes the next.
   let fila = Promise.resolve();
@@ -72,14 +79,22 @@
   // The core decides which controls answer; before the module is there, none but "Abrir Corrida"
   // (as the page starts).
   function atualizarControles() {
-    if (!gerador) {
-      return;
+    const emCampeonato = estado.campeonato !== null;
+    const carregada = estado.carregada && !emCampeonato;
+    if (gerador) {
+      const controles = gerador.controles({ carregada, semTomada: estado.semTomada, opcoes: opcoes() });
+      // A championship on show has its page and picture too.
+      BT_Baixar.disabled = !(controles.pagina || emCampeonato);
+      BT_Imagem.disabled = !(controles.imagem || emCampeonato);
+      for (const [nome, caixaOpcao] of Object.entries(CK)) {
+        caixaOpcao.disabled = !controles.opcoes[nome];
+      }
     }
-    const controles = gerador.controles({ carregada: estado.carregada, semTomada: estado.semTomada, opcoes: opcoes() });
-    BT_Baixar.disabled = !controles.pagina;
-    BT_Imagem.disabled = !controles.imagem;
-    for (const [nome, caixaOpcao] of Object.entries(CK)) {
-      caixaOpcao.disabled = !controles.opcoes[nome];
+    BT_Imprimir.disabled = !(carregada || emCampeonato);
+    BT_Planilha.disabled = !emCampeonato;
+    BT_Dados.disabled = !carregada;
+    for (const funcao of aoMudar) {
+      funcao();
     }
   }
 
@@ -97,6 +112,14 @@
 
   const decodificador = new TextDecoder('windows-1252');
 
+  function marcarBotaoAtual(visao) {
+    for (const botao of Painel_Auxiliar.children) {
+      const atual = Number(botao.dataset.visao) === visao;
+      botao.classList.toggle('atual', atual);
+      botao.toggleAttribute('aria-current', atual);
+    }
+  }
+
   function gerarVisao(visao) {
     let bytes;
     try {
@@ -106,22 +129,38 @@
       return;
     }
     estado.visaoAtual = visao;
+    estado.campeonato = null;
+    delete Browser.dataset.campeonato;
     escreverNoQuadro(decodificador.decode(bytes));
     Browser.dataset.visao = String(visao);
-    for (const botao of Painel_Auxiliar.children) {
-      const atual = Number(botao.dataset.visao) === visao;
-      botao.classList.toggle('atual', atual);
-      botao.toggleAttribute('aria-current', atual);
-    }
+    marcarBotaoAtual(visao);
+    atualizarControles();
+  }
+
+  // The season's page in the frame, in place of the view on show; a view button brings the view back.
+  function mostrarCampeonato(campeonato) {
+    estado.campeonato = campeonato;
+    escreverNoQuadro(decodificador.decode(campeonato.pagina(false)));
+    delete Browser.dataset.visao;
+    Browser.dataset.campeonato = String(Number(Browser.dataset.campeonato || 0) + 1);
+    marcarBotaoAtual(VISAO_NENHUMA);
+    atualizarControles();
   }
 
   function limparVisoes() {
     Painel_Auxiliar.replaceChildren();
+    estado.campeonato = null;
+    delete Browser.dataset.campeonato;
     escreverNoQuadro('');
     delete Browser.dataset.visao;
   }
 
-  function criarBotoesVisao(visoes) {
+  // The buttons of the views; gives the view to show: `manter` when it still has a button, else the first.
+  function criarBotoesVisao(visoes, manter = VISAO_NENHUMA) {
+    if (visoes.some(({ visao }) => visao === manter)) {
+      criarBotoesVisao(visoes);
+      return manter;
+    }
     let primeira = VISAO_NENHUMA;
     for (const { titulo, visao } of visoes) {
       const botao = document.createElement('button');
@@ -148,6 +187,8 @@
     gerador = await geradorPronto;
     limparVisoes();
     estado.visaoAtual = VISAO_NENHUMA;
+    estado.arquivo = arquivo.name;
+    estado.bytes = bytes;
     let carga;
     try {
       carga = gerador.carregar(bytes, arquivo.name);
@@ -172,13 +213,65 @@
     }
     gerarVisao(criarBotoesVisao(carga.botoes));
     performance.mark('gr-pagina-escrita');
-    await Browser.contentDocument.fonts.ready;
-    await depoisDaPintura();
-    performance.mark('gr-pagina-pintada');
+    // Marked for the benchmark, not awaited: a page in the background (behind the track screen)
+    // paints no frame, and the next load must not wait for one.
+    Browser.contentDocument.fonts.ready.then(depoisDaPintura).then(() => performance.mark('gr-pagina-pintada'));
   }
+
+  function mesmosBytes(a, b) {
+    if (!a || a.length !== b.length) {
+      return false;
+    }
+    for (let i = 0; i < a.length; ++i) {
+      if (a[i] !== b[i]) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A new version of the race file on show, taken as the window takes the file it follows: the
+  // same bytes or a version that does not load change nothing; otherwise the view, the options and
+  // the scroll stay, and only phase messages not shown yet are shown. Gives 'igual', 'ignorado' or
+  // 'substituido'.
+  async function recarregarCorrida(bytes, nome) {
+    if (!estado.carregada || mesmosBytes(estado.bytes, bytes)) {
+      return 'igual';
+    }
+    const resultado = gerador.recarregar(bytes, nome);
+    if (resultado.estado !== 'substituido') {
+      return resultado.estado;
+    }
+    estado.bytes = bytes;
+    estado.semTomada = resultado.semTomada;
+    const janelaQuadro = Browser.contentWindow;
+    const [x, y] = [janelaQuadro.scrollX, janelaQuadro.scrollY];
+    const visao = estado.visaoAtual;
+    Painel_Auxiliar.replaceChildren();
+    const mostrar = criarBotoesVisao(resultado.botoes, visao);
+    if (estado.campeonato !== null) {
+      // The championship stays on show; the event's views are ready for when the user goes back.
+      estado.visaoAtual = mostrar;
+    } else {
+      gerarVisao(mostrar);
+      if (mostrar === visao) {
+        Browser.contentWindow.scrollTo(x, y);
+      }
+    }
+    for (const aviso of resultado.avisos) {
+      await caixa(aviso);
+    }
+    return 'substituido';
+  }
+
+  // Called with each file opened, before it loads (a file followed stops being followed).
+  const aoAbrir = [];
 
   function abrirArquivos(arquivos) {
     performance.mark('gr-arquivo-escolhido');
+    for (const funcao of aoAbrir) {
+      funcao(arquivos);
+    }
     for (const arquivo of arquivos) {
       enfileirar(() => carregarCorrida(arquivo));
     }
@@ -195,11 +288,37 @@
   }
 
   function baixarPagina() {
+    if (estado.campeonato !== null) {
+      baixar(estado.campeonato.pagina(true), 'campeonato.htm', 'text/html');
+      return;
+    }
     if (estado.visaoAtual === VISAO_NENHUMA) {
       return;
     }
     const visao = estado.visaoAtual;
     baixar(gerador.pagina(visao, opcoes(), true), gerador.nomeArquivo(visao), 'text/html');
+  }
+
+  function baixarPlanilha() {
+    if (estado.campeonato !== null) {
+      baixar(estado.campeonato.csv(), 'campeonato.csv', 'text/csv');
+    }
+  }
+
+  // The view's CSV beside its page's name, and the event's JSON under the race file's stem, as
+  // `exportar --dados` names them.
+  function baixarDados() {
+    if (!estado.carregada || estado.campeonato !== null || estado.visaoAtual === VISAO_NENHUMA) {
+      return;
+    }
+    const visao = estado.visaoAtual;
+    baixar(gerador.csv(visao), gerador.nomeArquivo(visao).replace(/\.htm$/, '.csv'), 'text/csv');
+    baixar(gerador.json(), estado.arquivo.replace(/\.[^.]*$/, '') + '.json', 'application/json');
+  }
+
+  function nomeDaImagem() {
+    const pagina = estado.campeonato !== null ? 'campeonato.htm' : gerador.nomeArquivo(estado.visaoAtual);
+    return pagina.replace(/\.htm$/, '.png');
   }
 
   // The page's content height, as the window measures it before its picture.
@@ -214,7 +333,7 @@
   }
 
   async function gravarImagem() {
-    const nome = gerador.nomeArquivo(estado.visaoAtual).replace(/\.htm$/, '.png');
+    const nome = nomeDaImagem();
     try {
       const documento = Browser.contentDocument;
       const altura = alturaConteudo(documento);
@@ -256,7 +375,9 @@
     });
   }
 
-  BT_Abrir.addEventListener('click', () => OpenDialog.click());
+  // How "Abrir Corrida" asks for the file: the file input, unless a script of the site offers better.
+  const escolha = { abrir: () => OpenDialog.click() };
+  BT_Abrir.addEventListener('click', () => escolha.abrir());
   OpenDialog.addEventListener('change', () => {
     const arquivos = Array.from(OpenDialog.files);
     OpenDialog.value = '';
@@ -266,13 +387,14 @@
   });
   BT_Baixar.addEventListener('click', () => enfileirar(baixarPagina));
   BT_Imagem.addEventListener('click', () => enfileirar(gravarImagem));
+  BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
+  BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
   for (const nome of ['voltas', 'voltasPorFenda', 'melhores', 'medias', 'progressao']) {
     CK[nome].addEventListener('click', () => {
       if (estado.visaoAtual === VISAO_NENHUMA) {
         return;
       }
       gerarVisao(estado.visaoAtual);
-      atualizarControles();
     });
   }
   for (const nome of ['tomada', 'timePenalty', 'correcao']) {
@@ -281,7 +403,8 @@
   // Enter anywhere opens a race file, as the window's default button does; a focused button
   // keeps Enter for itself.
   document.addEventListener('keydown', (evento) => {
-    if (evento.key === 'Enter' && !Caixa.open && !(evento.target instanceof HTMLButtonElement)) {
+    if (evento.key === 'Enter' && !document.querySelector('dialog[open]') &&
+        !(evento.target instanceof HTMLButtonElement) && !(evento.target instanceof HTMLSelectElement)) {
       evento.preventDefault();
       BT_Abrir.click();
     }
@@ -335,4 +458,26 @@
     $('TX_Versao').textContent = g.versao();
   });
   setTimeout(() => splash.classList.add('fechado'), SPLASH_MS);
+
+  window.Janela = {
+    VISAO_NENHUMA,
+    TITULO_PROGRAMA,
+    FONTES_PAGINA,
+    geradorPronto,
+    gerador: () => gerador,
+    quadro: Browser,
+    estado,
+    aoMudar,
+    aoAbrir,
+    escolha,
+    caixa,
+    enfileirar,
+    baixar,
+    gerarVisao,
+    mostrarCampeonato,
+    recarregarCorrida,
+    atualizarControles,
+    abrirArquivos,
+    opcoes,
+  };
 })();

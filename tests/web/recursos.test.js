@@ -1,0 +1,362 @@
+// The site's features beyond the pages, in each browser that has them: the championship panel, the
+// data download, printing, the phone layout, and following a race file as the timer rewrites it.
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const { describe, test, before, after } = require('node:test');
+const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar } = require('./comum.js');
+const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite } = require('./navegador.js');
+
+const TEMP = pastaTemporaria('gr-recursos-');
+const CLI = path.join(BIN, 'gerador-relatorio-cli');
+const TEMPORADA = path.join(RAIZ, 'tests/championship/dados/temporada');
+const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
+const GRANDE = path.join(EXEMPLOS, 'grande.ini');
+const decodificador = new TextDecoder('windows-1252');
+
+// The versions of a race file as the timer writes it: the second does not load (a mean with a
+// point); the third has one lap more in the first race.
+const ORIGINAL = fs.readFileSync(ETAPA);
+const QUEBRADA = Buffer.from(ORIGINAL.toString('latin1').replace('3=27,8', '3=25.5'), 'latin1');
+const MAIS_UMA_VOLTA = Buffer.from(ORIGINAL.toString('latin1').replace('slot_1_laps=26', 'slot_1_laps=27'), 'latin1');
+
+function campeonatoExportado(arquivos, argumentos, pasta) {
+  const saidas = {};
+  for (const [variante, extra] of [['navegador', []], ['embutida', ['--embutida']]]) {
+    const destino = path.join(pasta, variante);
+    execFileSync(CLI, ['campeonato', ...arquivos, '--saida', destino, ...argumentos, ...extra], { stdio: 'ignore' });
+    saidas[variante] = fs.readFileSync(path.join(destino, 'campeonato.htm'));
+    saidas.csv = fs.readFileSync(path.join(destino, 'campeonato.csv'));
+  }
+  return saidas;
+}
+
+// The frame shows these page bytes: its body, element by element, equals the page parsed alone.
+function quadroMostra(pagina, bytes) {
+  return pagina.evaluate((esperado) => {
+    const quadro = document.getElementById('Browser').contentDocument;
+    const referencia = new DOMParser().parseFromString(esperado, 'text/html');
+    const resumo = (documento) => Array.from(documento.body.querySelectorAll('*'), (e) => e.tagName).join(',') +
+      '|' + documento.body.textContent;
+    return resumo(quadro) === resumo(referencia);
+  }, decodificador.decode(bytes));
+}
+
+async function caixaAberta(pagina) {
+  await pagina.waitForFunction(() => document.getElementById('Caixa').open);
+  const texto = await pagina.$eval('#Caixa_Texto', (e) => e.textContent);
+  await pagina.click('#Caixa_OK');
+  await pagina.waitForFunction(() => !document.getElementById('Caixa').open);
+  return texto;
+}
+
+for (const tipo of NAVEGADORES) {
+  describe(tipo, () => {
+    let navegador;
+
+    before(async () => {
+      navegador = await abrirNavegador(tipo);
+    });
+
+    after(async () => {
+      await navegador?.close();
+    });
+
+    test('o painel do campeonato: etapas escolhidas, reordenadas e soltas, regras lembradas, página e planilha do exportador', async () => {
+      const pagina = await abrirSite(navegador);
+      await pagina.evaluate(() => localStorage.clear());
+      await pagina.click('#BT_Campeonato');
+      await pagina.waitForFunction(() => document.getElementById('Form_Campeonato').open);
+      // The default rules, and no stage yet: OK refuses.
+      assert.deepEqual(await pagina.evaluate(() => ['ED_Nome', 'ED_Pontos', 'SE_Descartes', 'SE_Volta_Rapida']
+        .map((id) => document.getElementById(id).value)), ['Campeonato', '25,20,16,13,11,10,9,8,7,6,5,4,3,2,1', '0', '0']);
+      await pagina.click('#BT_Campeonato_OK');
+      assert.equal(await caixaAberta(pagina), 'Escolha ao menos uma etapa.');
+      // Three stages chosen at once, one dropped; then etapa3 goes up to first and the dropped one is removed.
+      const entrada = await pagina.$('#AddDialog');
+      await entrada.uploadFile(...['etapa1', 'etapa2', 'etapa3'].map((n) => path.join(TEMPORADA, `${n}.ini`)));
+      await pagina.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+      await pagina.evaluate((texto) => {
+        const transferencia = new DataTransfer();
+        transferencia.items.add(new File([Uint8Array.from(atob(texto), (c) => c.charCodeAt(0))], 'etapa.ini'));
+        const painel = document.getElementById('Form_Campeonato');
+        for (const tipoEvento of ['dragover', 'drop']) {
+          painel.dispatchEvent(new DragEvent(tipoEvento, { dataTransfer: transferencia, bubbles: true, cancelable: true }));
+        }
+      }, ORIGINAL.toString('base64'));
+      await pagina.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 4);
+      await pagina.select('#LB_Etapas', '2');
+      await pagina.click('#BT_Subir');
+      await pagina.click('#BT_Subir');
+      await pagina.select('#LB_Etapas', '3');
+      await pagina.click('#BT_Remover');
+      assert.deepEqual(await pagina.$$eval('#LB_Etapas option', (os) => os.map((o) => o.textContent)),
+        ['E1 - etapa3.ini', 'E2 - etapa1.ini', 'E3 - etapa2.ini']);
+      // The rules of the exporter's call below.
+      for (const [id, valor] of [['#ED_Nome', 'Copa Ação & Cia'], ['#ED_Pontos', '10, 8,6,5'], ['#SE_Descartes', '1'],
+        ['#SE_Volta_Rapida', '2']]) {
+        await pagina.$eval(id, (e) => {
+          e.value = '';
+        });
+        await pagina.type(id, valor);
+      }
+      await pagina.click('#BT_Campeonato_OK');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato === '1');
+      // The season's own message: names that differ only in accents.
+      assert.equal(await caixaAberta(pagina), 'nomes que diferem só nos acentos, talvez o mesmo piloto: "Fabio" e "Fábio"');
+      const esperado = campeonatoExportado(['etapa3', 'etapa1', 'etapa2'].map((n) => path.join(TEMPORADA, `${n}.ini`)),
+        ['--pontos', '10,8,6,5', '--descartes', '1', '--volta-rapida', '2', '--nome', 'Copa Ação & Cia'], path.join(TEMP, `camp_${tipo}`));
+      assert.ok(await quadroMostra(pagina, esperado.embutida));
+      assert.equal(await pagina.$eval('#BT_Planilha', (b) => b.disabled), false);
+      assert.equal(await pagina.$eval('#BT_Dados', (b) => b.disabled), true);
+      await pagina.click('#BT_Baixar');
+      assert.ok((await baixado(pagina, 'campeonato.htm')).equals(esperado.navegador));
+      await pagina.click('#BT_Planilha');
+      assert.ok((await baixado(pagina, 'campeonato.csv')).equals(esperado.csv));
+      // Remembered in this browser: a new tab finds the same stages and rules.
+      const outra = await abrirSite(navegador);
+      await outra.click('#BT_Campeonato');
+      await outra.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+      assert.deepEqual(await outra.evaluate(() => ['ED_Nome', 'ED_Pontos', 'SE_Descartes', 'SE_Volta_Rapida']
+        .map((id) => document.getElementById(id).value)), ['Copa Ação & Cia', '10, 8,6,5', '1', '2']);
+      // A stage that does not load is named in the box, and the page on show stays.
+      await outra.$eval('#ED_Pontos', (e) => {
+        e.value = '1,x';
+      });
+      await outra.click('#BT_Campeonato_OK');
+      assert.match(await caixaAberta(outra), /^Pontos inválidos/);
+      await outra.$eval('#ED_Pontos', (e) => {
+        e.value = '3,2,1';
+      });
+      await (await outra.$('#AddDialog')).uploadFile(path.join(TEMPORADA, 'quebrada.ini'));
+      await outra.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 4);
+      await outra.click('#BT_Campeonato_OK');
+      assert.equal(await caixaAberta(outra), 'E4 (quebrada.ini): Arquivo Inválido!!!');
+      assert.equal(await outra.$eval('#Browser', (q) => q.dataset.campeonato), undefined);
+      assert.deepEqual([...pagina.erros, ...outra.erros], []);
+      await outra.close();
+      await pagina.close();
+    });
+
+    test('"Baixar Dados" baixa o CSV da visão e o JSON do evento, os do exportador', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, ETAPA);
+      await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+        .find((b) => b.textContent === 'Semifinal B').click());
+      await pagina.click('#BT_Dados');
+      const pasta = path.join(TEMP, `dados_${tipo}`);
+      execFileSync(CLI, ['exportar', ETAPA, '--saida', pasta, '--dados'], { stdio: 'ignore' });
+      assert.ok((await baixado(pagina, 'etapa_Semifinal B.csv')).equals(fs.readFileSync(path.join(pasta, 'etapa_Semifinal B.csv'))));
+      assert.ok((await baixado(pagina, 'etapa.json')).equals(fs.readFileSync(path.join(pasta, 'etapa.json'))));
+      await pagina.close();
+    });
+
+    test('"Imprimir" imprime com as regras do PDF: A4, linhas inteiras, cores, paisagem quando larga', async () => {
+      const pagina = await abrirSite(navegador);
+      const folhas = [];
+      for (const [arquivo, folha] of [[path.join(EXEMPLOS, 'corrida_unica.ini'), 'retrato'], [GRANDE, 'paisagem']]) {
+        await carregarNoSite(pagina, arquivo);
+        await pagina.evaluate(() => {
+          const quadro = document.getElementById('Browser');
+          quadro.contentWindow.print = () => {
+            quadro.dataset.impressoes = String(Number(quadro.dataset.impressoes || 0) + 1);
+          };
+        });
+        const antes = await pagina.$eval('#Browser', (q) => Number(q.dataset.impressoes || 0));
+        await pagina.click('#BT_Imprimir');
+        await pagina.waitForFunction((n) => Number(document.getElementById('Browser').dataset.impressoes || 0) > n, {}, antes);
+        folhas.push([await pagina.$eval('#Browser', (q) => q.dataset.folha), folha]);
+        assert.match(await pagina.$eval('#Browser', (q) => q.contentDocument.getElementById('__gerador_relatorio_impressao').textContent),
+          new RegExp(`@page \\{ size: A4 ${folha === 'paisagem' ? 'landscape' : 'portrait'}; margin: 10mm; \\}`));
+      }
+      assert.deepEqual(folhas.map(([obtida]) => obtida), folhas.map(([, esperada]) => esperada));
+      // Under print media, rows are never split and the lane colours are printed; on screen, nothing changes.
+      const regras = () => pagina.evaluate(() => {
+        const quadro = document.getElementById('Browser').contentDocument;
+        const linha = quadro.querySelector('tr');
+        const estilo = quadro.defaultView.getComputedStyle(linha);
+        return [estilo.breakInside, estilo.printColorAdjust || estilo.webkitPrintColorAdjust];
+      });
+      assert.notEqual((await regras())[0], 'avoid');
+      // Firefox's remote protocol has no print emulation: there the print rules are applied to the screen.
+      const emular = (ligar) => (tipo === 'chromium' ? pagina.emulateMediaType(ligar ? 'print' : null) : pagina.evaluate((l) => {
+        const regrasImpressao = document.getElementById('Browser').contentDocument.getElementById('__gerador_relatorio_impressao');
+        regrasImpressao.media = l ? 'all' : 'print';
+      }, ligar));
+      await emular(true);
+      assert.deepEqual(await regras(), ['avoid', 'exact']);
+      await emular(false);
+      await pagina.close();
+    });
+
+    test('num telefone de 390×844 o quadro ocupa a largura e as visões vêm de uma lista', async () => {
+      const pagina = await abrirSite(navegador, { width: 390, height: 844 });
+      await carregarNoSite(pagina, ETAPA);
+      const medidas = await pagina.evaluate(() => {
+        const quadro = document.getElementById('Browser').getBoundingClientRect();
+        const visivel = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+        return {
+          quadro: quadro.width / window.innerWidth,
+          alturaQuadro: quadro.height / window.innerHeight,
+          larguraDocumento: document.documentElement.scrollWidth,
+          comandos: visivel('Comandos'),
+          botoesVisao: visivel('Painel_Auxiliar'),
+          lista: Array.from(document.getElementById('CB_Visoes').options, (o) => o.textContent),
+          escolhida: document.getElementById('CB_Visoes').value,
+        };
+      });
+      assert.ok(medidas.quadro >= 0.9, `quadro com ${medidas.quadro} da largura`);
+      assert.ok(medidas.alturaQuadro >= 0.8, `quadro com ${medidas.alturaQuadro} da altura`);
+      assert.ok(medidas.larguraDocumento <= 390, `documento com ${medidas.larguraDocumento} px`);
+      assert.deepEqual([medidas.comandos, medidas.botoesVisao], [false, false]);
+      assert.deepEqual(medidas.lista, ['Final', 'Geral (Semis)', 'Semifinal A', 'Semifinal B', 'Tomada']);
+      assert.equal(medidas.escolhida, '2');
+      await pagina.select('#CB_Visoes', '-1');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao === '-1');
+      // The menu shows the commands and the options; a command closes it.
+      await pagina.click('#BT_Menu');
+      assert.equal(await pagina.$eval('#Comandos', (c) => getComputedStyle(c).display), 'flex');
+      assert.equal(await pagina.$eval('#CK_Progressao', (c) => c.getBoundingClientRect().width > 0), true);
+      await pagina.click('#BT_Dados');
+      await pagina.waitForFunction(() => getComputedStyle(document.getElementById('Comandos')).display === 'none');
+      // The wide page scrolls inside the frame.
+      assert.equal(await pagina.$eval('#Browser', (q) => q.contentDocument.documentElement.scrollWidth > q.clientWidth), true);
+      await pagina.close();
+    });
+
+    test('o telão: classificação da visão para a TV, texto de 28 px ou mais, rolagem por linhas, a corrida que mudou primeiro', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, GRANDE);
+      const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
+      await pagina.click('#BT_Telao');
+      const telao = await (await alvo).page();
+      await telao.setViewport({ width: 1920, height: 1080 });
+      await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
+      // The first view of grande.ini, its rows as the CSV of that view gives them.
+      const g = await require('./comum.js').GeradorRelatorio();
+      const carga = g.carregar(new Uint8Array(fs.readFileSync(GRANDE)), 'grande.ini');
+      const csv = new TextDecoder().decode(g.csv(carga.visoes[0].visao)).replace(/^\uFEFF/, '').trim().split('\r\n').slice(1)
+        .map((linha) => linha.split(';').slice(0, 3).join('|'));
+      const medidas = await telao.evaluate(() => {
+        const linhas = Array.from(document.querySelectorAll('#Classificacao tbody tr'));
+        const piloto = linhas[0].querySelector('.piloto');
+        const faixa = document.createRange();
+        faixa.selectNodeContents(piloto);
+        return {
+          linhas: linhas.map((l) => Array.from(l.cells).slice(0, 3).map((c) => c.textContent).join('|')),
+          fonte: parseFloat(getComputedStyle(piloto).fontSize),
+          alturaTexto: faixa.getBoundingClientRect().height,
+          largura: document.getElementById('Classificacao').getBoundingClientRect().width / window.innerWidth,
+          visivel: document.getElementById('Quadro_Telao').clientHeight,
+          total: document.getElementById('Quadro_Telao').scrollHeight,
+          visao: document.body.dataset.visao,
+        };
+      });
+      assert.deepEqual(medidas.linhas, csv);
+      assert.equal(medidas.visao, String(carga.visoes[0].visao));
+      assert.ok(medidas.fonte >= 28 && medidas.alturaTexto >= 28, `texto de ${medidas.fonte} px (${medidas.alturaTexto} px de altura)`);
+      assert.ok(medidas.largura >= 0.99, `tabela com ${medidas.largura} da largura`);
+      g.carregar(new Uint8Array(0), '');
+      // More rows than fit (Tomada: every pilot): they come by whole rows.
+      await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button')).find((b) => b.textContent === 'Tomada').click());
+      await telao.waitForFunction(() => document.body.dataset.visao === '-1', { polling: 50 });
+      await telao.waitForFunction(() => {
+        const quadro = document.getElementById('Quadro_Telao');
+        const cabecalho = document.getElementById('Classificacao').tHead.offsetHeight;
+        return quadro.scrollTop > 0 && Array.from(document.querySelectorAll('#Classificacao tbody tr'))
+          .some((linha) => Math.abs(linha.offsetTop - cabecalho - quadro.scrollTop) <= 1);
+      }, { polling: 100, timeout: 20000 });
+      // The report page is one key away.
+      await telao.keyboard.press('p');
+      assert.equal(await telao.$eval('#Pagina_Telao', (q) => !q.hidden && q.contentDocument.body.textContent.includes('Tomada')), true);
+      await telao.keyboard.press('p');
+      // A new version of the file: the race that changed is shown first.
+      await carregarNoSite(pagina, ETAPA);
+      await telao.waitForFunction(() => document.body.dataset.visao === '2', { polling: 50 });
+      await pagina.evaluate((texto) => window.Janela.enfileirar(() => window.Janela.recarregarCorrida(
+        Uint8Array.from(atob(texto), (c) => c.charCodeAt(0)), 'etapa.ini')), MAIS_UMA_VOLTA.toString('base64'));
+      await telao.waitForFunction(() => document.body.dataset.visao === '0', { polling: 50 });
+      assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.visao), '2');
+      assert.deepEqual([...pagina.erros], []);
+      await telao.close();
+      await pagina.close();
+    });
+
+    if (tipo === 'chromium') {
+      // The private file system needs an origin of its own: the site is served from this machine
+      // for this test (a page from file:// may not have one).
+      test('segue o arquivo pelo handle: versão que não carrega ignorada, visão, opções e rolagem mantidas', async () => {
+        const servidor = await servirSite();
+        const pagina = await abrirSite(navegador, { width: 1280, height: 300 }, servidor.endereco);
+        await pagina.evaluate(() => {
+          window.__escrever = async (texto) => {
+            const pasta = await navigator.storage.getDirectory();
+            const handle = await pasta.getFileHandle('etapa.ini', { create: true });
+            const escrita = await handle.createWritable();
+            await escrita.write(Uint8Array.from(atob(texto), (c) => c.charCodeAt(0)));
+            await escrita.close();
+            return handle;
+          };
+        });
+        await pagina.evaluate(async (texto) => window.Acompanhar.seguir(await window.__escrever(texto)), ORIGINAL.toString('base64'));
+        await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao === '2');
+        // The user's view, option and scroll.
+        await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+          .find((b) => b.textContent === 'Semifinal A').click());
+        await pagina.click('#CK_Melhor');
+        await pagina.evaluate(() => document.getElementById('Browser').contentWindow.scrollTo(0, 80));
+        const rolagem = await pagina.$eval('#Browser', (q) => q.contentWindow.scrollY);
+        assert.ok(rolagem > 50, `rolagem ${rolagem}`);
+
+        const versao = async (bytes, resultado, n) => {
+          await pagina.evaluate((texto) => window.__escrever(texto), bytes.toString('base64'));
+          await pagina.waitForFunction((v) => document.getElementById('TX_Atualizado').dataset.versoes === v, {}, String(n));
+          assert.equal(await pagina.$eval('#TX_Atualizado', (t) => t.dataset.ultima), resultado);
+        };
+        await versao(QUEBRADA, 'ignorado', 1);
+        assert.equal(await pagina.$eval('#TX_Atualizado', (t) => t.textContent), '');
+        const paginaV1 = exportar(ETAPA, { melhores: false }, false, path.join(TEMP, 'v1'))
+          .find((f) => path.basename(f) === 'etapa_Semifinal A.htm');
+        assert.ok(await quadroMostra(pagina, fs.readFileSync(paginaV1)));
+        const arquivoV3 = path.join(TEMP, 'v3', 'etapa.ini');
+        fs.mkdirSync(path.dirname(arquivoV3), { recursive: true });
+        fs.writeFileSync(arquivoV3, MAIS_UMA_VOLTA);
+        await versao(MAIS_UMA_VOLTA, 'substituido', 2);
+        assert.match(await pagina.$eval('#TX_Atualizado', (t) => t.textContent), /^atualizado às \d\d:\d\d:\d\d$/);
+        const paginaV3 = exportar(arquivoV3, { melhores: false }, false, path.join(TEMP, 'v3', 'paginas'))
+          .find((f) => path.basename(f) === 'etapa_Semifinal A.htm');
+        assert.ok(await quadroMostra(pagina, fs.readFileSync(paginaV3)));
+        assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.visao), '0');
+        assert.equal(await pagina.$eval('#CK_Melhor', (c) => c.checked), false);
+        assert.equal(await pagina.$eval('#Browser', (q) => q.contentWindow.scrollY), rolagem);
+        assert.deepEqual(pagina.erros, []);
+        await pagina.evaluate(() => window.Acompanhar.pararDeSeguir());
+        await pagina.close();
+        await servidor.fechar();
+      });
+    } else {
+      test('sem a API de arquivos, "Recarregar" pede o arquivo de novo e mantém a visão', async () => {
+        const pagina = await abrirSite(navegador);
+        assert.equal(await pagina.evaluate(() => typeof window.showOpenFilePicker), 'undefined');
+        await carregarNoSite(pagina, ETAPA);
+        await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+          .find((b) => b.textContent === 'Semifinal A').click());
+        const pasta = path.join(TEMP, `recarregar_${tipo}`);
+        fs.mkdirSync(pasta, { recursive: true });
+        const versoes = [[QUEBRADA, 'ignorado'], [MAIS_UMA_VOLTA, 'substituido']];
+        for (const [n, [bytes, resultado]] of versoes.entries()) {
+          const arquivo = path.join(pasta, String(n), 'etapa.ini');
+          fs.mkdirSync(path.dirname(arquivo), { recursive: true });
+          fs.writeFileSync(arquivo, bytes);
+          await (await pagina.$('#ReloadDialog')).uploadFile(arquivo);
+          await pagina.waitForFunction((v) => document.getElementById('TX_Atualizado').dataset.versoes === v, {}, String(n + 1));
+          assert.equal(await pagina.$eval('#TX_Atualizado', (t) => t.dataset.ultima), resultado);
+          assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.visao), '0');
+        }
+        await pagina.close();
+      });
+    }
+  });
+}

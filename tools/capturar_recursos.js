@@ -1,0 +1,63 @@
+// Screenshots of the web edition's features for the README: the championship panel and its page,
+// the track screen at 1920×1080 and 1280×720, and the phone layout (390×844), menu closed and open.
+//   node tools/capturar_recursos.js [PASTA]
+'use strict';
+const path = require('node:path');
+const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
+
+const raiz = path.resolve(__dirname, '..');
+const temporada = path.join(raiz, 'tests/championship/dados/temporada');
+const evento = path.join(raiz, 'examples/etapa.ini');
+
+// The splash fades on its own; screenshots wait for it to be gone.
+function semSplash(pagina) {
+  return pagina.waitForFunction(() => getComputedStyle(document.getElementById('Form_Splash')).visibility === 'hidden');
+}
+
+(async () => {
+  const pasta = path.resolve(process.argv[2] || path.join(raiz, 'docs'));
+  const navegador = await abrirNavegador();
+  try {
+    const pagina = await abrirSite(navegador, { width: 1280, height: 800 });
+    await pagina.evaluate(() => localStorage.clear());
+    await semSplash(pagina);
+    await pagina.click('#BT_Campeonato');
+    await (await pagina.$('#AddDialog')).uploadFile(...['etapa1', 'etapa2', 'etapa3'].map((n) => path.join(temporada, `${n}.ini`)));
+    await pagina.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+    await pagina.screenshot({ path: path.join(pasta, 'site_campeonato_painel.png') });
+    await pagina.click('#BT_Campeonato_OK');
+    await pagina.waitForFunction(() => document.getElementById('Caixa').open);
+    await pagina.click('#Caixa_OK');
+    await pagina.waitForFunction(() => !document.getElementById('Caixa').open);
+    await pagina.screenshot({ path: path.join(pasta, 'site_campeonato.png') });
+    await pagina.close();
+
+    // The track screen at a TV's 1920×1080 and at 1280×720, with the big example.
+    const principal = await abrirSite(navegador, { width: 1280, height: 800 });
+    await carregarNoSite(principal, path.join(raiz, 'examples/grande.ini'));
+    const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
+    await principal.click('#BT_Telao');
+    const telao = await (await alvo).page();
+    await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
+    for (const [largura, altura] of [[1920, 1080], [1280, 720]]) {
+      await telao.setViewport({ width: largura, height: altura });
+      await telao.evaluate(() => document.getElementById('Quadro_Telao').scrollTo(0, 0));
+      await telao.screenshot({ path: path.join(pasta, `telao_${largura}x${altura}.png`) });
+    }
+    await telao.close();
+    await principal.close();
+
+    const telefone = await abrirSite(navegador, { width: 390, height: 844, deviceScaleFactor: 1 });
+    await carregarNoSite(telefone, evento);
+    await semSplash(telefone);
+    await telefone.screenshot({ path: path.join(pasta, 'site_telefone.png') });
+    await telefone.click('#BT_Menu');
+    await telefone.screenshot({ path: path.join(pasta, 'site_telefone_menu.png') });
+    await telefone.close();
+  } finally {
+    await navegador.close();
+  }
+})().catch((erro) => {
+  console.error(erro);
+  process.exit(1);
+});

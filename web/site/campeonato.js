@@ -1,0 +1,194 @@
+// The "Campeonato" panel: the stages of a season (chosen, dropped, removed, reordered) and its rules,
+// remembered in this browser; OK shows the standings in the frame through the module's campeonato().
+'use strict';
+
+(function () {
+  const J = window.Janela;
+  const $ = (id) => document.getElementById(id);
+  const CHAVE = 'gerador-relatorio.campeonato';
+  const PONTOS_PADRAO = '25,20,16,13,11,10,9,8,7,6,5,4,3,2,1';
+  const NOME_PADRAO = 'Campeonato';
+
+  const Form = $('Form_Campeonato');
+  const LB_Etapas = $('LB_Etapas');
+  const AddDialog = $('AddDialog');
+  const ED_Nome = $('ED_Nome');
+  const ED_Pontos = $('ED_Pontos');
+  const SE_Descartes = $('SE_Descartes');
+  const SE_Volta_Rapida = $('SE_Volta_Rapida');
+
+  // The stages in championship order: { nomeArquivo, bytes }.
+  let etapas = [];
+
+  // "25, 20,16": whole non-negative numbers separated by commas; null when the text is not that.
+  function lerPontos(texto) {
+    const campos = texto.split(',').map((campo) => campo.trim());
+    if (!campos.every((campo) => /^\d{1,9}$/.test(campo))) {
+      return null;
+    }
+    return campos.map(Number);
+  }
+
+  function inteiro(campo) {
+    const valor = Number(campo.value);
+    return Number.isInteger(valor) && valor >= 0 && valor <= 999 ? valor : null;
+  }
+
+  function base64(bytes) {
+    let texto = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      texto += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(texto);
+  }
+
+  function lembrar() {
+    const configuracao = {
+      nome: ED_Nome.value, pontos: ED_Pontos.value, descartes: SE_Descartes.value, voltaRapida: SE_Volta_Rapida.value,
+    };
+    try {
+      localStorage.setItem(CHAVE, JSON.stringify({
+        ...configuracao, etapas: etapas.map((e) => ({ nomeArquivo: e.nomeArquivo, bytes: base64(e.bytes) })),
+      }));
+    } catch {
+      // Stages too big for this browser's storage: the rules alone are kept.
+      try {
+        localStorage.setItem(CHAVE, JSON.stringify({ ...configuracao, etapas: [] }));
+      } catch {
+        // No storage at all (private mode): nothing is remembered.
+      }
+    }
+  }
+
+  function lerConfiguracao() {
+    let guardada = {};
+    try {
+      guardada = JSON.parse(localStorage.getItem(CHAVE) || '{}') || {};
+    } catch {
+      guardada = {};
+    }
+    ED_Nome.value = guardada.nome ?? NOME_PADRAO;
+    ED_Pontos.value = guardada.pontos ?? PONTOS_PADRAO;
+    SE_Descartes.value = guardada.descartes ?? '0';
+    SE_Volta_Rapida.value = guardada.voltaRapida ?? '0';
+    etapas = (Array.isArray(guardada.etapas) ? guardada.etapas : []).map((e) => ({
+      nomeArquivo: String(e.nomeArquivo),
+      bytes: Uint8Array.from(atob(e.bytes), (c) => c.charCodeAt(0)),
+    }));
+    mostrarEtapas(etapas.length - 1);
+  }
+
+  // Each file under the label its stage gets on the page.
+  function mostrarEtapas(selecionada) {
+    LB_Etapas.replaceChildren(...etapas.map((etapa, i) => new Option(`E${i + 1} - ${etapa.nomeArquivo}`, String(i))));
+    LB_Etapas.selectedIndex = Math.min(selecionada, etapas.length - 1);
+    atualizarBotoes();
+  }
+
+  function atualizarBotoes() {
+    const linha = LB_Etapas.selectedIndex;
+    $('BT_Remover').disabled = linha < 0;
+    $('BT_Subir').disabled = linha <= 0;
+    $('BT_Descer').disabled = linha < 0 || linha + 1 >= etapas.length;
+  }
+
+  async function acrescentar(arquivos) {
+    const novas = await Promise.all(Array.from(arquivos, async (arquivo) => ({
+      nomeArquivo: arquivo.name, bytes: new Uint8Array(await arquivo.arrayBuffer()),
+    })));
+    etapas.push(...novas);
+    mostrarEtapas(etapas.length - 1);
+    Form.dataset.etapas = String(etapas.length);
+  }
+
+  function mover(passo) {
+    const linha = LB_Etapas.selectedIndex;
+    const destino = linha + passo;
+    if (linha < 0 || destino < 0 || destino >= etapas.length) {
+      return;
+    }
+    const [etapa] = etapas.splice(linha, 1);
+    etapas.splice(destino, 0, etapa);
+    mostrarEtapas(destino);
+  }
+
+  function calcular(regras, nome) {
+    const campeonato = J.gerador().campeonato(etapas, regras, nome);
+    if (campeonato.estado !== 'calculado') {
+      const linha = etapas.findIndex((e) => e.nomeArquivo === campeonato.arquivo);
+      const titulo = campeonato.estado === 'erro_conversao' ? J.TITULO_PROGRAMA : 'Erro';
+      J.caixa(`E${linha + 1} (${campeonato.arquivo}): ${campeonato.erro}`, titulo);
+      campeonato.delete();
+      return;
+    }
+    const anterior = J.estado.campeonato;
+    J.mostrarCampeonato(campeonato);
+    anterior?.delete();
+    if (campeonato.avisos.length > 0) {
+      J.caixa(campeonato.avisos.join('\n'), 'Aviso');
+    }
+  }
+
+  async function confirmar() {
+    if (etapas.length === 0) {
+      await J.caixa('Escolha ao menos uma etapa.');
+      return;
+    }
+    const pontos = lerPontos(ED_Pontos.value);
+    if (pontos === null) {
+      await J.caixa('Pontos inválidos: escreva os pontos das posições 1, 2, 3… como números inteiros não negativos ' +
+        `separados por vírgulas (${PONTOS_PADRAO}).`);
+      ED_Pontos.focus();
+      return;
+    }
+    const descartes = inteiro(SE_Descartes);
+    const voltaRapida = inteiro(SE_Volta_Rapida);
+    if (descartes === null || voltaRapida === null) {
+      await J.caixa('Descartes e pontos da volta mais rápida são números inteiros de 0 a 999.');
+      return;
+    }
+    lembrar();
+    Form.close();
+    const nome = ED_Nome.value.trim() || NOME_PADRAO;
+    await J.enfileirar(() => calcular({ pontos, descartes, voltaRapida }, nome));
+  }
+
+  $('BT_Campeonato').addEventListener('click', async () => {
+    await J.geradorPronto;
+    lerConfiguracao();
+    Form.showModal();
+  });
+  $('BT_Adicionar').addEventListener('click', () => AddDialog.click());
+  AddDialog.addEventListener('change', () => {
+    const arquivos = Array.from(AddDialog.files);
+    AddDialog.value = '';
+    acrescentar(arquivos);
+  });
+  $('BT_Remover').addEventListener('click', () => {
+    const linha = LB_Etapas.selectedIndex;
+    if (linha >= 0) {
+      etapas.splice(linha, 1);
+      mostrarEtapas(linha);
+    }
+  });
+  $('BT_Subir').addEventListener('click', () => mover(-1));
+  $('BT_Descer').addEventListener('click', () => mover(1));
+  LB_Etapas.addEventListener('change', atualizarBotoes);
+  $('BT_Campeonato_OK').addEventListener('click', confirmar);
+  $('BT_Campeonato_Cancelar').addEventListener('click', () => Form.close());
+  // Files dropped on the panel are stages; the window does not open them as a race.
+  Form.addEventListener('dragover', (evento) => {
+    evento.stopPropagation();
+    if (evento.dataTransfer && Array.from(evento.dataTransfer.types).includes('Files')) {
+      evento.preventDefault();
+      evento.dataTransfer.dropEffect = 'copy';
+    }
+  });
+  Form.addEventListener('drop', (evento) => {
+    evento.stopPropagation();
+    if (evento.dataTransfer && evento.dataTransfer.files.length > 0) {
+      evento.preventDefault();
+      acrescentar(evento.dataTransfer.files);
+    }
+  });
+})();

@@ -1,0 +1,45 @@
+// Phones and tablets: below 700 px (estilo.css) the commands fold behind "Menu" and the views are
+// chosen from a list; this keeps that list and the menu in step with the window.
+'use strict';
+
+(function () {
+  const J = window.Janela;
+  const BT_Menu = document.getElementById('BT_Menu');
+  const CB_Visoes = document.getElementById('CB_Visoes');
+  const Comandos = document.getElementById('Comandos');
+  const Painel_Auxiliar = document.getElementById('Painel_Auxiliar');
+  const estreita = window.matchMedia('(max-width: 699px)');
+
+  function abrirMenu(aberto) {
+    Comandos.classList.toggle('aberto', aberto);
+    BT_Menu.setAttribute('aria-expanded', String(aberto));
+  }
+
+  // The list holds the view buttons, the one on show selected; "—" while a championship is on show.
+  function atualizarLista() {
+    const botoes = Array.from(Painel_Auxiliar.querySelectorAll('button'));
+    const atual = botoes.find((botao) => botao.classList.contains('atual'));
+    const opcoes = botoes.map((botao) => new Option(botao.textContent, botao.dataset.visao));
+    if (!atual && botoes.length > 0) {
+      opcoes.unshift(new Option('—', ''));
+    }
+    CB_Visoes.replaceChildren(...opcoes);
+    CB_Visoes.value = atual ? atual.dataset.visao : '';
+    CB_Visoes.disabled = botoes.length === 0;
+  }
+
+  BT_Menu.addEventListener('click', () => abrirMenu(!Comandos.classList.contains('aberto')));
+  CB_Visoes.addEventListener('change', () => {
+    const botao = Array.from(Painel_Auxiliar.querySelectorAll('button')).find((b) => b.dataset.visao === CB_Visoes.value);
+    botao?.click();
+  });
+  // A command chosen from the menu closes it, so the page is seen at once.
+  Comandos.addEventListener('click', (evento) => {
+    if (estreita.matches && evento.target instanceof HTMLButtonElement) {
+      abrirMenu(false);
+    }
+  });
+  estreita.addEventListener('change', () => abrirMenu(false));
+  J.aoMudar.push(atualizarLista);
+  atualizarLista();
+})();
