@@ -1,5 +1,6 @@
 #include "cli/exportacao.h"
 
+#include "cli/interativa.h"
 #include "cli/png.h"
 #include "data/csv.h"
 #include "data/json.h"
@@ -95,6 +96,18 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         if (argumentos.indice) { // the index's scripts carry the pages
             entradas.push_back({botoes[i].Titulo, nomes[i]});
             paginas.push_back(std::move(bytes));
+        }
+    }
+    if (argumentos.interativa && !botoes.empty()) {
+        const SPagina_Interativa interativa =
+            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta);
+        gravacao.previstos.push_back(interativa.caminho);
+        if (interativa.erro.empty()) {
+            gravacao.escritos.push_back(interativa.caminho);
+            listar(interativa.caminho);
+        } else {
+            erros << interativa.erro << "\n";
+            gravacao.status = SAIDA_GRAVACAO;
         }
     }
     if (argumentos.dados && !botoes.empty()) {

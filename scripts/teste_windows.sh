@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The Windows edition: builds the core, the exporter and their tests with mingw-w64 (preset
-# windows), runs the tests under Wine, then exports every example with the .exe from a folder with
-# accents in its name and compares each page, CSV and JSON, byte for byte, with the native
-# exporter's.
+# The Windows edition: builds the core, the exporter, the launcher and their tests with mingw-w64
+# (preset windows), runs the tests under Wine, then exports every example with the .exe from a
+# folder with accents in its name and compares each page, CSV and JSON, byte for byte, with the
+# native exporter's. Last, the installer: installed silently into a Wine prefix of its own, checked
+# (files, shortcut, registry, the exporter, the launcher's interactive page in Chromium), and
+# uninstalled, leaving nothing behind.
 # Called by ./test after the dev build; runs on its own too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
-gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_windows[@]}"
+gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_windows[@]}" "${gr_pacotes_distribuicao[@]}"
 
 raiz=$PWD
 
@@ -58,3 +60,87 @@ for ini in examples/*.ini; do
     done
 done
 echo "$paginas arquivos do .exe (páginas, CSV e JSON) iguais, byte a byte, aos do exportador nativo"
+
+echo "== Windows: instalador sob o Wine"
+# The installer carries the web edition, built by scripts/teste_web.sh before this in ./test.
+[ -f build/web/site/interativa.html ] || gr_compilar_web
+cmake --build --preset windows --target package >/dev/null
+versao="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
+setup="$raiz/build/windows/gerador-relatorio-$versao-win64-setup.exe"
+zip="$raiz/build/windows/gerador-relatorio-$versao-win64.zip"
+falhar() {
+    echo "FALHA: $*" >&2
+    exit 1
+}
+
+# A prefix of its own, new each run, so that nothing of an earlier installation is taken for this
+# one's; its server is stopped on the way out.
+wineserver -k 2>/dev/null || true
+export WINEPREFIX="$raiz/build/windows/wine-instalacao"
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineboot -i >/dev/null 2>&1 </dev/null
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+destino='C:\Relatórios\Gerador de Relatório'
+pasta_unix="$WINEPREFIX/drive_c/Relatórios/Gerador de Relatório"
+wine "$setup" /S "/D=$destino" </dev/null
+wineserver -w
+
+# Every file of the portable zip, and the uninstaller.
+diff <(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort) \
+    <(cd "$pasta_unix" && find . -type f ! -name Desinstalar.exe | sed 's|^\./||' | LC_ALL=C sort) ||
+    falhar "os arquivos instalados não são os do zip"
+[ -f "$pasta_unix/Desinstalar.exe" ] || falhar "falta o desinstalador Desinstalar.exe"
+atalho="$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Gerador de Relatório.lnk')"
+[ -n "$atalho" ] || falhar "falta o atalho \"Gerador de Relatório\" no menu Iniciar"
+
+consulta() { wine reg query "$@" 2>/dev/null </dev/null | tr -d '\r'; }
+desinstalar='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\GeradorRelatorio'
+chaves=("$desinstalar" 'HKCU\Software\Classes\Applications\gerador-relatorio.exe'
+    'HKCU\Software\Classes\GeradorRelatorio.Corrida' 'HKCU\Software\Classes\SystemFileAssociations\.ini\shell\GeradorRelatorio')
+consulta "$desinstalar" | grep -q "DisplayName.*REG_SZ.*Gerador de Relatório$" || falhar "sem DisplayName"
+consulta "$desinstalar" | grep -q "DisplayVersion.*REG_SZ.*$versao$" || falhar "sem DisplayVersion $versao"
+consulta "$desinstalar" | grep -qF "UninstallString    REG_SZ    \"$destino\\Desinstalar.exe\"" ||
+    falhar "UninstallString não aponta o desinstalador"
+consulta 'HKCU\Software\Classes\.ini\OpenWithProgids' | grep -q 'GeradorRelatorio.Corrida' ||
+    falhar "o programa não está em \"Abrir com\" dos arquivos .ini"
+consulta 'HKCU\Software\Classes\SystemFileAssociations\.ini\shell\GeradorRelatorio' |
+    grep -q 'REG_SZ.*Abrir com Gerador de Relatório$' || falhar "falta o item \"Abrir com Gerador de Relatório\""
+consulta 'HKCU\Software\Classes\Applications\gerador-relatorio.exe\shell\open\command' |
+    grep -qF "\"$destino\\gerador-relatorio.exe\" \"%1\"" || falhar "o comando de \"Abrir com\" não abre o lançador"
+# .ini keeps its own default program.
+if consulta 'HKCU\Software\Classes\.ini' /ve | grep -q GeradorRelatorio; then
+    falhar "o instalador tomou o programa padrão dos arquivos .ini"
+fi
+
+[ "$(wine "$destino\\gerador-relatorio-cli.exe" --version </dev/null | tr -d '\r')" = "gerador-relatorio-cli $versao" ] ||
+    falhar "o exportador instalado não responde --version"
+
+# The launcher on a race file in a folder with accents: its page goes to the temporary folder and
+# would go to the default browser, here a file that records what it is given.
+corridas="$WINEPREFIX/drive_c/Corridas São Paulo"
+mkdir -p "$corridas"
+cp examples/etapa.ini "$corridas/"
+registro="$WINEPREFIX/navegador.txt"
+GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$registro")" \
+    wine "$destino\\gerador-relatorio.exe" 'C:\Corridas São Paulo\etapa.ini' </dev/null
+wineserver -w
+[ -s "$registro" ] || falhar "o lançador não abriu página nenhuma"
+pagina="$(winepath -u "$(head -n 1 "$registro" | tr -d '\r')")"
+[ "$(basename "$pagina")" = "etapa.html" ] && [ -f "$pagina" ] || falhar "página interativa não gravada: $pagina"
+echo "Página do lançador: $(head -n 1 "$registro") ($(stat -c %s "$pagina") bytes)"
+node tests/web/abrir_interativa.js "$pagina"
+
+wine "$destino\\Desinstalar.exe" /S </dev/null
+# The uninstaller runs from a copy of itself: done when every Wine program is.
+wineserver -w
+[ ! -e "$pasta_unix" ] || falhar "a desinstalação deixou $(find "$pasta_unix" | head -n 5)"
+[ ! -e "$atalho" ] || falhar "a desinstalação deixou o atalho"
+for chave in "${chaves[@]}"; do
+    [ -z "$(consulta "$chave")" ] || falhar "a desinstalação deixou a chave $chave"
+done
+if consulta 'HKCU\Software\Classes\.ini\OpenWithProgids' | grep -q GeradorRelatorio; then
+    falhar "a desinstalação deixou o programa em \"Abrir com\""
+fi
+echo "Instalador: instalação, atalho, registro, lançador e desinstalação conferidos"

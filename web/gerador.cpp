@@ -1,5 +1,6 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
+#include "interativa/pagina_interativa.h"
 #include "output/caminhos.h"
 #include "race/carga.h"
 #include "race/leitor.h"
@@ -12,6 +13,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,14 @@ std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
 }
 
+// The one-file interactive report of an event: the template (interativa.html, bytes) with the race
+// file's bytes and name inside; null when the template has no slot for them.
+val Js_Pagina_Interativa(const val& modelo, const val& bytes, const std::string& nome_arquivo) {
+    const std::optional<std::string> pagina =
+        Pagina_Interativa(Bytes_De(modelo), Bytes_De(bytes), De_Utf8(nome_arquivo));
+    return pagina ? Matriz_De(*pagina) : val::null();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(gerador_relatorio) {
@@ -129,4 +139,5 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("pagina", &Js_Pagina);
     emscripten::function("nomeArquivo", &Js_Nome_Arquivo);
     emscripten::function("versao", &Js_Versao);
+    emscripten::function("paginaInterativa", &Js_Pagina_Interativa);
 }

@@ -16,6 +16,28 @@ function abrirNavegador() {
   });
 }
 
+// Headless Firefox ESR (the system's), driven through WebDriver BiDi.
+function abrirFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.GR_FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+  });
+}
+
+// A one-file interactive report in a new tab, waited on until its event shows a view (or a box
+// opens); `pedidos` collects every request the page makes.
+async function abrirInterativa(navegador, arquivo) {
+  const pagina = await navegador.newPage();
+  pagina.pedidos = [];
+  pagina.on('request', (pedido) => pagina.pedidos.push(pedido.url()));
+  await pagina.setViewport({ width: 1280, height: 800 });
+  await pagina.goto('file://' + arquivo);
+  await pagina.waitForFunction(() =>
+    document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined);
+  return pagina;
+}
+
 // A new tab on the site; `pedidos` collects every request the page makes.
 async function abrirSite(navegador, viewport = { width: 1280, height: 800 }) {
   const pagina = await navegador.newPage();
@@ -37,4 +59,4 @@ async function carregarNoSite(pagina, arquivo) {
     document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined);
 }
 
-module.exports = { RAIZ, SITE, abrirNavegador, abrirSite, carregarNoSite };
+module.exports = { RAIZ, SITE, abrirNavegador, abrirFirefox, abrirSite, abrirInterativa, carregarNoSite };
