@@ -5,7 +5,7 @@ gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-15 locales chromium python3-jsonschema
     poppler-utils)
 # The web edition: the compiler and the browser its tests drive (Node comes with emscripten).
-gr_pacotes_web=(emscripten chromium)
+gr_pacotes_web=(emscripten chromium firefox-esr)
 # The Windows edition: cross compiler, GoogleTest's sources to build with it, Wine to run the .exe.
 gr_pacotes_windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # The Windows installer (CPack's NSIS generator) and the release zips (scripts/distribuir.sh).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web edition: builds the site with emscripten and the native programs its pages are compared
-# with, then runs the Node tests of the module and the tests of the site in headless Chromium.
+# with, then runs the Node tests of the module and the tests of the site in headless Chromium, and of
+# the one-file interactive report in Chromium and Firefox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
@@ -11,4 +12,4 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev --target gerador-relatorio-cli gerador-evento
 
 echo "== Edição web: testes (Node e Chromium)"
-node --test tests/web/interface.test.js tests/web/site.test.js
+node --test tests/web/interface.test.js tests/web/site.test.js tests/web/interativa.test.js

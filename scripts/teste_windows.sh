@@ -76,14 +76,15 @@ falhar() {
 # A prefix of its own, new each run, so that nothing of an earlier installation is taken for this
 # one's; its server is stopped on the way out.
 wineserver -k 2>/dev/null || true
-export WINEPREFIX="$raiz/build/windows/wine-instalacao"
+export WINEPREFIX="$raiz/build/windows/wine-instalacao" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1 </dev/null
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
-destino='C:\Relatórios\Gerador de Relatório'
-pasta_unix="$WINEPREFIX/drive_c/Relatórios/Gerador de Relatório"
+# No blank in it: Wine would quote the argument, and NSIS takes /D= only unquoted.
+destino='C:\Relatórios\Gerador-Relatório'
+pasta_unix="$WINEPREFIX/drive_c/Relatórios/Gerador-Relatório"
 wine "$setup" /S "/D=$destino" </dev/null
 wineserver -w
 
@@ -95,22 +96,30 @@ diff <(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort) \
 atalho="$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Gerador de Relatório.lnk')"
 [ -n "$atalho" ] || falhar "falta o atalho \"Gerador de Relatório\" no menu Iniciar"
 
-consulta() { wine reg query "$@" 2>/dev/null </dev/null | tr -d '\r'; }
-desinstalar='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\GeradorRelatorio'
-chaves=("$desinstalar" 'HKCU\Software\Classes\Applications\gerador-relatorio.exe'
-    'HKCU\Software\Classes\GeradorRelatorio.Corrida' 'HKCU\Software\Classes\SystemFileAssociations\.ini\shell\GeradorRelatorio')
-consulta "$desinstalar" | grep -q "DisplayName.*REG_SZ.*Gerador de Relatório$" || falhar "sem DisplayName"
-consulta "$desinstalar" | grep -q "DisplayVersion.*REG_SZ.*$versao$" || falhar "sem DisplayVersion $versao"
-consulta "$desinstalar" | grep -qF "UninstallString    REG_SZ    \"$destino\\Desinstalar.exe\"" ||
+# The user's whole registry in one reg run (each costs seconds); reg writes in the console's code
+# page, under the C locale Wine's 437.
+registro_do_usuario() {
+    LC_ALL=C wine reg query 'HKCU\Software' /s 2>/dev/null </dev/null | iconv -f CP437 -t UTF-8 | tr -d '\r'
+}
+# The values of one key (under HKCU) in such a listing: the lines after its own, up to a blank one.
+valores() {
+    CHAVE="HKEY_CURRENT_USER\\$1" awk '$0 == ENVIRON["CHAVE"] { dentro = 1; next } dentro && $0 == "" { exit } dentro' \
+        <<<"$registro"
+}
+registro="$(registro_do_usuario)"
+desinstalar='Software\Microsoft\Windows\CurrentVersion\Uninstall\GeradorRelatorio'
+valores "$desinstalar" | grep -q "DisplayName    REG_SZ    Gerador de Relatório$" || falhar "sem DisplayName"
+valores "$desinstalar" | grep -q "DisplayVersion    REG_SZ    $versao$" || falhar "sem DisplayVersion $versao"
+valores "$desinstalar" | grep -qF "UninstallString    REG_SZ    \"$destino\\Desinstalar.exe\"" ||
     falhar "UninstallString não aponta o desinstalador"
-consulta 'HKCU\Software\Classes\.ini\OpenWithProgids' | grep -q 'GeradorRelatorio.Corrida' ||
+valores 'Software\Classes\.ini\OpenWithProgids' | grep -q 'GeradorRelatorio.Corrida' ||
     falhar "o programa não está em \"Abrir com\" dos arquivos .ini"
-consulta 'HKCU\Software\Classes\SystemFileAssociations\.ini\shell\GeradorRelatorio' |
-    grep -q 'REG_SZ.*Abrir com Gerador de Relatório$' || falhar "falta o item \"Abrir com Gerador de Relatório\""
-consulta 'HKCU\Software\Classes\Applications\gerador-relatorio.exe\shell\open\command' |
+valores 'Software\Classes\SystemFileAssociations\.ini\shell\GeradorRelatorio' |
+    grep -q 'REG_SZ    Abrir com Gerador de Relatório$' || falhar "falta o item \"Abrir com Gerador de Relatório\""
+valores 'Software\Classes\Applications\gerador-relatorio.exe\shell\open\command' |
     grep -qF "\"$destino\\gerador-relatorio.exe\" \"%1\"" || falhar "o comando de \"Abrir com\" não abre o lançador"
 # .ini keeps its own default program.
-if consulta 'HKCU\Software\Classes\.ini' /ve | grep -q GeradorRelatorio; then
+if valores 'Software\Classes\.ini' | grep -q GeradorRelatorio; then
     falhar "o instalador tomou o programa padrão dos arquivos .ini"
 fi
 
@@ -122,14 +131,14 @@ fi
 corridas="$WINEPREFIX/drive_c/Corridas São Paulo"
 mkdir -p "$corridas"
 cp examples/etapa.ini "$corridas/"
-registro="$WINEPREFIX/navegador.txt"
-GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$registro")" \
+aberturas="$WINEPREFIX/navegador.txt"
+GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$aberturas")" \
     wine "$destino\\gerador-relatorio.exe" 'C:\Corridas São Paulo\etapa.ini' </dev/null
 wineserver -w
-[ -s "$registro" ] || falhar "o lançador não abriu página nenhuma"
-pagina="$(winepath -u "$(head -n 1 "$registro" | tr -d '\r')")"
+[ -s "$aberturas" ] || falhar "o lançador não abriu página nenhuma"
+pagina="$(winepath -u "$(head -n 1 "$aberturas" | tr -d '\r')")"
 [ "$(basename "$pagina")" = "etapa.html" ] && [ -f "$pagina" ] || falhar "página interativa não gravada: $pagina"
-echo "Página do lançador: $(head -n 1 "$registro") ($(stat -c %s "$pagina") bytes)"
+echo "Página do lançador: $(head -n 1 "$aberturas") ($(stat -c %s "$pagina") bytes)"
 node tests/web/abrir_interativa.js "$pagina"
 
 wine "$destino\\Desinstalar.exe" /S </dev/null
@@ -137,10 +146,7 @@ wine "$destino\\Desinstalar.exe" /S </dev/null
 wineserver -w
 [ ! -e "$pasta_unix" ] || falhar "a desinstalação deixou $(find "$pasta_unix" | head -n 5)"
 [ ! -e "$atalho" ] || falhar "a desinstalação deixou o atalho"
-for chave in "${chaves[@]}"; do
-    [ -z "$(consulta "$chave")" ] || falhar "a desinstalação deixou a chave $chave"
-done
-if consulta 'HKCU\Software\Classes\.ini\OpenWithProgids' | grep -q GeradorRelatorio; then
-    falhar "a desinstalação deixou o programa em \"Abrir com\""
+if registro_do_usuario | grep -i 'GeradorRelatorio\|gerador-relatorio'; then
+    falhar "a desinstalação deixou as chaves acima"
 fi
 echo "Instalador: instalação, atalho, registro, lançador e desinstalação conferidos"

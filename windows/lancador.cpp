@@ -4,6 +4,7 @@
 // temporary folder and opens it. Every page is the core's and the exporter's; this only wires.
 #include "cli/exportacao.h"
 #include "cli/interativa.h"
+#include "output/arquivo.h"
 #include "output/caminhos.h"
 #include "race/carga.h"
 #include "race/texto.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,6 +11,11 @@ struct SCaso_Base64 {
     std::string bytes;
     std::string esperado;
 };
+
+// Named by the expected text in test listings, not by the struct's bytes.
+void PrintTo(const SCaso_Base64& caso, std::ostream* saida) {
+    *saida << '"' << caso.esperado << '"';
+}
 
 class Base64Test : public testing::TestWithParam<SCaso_Base64> {};
 

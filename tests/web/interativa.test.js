@@ -7,7 +7,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, describe, before, after } = require('node:test');
-const { BIN, EXEMPLOS, RAIZ, pastaTemporaria } = require('./comum.js');
+const { BIN, EXEMPLOS, RAIZ, GeradorRelatorio, pastaTemporaria } = require('./comum.js');
 const { abrirNavegador, abrirFirefox, abrirInterativa } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-interativa-');
@@ -51,6 +51,15 @@ test('sem a edição web, o exportador diz onde a procurou e sai com 1', () => {
   assert.match(erro.stderr, new RegExp(path.join(TEMP, 'nada', 'interativa.html').replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
   // The view pages are written all the same.
   assert.ok(fs.readdirSync(path.join(TEMP, 'sem_web')).some((nome) => nome.endsWith('.htm')));
+});
+
+test('a interface JavaScript faz a mesma página que o exportador', async () => {
+  const gerador = await GeradorRelatorio();
+  const modelo = fs.readFileSync(path.join(WEB, 'interativa.html'));
+  const pagina = gerador.paginaInterativa(modelo, fs.readFileSync(GRANDE), path.basename(GRANDE));
+  assert.ok(Buffer.from(pagina).equals(fs.readFileSync(INTERATIVA)));
+  // A page already filled has no slot left.
+  assert.equal(gerador.paginaInterativa(pagina, new Uint8Array(1), 'a.ini'), null);
 });
 
 for (const [nome, abrir] of [['Chromium', abrirNavegador], ['Firefox', abrirFirefox]]) {
