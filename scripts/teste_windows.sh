@@ -140,6 +140,13 @@ pagina="$(winepath -u "$(head -n 1 "$aberturas" | tr -d '\r')")"
 [ "$(basename "$pagina")" = "etapa.html" ] && [ -f "$pagina" ] || falhar "página interativa não gravada: $pagina"
 echo "Página do lançador: $(head -n 1 "$aberturas") ($(stat -c %s "$pagina") bytes)"
 node tests/web/abrir_interativa.js "$pagina"
+# With no file, the installed web edition; and a program of the Windows subsystem (no console).
+GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$aberturas")" wine "$destino\\gerador-relatorio.exe" </dev/null
+wineserver -w
+[ "$(sed -n 2p "$aberturas" | tr -d '\r')" = "$destino\\web\\index.html" ] ||
+    falhar "sem arquivo, o lançador não abriu a edição web: $(sed -n 2p "$aberturas")"
+x86_64-w64-mingw32-objdump -p "$pasta_unix/gerador-relatorio.exe" | grep -q '^Subsystem.*(Windows GUI)' ||
+    falhar "o lançador não é um programa de janela (abriria um console)"
 
 wine "$destino\\Desinstalar.exe" /S </dev/null
 # The uninstaller runs from a copy of itself: done when every Wine program is.
