@@ -145,7 +145,7 @@ GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$aberturas")" wine "$destin
 wineserver -w
 [ "$(sed -n 2p "$aberturas" | tr -d '\r')" = "$destino\\web\\index.html" ] ||
     falhar "sem arquivo, o lançador não abriu a edição web: $(sed -n 2p "$aberturas")"
-x86_64-w64-mingw32-objdump -p "$pasta_unix/gerador-relatorio.exe" | grep -q '^Subsystem.*(Windows GUI)' ||
+[[ "$(x86_64-w64-mingw32-objdump -p "$pasta_unix/gerador-relatorio.exe")" == *"(Windows GUI)"* ]] ||
     falhar "o lançador não é um programa de janela (abriria um console)"
 
 wine "$destino\\Desinstalar.exe" /S </dev/null
