@@ -1,5 +1,6 @@
 #include "cli/exportacao.h"
 
+#include "cli/interativa.h"
 #include "cli/png.h"
 #include "data/csv.h"
 #include "data/json.h"
@@ -160,6 +161,18 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         if (argumentos.indice) {
             entradas.push_back({botoes[i].Titulo, nomes[i]});
             paginas_indice.push_back(std::move(paginas[i]));
+        }
+    }
+    if (argumentos.interativa && !botoes.empty()) {
+        const SPagina_Interativa interativa =
+            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta);
+        gravacao.previstos.push_back(interativa.caminho);
+        if (interativa.erro.empty()) {
+            gravacao.escritos.push_back(interativa.caminho);
+            listar(interativa.caminho);
+        } else {
+            erros << interativa.erro << "\n";
+            gravacao.status = Saida::Gravacao;
         }
     }
     for (const SImagem& imagem : imagens) {

@@ -31,7 +31,8 @@ struct SArgumentos {
     bool pdf = false;
     bool dados = false; // a CSV beside each page and the event's JSON
     bool indice = false;
-    bool analise = false;                                     // the "Análise" page after the others
+    bool analise = false;    // the "Análise" page after the others
+    bool interativa = false; // <stem>.html: the web edition with the event inside
     int limite_png = static_cast<int>(LIMITE_IMAGEM.count()); // seconds for each picture
     SOpcoes opcoes;                                           // the window's check boxes as they start
     Descarga descarga = Descarga::Em_Disco;                   // Nenhuma only to measure the flush's cost

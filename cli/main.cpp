@@ -78,6 +78,10 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
                            : "'" + valor + "' não é um número de segundos entre 1 e 86400";
             },
             ""));
+    comando.add_flag(
+        "--interativa", a.interativa,
+        "Grava também <arquivo>.html: a edição web com o evento dentro, um só arquivo que abre em "
+        "qualquer navegador");
     SOpcoes& o = a.opcoes;
     Par_De_Flags(comando, pares, "voltas", o.Volta, "Mostra as voltas", "Não mostra as voltas");
     Par_De_Flags(comando, pares, "voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda",

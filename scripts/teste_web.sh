@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web edition: builds the site with emscripten and the native programs its pages are compared
-# with, then runs the Node tests of the module and the tests of the site in headless Chromium.
+# with, then runs the Node tests of the module and the tests of the site in headless Chromium, and of
+# the one-file interactive report in Chromium and Firefox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh

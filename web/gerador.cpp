@@ -5,6 +5,7 @@
 #include "data/csv.h"
 #include "data/json.h"
 #include "data/json_analise.h"
+#include "interativa/pagina_interativa.h"
 #include "output/caminhos.h"
 #include "politicas/controles.h"
 #include "politicas/seguir.h"
@@ -19,6 +20,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -297,6 +299,14 @@ std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
 }
 
+// The one-file interactive report of an event: the template (interativa.html, bytes) with the race
+// file's bytes and name inside; null when the template has no slot for them.
+val Js_Pagina_Interativa(const val& modelo, const val& bytes, const std::string& nome_arquivo) {
+    const std::optional<std::string> pagina =
+        Pagina_Interativa(Bytes_De(modelo), Bytes_De(bytes), De_Utf8(nome_arquivo));
+    return pagina ? Matriz_De(*pagina) : val::null();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(gerador_relatorio) {
@@ -322,4 +332,5 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
     emscripten::function("controles", &Js_Controles);
     emscripten::function("analise", &Js_Analise);
+    emscripten::function("paginaInterativa", &Js_Pagina_Interativa);
 }

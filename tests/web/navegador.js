@@ -34,6 +34,19 @@ function abrirNavegador(tipo = 'chromium') {
   });
 }
 
+// A one-file interactive report in a new tab, waited on until its event shows a view (or a box
+// opens); `pedidos` collects every request the page makes.
+async function abrirInterativa(navegador, arquivo) {
+  const pagina = await navegador.newPage();
+  pagina.pedidos = [];
+  pagina.on('request', (pedido) => pagina.pedidos.push(pedido.url()));
+  await pagina.setViewport({ width: 1280, height: 800 });
+  await pagina.goto('file://' + arquivo);
+  await pagina.waitForFunction(() =>
+    document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined);
+  return pagina;
+}
+
 // A new tab on the site; `pedidos` collects every request the page makes, `baixados` every file the
 // page hands to the browser to save (name -> bytes), read from the page itself.
 async function abrirSite(navegador, viewport = { width: 1280, height: 800 }, endereco = 'file://' + SITE) {
@@ -110,4 +123,4 @@ async function carregarNoSite(pagina, arquivo) {
     document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined, { polling: 50 });
 }
 
-module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, esquecerBaixados, servirSite };
+module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirInterativa, carregarNoSite, baixado, esquecerBaixados, servirSite };

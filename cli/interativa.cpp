@@ -1,0 +1,71 @@
+#include "cli/interativa.h"
+
+#include "cli/plataforma.h"
+#include "interativa/pagina_interativa.h"
+#include "output/publicar.h"
+#include "race/leitor.h"
+#include "race/texto.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char16_t* ARQUIVO_MODELO = u"interativa.html";
+
+std::string Impresso_Nativo(fs::path caminho) {
+    return Para_Utf8(Texto_De(caminho.make_preferred()));
+}
+
+} // namespace
+
+std::vector<fs::path> Pastas_Web() {
+    std::vector<fs::path> pastas;
+    if (const std::string variavel = Variavel_Ambiente(VARIAVEL_PASTA_WEB); !variavel.empty()) {
+        pastas.push_back(Caminho_De(De_Utf8(variavel)));
+    }
+    if (const fs::path programa = Caminho_Do_Programa(); !programa.empty()) {
+        const fs::path pasta = programa.parent_path();
+        pastas.push_back(pasta / "web");
+        pastas.push_back(pasta.parent_path() / "share" / "gerador-relatorio" / "web");
+        pastas.push_back(pasta);
+    }
+    return pastas;
+}
+
+SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta) {
+    SPagina_Interativa resultado;
+    resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
+    std::optional<std::string> modelo;
+    std::string procurados;
+    for (const fs::path& web : Pastas_Web()) {
+        const fs::path candidato = web / Caminho_De(ARQUIVO_MODELO);
+        modelo = Ler_Arquivo_Corrida(Texto_De(candidato));
+        if (modelo) {
+            break;
+        }
+        procurados += "\n  " + Impresso_Nativo(candidato);
+    }
+    if (!modelo) {
+        resultado.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
+                         "encontrada; procurada em:" +
+                         procurados;
+        return resultado;
+    }
+    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(Texto_De(corrida));
+    if (!bytes) {
+        resultado.erro = "Erro: não foi possível ler o arquivo " + Impresso_Nativo(corrida);
+        return resultado;
+    }
+    const std::optional<std::string> pagina =
+        Pagina_Interativa(*modelo, *bytes, Texto_De(corrida.filename()));
+    if (!pagina) {
+        resultado.erro =
+            "Erro: o modelo da página interativa não tem o lugar do evento (edição web incompleta)";
+        return resultado;
+    }
+    if (const SPublicacao publicacao = Gravar_Arquivo(resultado.caminho, *pagina); !publicacao.gravado) {
+        resultado.erro = "Erro: não foi possível gravar o arquivo " + Impresso_Nativo(resultado.caminho) +
+                         ": " + publicacao.erro;
+    }
+    return resultado;
+}

@@ -1,0 +1,25 @@
+// The one-file interactive report written by the exporter (--interativa) and the Windows
+// launcher: the race file's bytes put into the web edition's template (interativa/).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Names the folder of the web edition (the one holding interativa.html) ahead of the usual places.
+inline constexpr const char* VARIAVEL_PASTA_WEB = "GERADOR_RELATORIO_WEB";
+
+// Where the web edition is looked for, in order: the folder in VARIAVEL_PASTA_WEB when set, "web"
+// beside the program (Windows installation and zip), share/gerador-relatorio/web above it
+// (Linux installation), the program's own folder.
+std::vector<std::filesystem::path> Pastas_Web();
+
+struct SPagina_Interativa {
+    std::filesystem::path caminho; // the page written, or the one that could not be
+    std::string erro;              // empty when written; else the whole message, in Portuguese
+};
+
+// Writes <race file stem>.html in the folder: the template found in Pastas_Web() with the race
+// file inside. The race file is read again here, so the page holds exactly the bytes on disk.
+SPagina_Interativa Gravar_Pagina_Interativa(const std::filesystem::path& corrida,
+                                            const std::filesystem::path& pasta);
