@@ -19,6 +19,12 @@ QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limit
                                       limite_ms);
 }
 
+QPointF Rolagem_Da_Pagina(QWebEngineView& vista, int limite_ms) {
+    const QVariantList posicao =
+        Executar_Script(vista, QStringLiteral("[window.scrollX, window.scrollY]"), limite_ms).toList();
+    return posicao.size() == 2 ? QPointF(posicao[0].toDouble(), posicao[1].toDouble()) : QPointF();
+}
+
 int Ate(const QDeadlineTimer& prazo, int limite_ms) {
     return std::min(Restante_Ms(prazo), limite_ms);
 }

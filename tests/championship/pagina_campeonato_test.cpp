@@ -1,9 +1,9 @@
 // The championship's page and spreadsheet for one season of three stages (tests/championship/dados).
-#include "../report/pagina_esperada.h"
 #include "caminhos_teste.h"
 #include "championship/pagina_campeonato.h"
 #include "race/carga.h"
 #include "race/texto.h"
+#include "tests/report/pagina_esperada.h"
 
 #include <gtest/gtest.h>
 

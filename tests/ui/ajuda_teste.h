@@ -2,12 +2,14 @@
 // file, a stand-in browser, waiting for a page, reading the page on display and PNG headers.
 #pragma once
 
+#include "report/opcoes.h"
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
 #include "ui/principal.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -137,6 +139,27 @@ public slots:
     void abrir(const QUrl& url) { urls.append(url); }
 };
 
+// The address of the page on display, asked of the page (about:blank included); empty when it did
+// not answer.
+inline QUrl Endereco_Na_Tela(QWebEngineView& vista) {
+    return QUrl(Executar_Script(vista, QStringLiteral("location.href")).toString());
+}
+
+// The options as the check boxes show them, read box by box: what the page on display must have
+// been written with.
+inline SOpcoes Opcoes_Das_Caixas(const TForm_Principal& janela) {
+    SOpcoes opcoes;
+    opcoes.Volta = janela.CK_Volta->isChecked();
+    opcoes.Voltas_por_Fenda = janela.CK_Voltas_por_Fenda->isChecked();
+    opcoes.Melhor = janela.CK_Melhor->isChecked();
+    opcoes.Media = janela.CK_Media->isChecked();
+    opcoes.Tomada = janela.CK_Tomada->isChecked();
+    opcoes.Time_Penalti = janela.CK_Time_Penalti->isChecked();
+    opcoes.Correcao = janela.CK_Correcao->isChecked();
+    opcoes.Progressao = janela.CK_Progressao->isChecked();
+    return opcoes;
+}
+
 inline QString Texto_Na_Tela(QWebEngineView& vista) {
     return Executar_Script(vista, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
 }
@@ -221,6 +244,19 @@ inline bool Tem_Cor(const QImage& imagem, QRgb cor) {
     }
     return false;
 }
+
+// What the window fixtures hold: $TEMP for the working page, a folder of race files, the recorder
+// standing in for the boxes and dialogs, and the window.
+struct Base_Janela {
+    QTemporaryDir temp;
+    QTemporaryDir dados;
+    std::shared_ptr<SRegistro> registro;
+    std::unique_ptr<TForm_Principal> janela;
+
+    QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
+    // The file of the page on display, asked of the page; empty when it shows no file.
+    QString Pagina_Em_Exibicao() const { return Endereco_Na_Tela(*janela->Browser).toLocalFile(); }
+};
 
 // Copies the test race files into a folder of their own, so pages written beside them land there.
 inline QString Copiar_Dados(const QTemporaryDir& pasta) {
