@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -22,7 +23,8 @@ QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limit
 QPointF Rolagem_Da_Pagina(QWebEngineView& vista, int limite_ms) {
     const QVariantList posicao =
         Executar_Script(vista, QStringLiteral("[window.scrollX, window.scrollY]"), limite_ms).toList();
-    return posicao.size() == 2 ? QPointF(posicao[0].toDouble(), posicao[1].toDouble()) : QPointF();
+    return posicao.size() == 2 ? QPointF(posicao[0].toDouble(), posicao[1].toDouble())
+                               : vista.page()->scrollPosition();
 }
 
 int Ate(const QDeadlineTimer& prazo, int limite_ms) {

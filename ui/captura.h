@@ -58,9 +58,9 @@ template <typename T, typename Pedido> T Esperar_Resposta(Pedido pedir, int limi
 // came in time.
 QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limite_ms = 5000);
 
-// Where the page on display is scrolled to, asked of the page itself (the engine's own copy,
-// QWebEnginePage::scrollPosition(), lags behind the page on a busy machine); null when the page
-// did not answer in time.
+// Where the page on display is scrolled to, asked of the page itself: the engine's own copy,
+// QWebEnginePage::scrollPosition(), lags behind the page on a busy machine and is only the answer
+// when the page gave none in time.
 QPointF Rolagem_Da_Pagina(QWebEngineView& vista, int limite_ms = 5000);
 
 // Milliseconds a wait may take: at most `limite_ms`, never past the deadline.

@@ -1,12 +1,6 @@
 // The exporter, run as a program: the files it writes, what it prints and how it ends.
-#include "championship/pagina_campeonato.h"
-#include "data/csv.h"
-#include "data/json.h"
 #include "exportador_teste.h"
-#include "race/carga.h"
-#include "race/texto.h"
 #include "report/rodape.h"
-#include "report/visoes.h"
 #include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
 

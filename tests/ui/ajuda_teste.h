@@ -25,6 +25,10 @@
 #include <functional>
 #include <memory>
 
+// How long a window test waits for a state before it gives up: only a guard against a hang, since
+// a machine busy with other work may take a minute for what takes a second.
+inline constexpr int LIMITE_ESPERA_MS = 120000;
+
 // What the user would have seen and answered.
 struct SRegistro {
     QStringList mensagens;    // "Erro" boxes, in order
@@ -98,7 +102,8 @@ inline void Preparar_Teste() {
     }
 
 // Runs the action and waits until the view has loaded a page file; false when none came.
-inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, int limite_ms = 15000) {
+inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao,
+                           int limite_ms = LIMITE_ESPERA_MS) {
     QEventLoop laco;
     bool chegou = false;
     const auto conexao = QObject::connect(&vista, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
@@ -142,7 +147,7 @@ public slots:
 // The address of the page on display, asked of the page (about:blank included); empty when it did
 // not answer.
 inline QUrl Endereco_Na_Tela(QWebEngineView& vista) {
-    return QUrl(Executar_Script(vista, QStringLiteral("location.href")).toString());
+    return QUrl(Executar_Script(vista, QStringLiteral("location.href"), LIMITE_ESPERA_MS).toString());
 }
 
 // The options as the check boxes show them, read box by box: what the page on display must have
@@ -161,7 +166,9 @@ inline SOpcoes Opcoes_Das_Caixas(const TForm_Principal& janela) {
 }
 
 inline QString Texto_Na_Tela(QWebEngineView& vista) {
-    return Executar_Script(vista, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+    return Executar_Script(vista, QStringLiteral("document.body ? document.body.innerText : ''"),
+                           LIMITE_ESPERA_MS)
+        .toString();
 }
 
 inline QByteArray Ler(const QString& caminho) {

@@ -125,8 +125,9 @@ private slots:
         QCOMPARE(janela->Painel_Auxiliar->size(), QSize(156, 541 - topo));
         QVERIFY(janela->BT_Abrir->isDefault());
         QVERIFY(janela->CK_Media->font().italic());
-        QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
+        // The splash first: it closes itself two seconds after it is shown.
         QVERIFY(janela->Form_Splash->isVisible());
+        QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
     }
 
     void caixas_de_opcao_data() {
@@ -642,7 +643,7 @@ private slots:
         const QSize vista = janela->Browser->size();
         const QString texto = Texto_Na_Tela(*janela->Browser);
         const QString contar_estilos = QStringLiteral("document.querySelectorAll('style').length");
-        const int estilos = Executar_Script(*janela->Browser, contar_estilos).toInt();
+        const int estilos = Executar_Script(*janela->Browser, contar_estilos, LIMITE_ESPERA_MS).toInt();
         registro->resposta = Dado(resposta);
         registro->filtro_resposta = filtro;
         janela->BT_Imagem->click();
@@ -653,7 +654,7 @@ private slots:
         QVERIFY(!QFile::exists(Dado(gravado).chopped(4) + QStringLiteral(".png")));
         QCOMPARE(janela->Browser->size(), vista);
         QCOMPARE(Texto_Na_Tela(*janela->Browser), texto);
-        QCOMPARE(Executar_Script(*janela->Browser, contar_estilos).toInt(), estilos);
+        QCOMPARE(Executar_Script(*janela->Browser, contar_estilos, LIMITE_ESPERA_MS).toInt(), estilos);
     }
 
     void gravar_pdf_impossivel() {

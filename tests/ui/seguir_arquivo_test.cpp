@@ -36,7 +36,7 @@ void Salvar(const QString& arquivo, const QByteArray& bytes, bool por_renomeacao
 
 // Asked of the page: the engine's copy of the position may still be 0 on a busy machine.
 int Rolagem(QWebEngineView& vista) {
-    return static_cast<int>(Rolagem_Da_Pagina(vista).y());
+    return static_cast<int>(Rolagem_Da_Pagina(vista, LIMITE_ESPERA_MS).y());
 }
 
 } // namespace
