@@ -3,6 +3,7 @@
 // did not draw, each named with its reason, and never holds the exporter for ever.
 #include "caminhos_teste.h"
 #include "tests/pasta_teste.h"
+#include "tests/plataforma_teste.h"
 #include "tests/report/pagina_esperada.h"
 
 #include <gtest/gtest.h>
