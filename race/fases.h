@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// Both kept exactly as spelled, slips included: users see them and know them by these words.
 inline constexpr const char* MSG_DISTRIBUICAO_INVALIDA = "Distribução de pilotos inválida!!!";
 inline constexpr const char* MSG_ABAIXO_SEMIFINAIS = "´Corridas abaixo de semi-finais!!!";
 

@@ -183,7 +183,7 @@ private:
     }
 
     // Smallest best first, the earlier entry first among equal ones; a best of 0xFFFFFFFF is
-    // never ranked. A stable sort gives the order of the repeated smallest-first search.
+    // never ranked.
     void Classificar_Tomada() {
         auto& entradas = m_.Qualificacao[0];
         std::vector<std::size_t> ordem;
@@ -295,6 +295,7 @@ private:
             }
             const auto valor = Converter_Media(texto);
             if (!valor) {
+                // Kept word for word, in English: users have seen it and files of theirs name it.
                 return "'" + Para_Utf8(texto) + "' is not a valid floating point value";
             }
             it->second.Media_Voltas = *valor;
@@ -302,9 +303,8 @@ private:
         return std::nullopt;
     }
 
-    // Walking [pilots_corrections] after every race, giving each line to the first race of its
-    // pilot still without a correction, leaves every race of the pilot with the pilot's first
-    // non-zero correction (a zero correction changes nothing): that is what is kept here.
+    // Each pilot's correction is the first non-zero one of [pilots_corrections] for that pilot,
+    // applied to every race of the pilot; a zero correction changes nothing.
     std::map<int32_t, int32_t> Correcoes() const {
         std::map<int32_t, int32_t> correcoes;
         for (const auto& linha : ini_.Linhas(u"pilots_corrections")) {

@@ -23,7 +23,7 @@ inline constexpr int32_t VISAO_GERAL_SEMIS = -3;
 inline constexpr int32_t VISAO_GERAL_FINAIS = -4;
 inline constexpr int32_t VISAO_ANALISE = -5; // lanes, pilots and timer checks of the whole event
 
-// Room of the fixed header buffers, terminating zero included.
+// An event's name and date are cut to these sizes minus one (UTF-16 code units).
 inline constexpr std::size_t TAM_NOME_EVENTO = 255;
 inline constexpr std::size_t TAM_DATA_EVENTO = 80;
 

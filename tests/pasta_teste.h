@@ -1,8 +1,10 @@
-// A scratch folder of one test, removed with everything in it when the test ends, and writing test files.
+// A scratch folder of one test, removed with everything in it when the test ends; reading and
+// writing test files.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -11,6 +13,24 @@
 // Writes the bytes to the file, as they are.
 inline void Gravar(const std::filesystem::path& arquivo, std::string_view bytes) {
     std::ofstream(arquivo, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The bytes of the file, as they are; empty when it cannot be read.
+inline std::string Ler_Arquivo(const std::filesystem::path& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
+}
+
+// A new version of a race file as LapWarden may save it: over the file, or beside it and renamed
+// over it.
+inline void Salvar(const std::filesystem::path& arquivo, std::string_view bytes, bool por_renomeacao) {
+    if (!por_renomeacao) {
+        Gravar(arquivo, bytes);
+        return;
+    }
+    const auto temporario = arquivo.parent_path() / ("~" + arquivo.filename().string());
+    Gravar(temporario, bytes);
+    std::filesystem::rename(temporario, arquivo);
 }
 
 class Pasta_Teste {

@@ -33,6 +33,9 @@ struct SExecucao {
 SExecucao Executar_Programa(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
                             const std::filesystem::path& capturas);
 
+// The text in single quotes for a POSIX shell; only the POSIX tests build shell command lines.
+std::string Aspas(const std::string& texto);
+
 // A path as the exporter prints it: UTF-8 with the system's own separator.
 inline std::string Impresso(std::filesystem::path caminho) {
     const std::u8string texto = caminho.make_preferred().u8string();

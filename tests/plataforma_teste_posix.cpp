@@ -1,5 +1,7 @@
 #include "tests/plataforma_teste.h"
 
+#include "tests/pasta_teste.h"
+
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -12,13 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-std::string Ler(const std::filesystem::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-}
-
 std::string Aspas(const std::string& texto) {
     std::string saida = "'";
     for (char c : texto) {
@@ -26,8 +21,6 @@ std::string Aspas(const std::string& texto) {
     }
     return saida + "'";
 }
-
-} // namespace
 
 bool Usar_Locale_Com_Virgula() {
     try {
@@ -71,7 +64,7 @@ SExecucao Executar_Programa(const std::filesystem::path& programa, const std::ve
     const int estado = std::system(comando.c_str());
     SExecucao e;
     e.status = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    e.saida = Ler(saida);
-    e.erros = Ler(erros);
+    e.saida = Ler_Arquivo(saida);
+    e.erros = Ler_Arquivo(erros);
     return e;
 }

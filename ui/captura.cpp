@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -17,6 +18,13 @@
 QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limite_ms) {
     return Esperar_Resposta<QVariant>([&](auto resposta) { vista.page()->runJavaScript(script, resposta); },
                                       limite_ms);
+}
+
+QPointF Rolagem_Da_Pagina(QWebEngineView& vista, int limite_ms) {
+    const QVariantList posicao =
+        Executar_Script(vista, QStringLiteral("[window.scrollX, window.scrollY]"), limite_ms).toList();
+    return posicao.size() == 2 ? QPointF(posicao[0].toDouble(), posicao[1].toDouble())
+                               : vista.page()->scrollPosition();
 }
 
 int Ate(const QDeadlineTimer& prazo, int limite_ms) {

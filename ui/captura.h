@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPointF>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -54,6 +55,11 @@ template <typename T, typename Pedido> T Esperar_Resposta(Pedido pedir, int limi
 // Runs a script in the page on display and waits for its value; an invalid QVariant when no answer
 // came in time.
 QVariant Executar_Script(QWebEngineView& vista, const QString& script, int limite_ms = 5000);
+
+// Where the page on display is scrolled to, asked of the page itself: the engine's own copy,
+// QWebEnginePage::scrollPosition(), lags behind the page on a busy machine and is only the answer
+// when the page gave none in time.
+QPointF Rolagem_Da_Pagina(QWebEngineView& vista, int limite_ms = 5000);
 
 // Milliseconds a wait may take: at most `limite_ms`, never past the deadline.
 int Ate(const QDeadlineTimer& prazo, int limite_ms = 5000);

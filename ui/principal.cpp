@@ -332,8 +332,9 @@ void TForm_Principal::Recarregar_Corrida() {
     if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
         return; // the same, or caught half-written perhaps: the next save tries again
     }
+    // Asked before anything else is read: answering may take a turn of the event loop.
+    const QPointF rolagem = Rolagem_Da_Pagina(*Browser);
     const int32_t visao = Modelo.Visao_Atual;
-    const QPointF rolagem = Browser->page()->scrollPosition();
     Modelo = std::move(versao.modelo);
     for (const std::string& aviso : versao.avisos) {
         Interacao->Mensagem(this, QString::fromStdString(aviso));
@@ -509,7 +510,7 @@ void TForm_Principal::BT_Imagem_Click() {
         Em_Campeonato ? Texto_De(Caminho_Campeonato(ARQUIVO_PAGINA_CAMPEONATO).replace_extension(".png"))
                       : Caminho_Saida(Modelo, Modelo.Arquivo_Corrida, Modelo.Visao_Atual, Tipo_Saida::Png);
     const QString nome = QString::fromStdU16String(padrao);
-    // Every time the dialog opens as the button always did: a PNG named after the view.
+    // The dialog always opens on a PNG named after the view, whatever was picked the last time.
     SaveDialog->selectNameFilter(FILTRO_PNG);
     SaveDialog->setDefaultSuffix(QStringLiteral("png"));
     SaveDialog->setDirectory(QFileInfo(nome).absolutePath());

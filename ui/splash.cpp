@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-namespace {} // namespace
-
 TForm_Splash::TForm_Splash(QWidget* principal)
     : QWidget(principal, Qt::Tool | Qt::FramelessWindowHint), GroupBox1(new QGroupBox(this)),
       Label3(new QLabel(QStringLiteral("Gerador de Relatório Para LapWarden"), GroupBox1)),

@@ -15,16 +15,17 @@ public:
     // Centred over the main window (outer sizes), kept inside its monitor's work area.
     void Posicionar(const QWidget& principal);
 
-    QGroupBox* GroupBox1;
-    QLabel* Label3;
-    QLabel* TX_Versao;
-    QTimer* Timer1;
+    // The controls and handlers below keep the names the splash is documented by.
+    QGroupBox* GroupBox1; // frame holding the labels
+    QLabel* Label3;       // the title
+    QLabel* TX_Versao;    // "Versão 3.4.1 - 20/12/2024"
+    QTimer* Timer1;       // closes the splash two seconds after it is shown
 
 protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void Timer1Timer();
+    void FormCreate();  // sets the version text
+    void FormShow();    // starts the timer
+    void Timer1Timer(); // closes the splash
 };

@@ -1,5 +1,4 @@
 // The championship's page and spreadsheet for one season of three stages (tests/championship/dados).
-#include "../report/pagina_esperada.h"
 #include "caminhos_teste.h"
 #include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
@@ -7,6 +6,7 @@
 #include "championship/recordes.h"
 #include "race/carga.h"
 #include "race/texto.h"
+#include "tests/report/pagina_esperada.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "cli/observador.h"
 #include "tests/pasta_teste.h"
 #include "tests/report/pagina_esperada.h"
+#include "tests/versao_teste.h"
 #include "tools/simulador.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-using esperado::Ler;
-
-// A new version as LapWarden may save it: over the file, or beside it and renamed over it.
-void Salvar(const fs::path& arquivo, const std::string& bytes, bool por_renomeacao) {
-    if (por_renomeacao) {
-        const fs::path temporario = arquivo.parent_path() / ("~" + arquivo.filename().string());
-        Gravar(temporario, bytes);
-        fs::rename(temporario, arquivo);
-    } else {
-        Gravar(arquivo, bytes);
-    }
-}
-
 // A relative URL back to the file name it stands for.
 std::string Sem_Percentuais(const std::string& url) {
     std::string nome;
@@ -68,7 +56,7 @@ std::map<std::string, std::string> Conteudo(const fs::path& pasta) {
     std::map<std::string, std::string> arquivos;
     for (const auto& entrada : fs::recursive_directory_iterator(pasta)) {
         if (entrada.is_regular_file()) {
-            arquivos[entrada.path().lexically_relative(pasta).string()] = Ler(entrada.path());
+            arquivos[entrada.path().lexically_relative(pasta).string()] = Ler_Arquivo(entrada.path());
         }
     }
     return arquivos;
@@ -101,8 +89,8 @@ public:
     }
 
     bool Iniciado() const { return iniciado_; }
-    std::string Saida() const { return Ler(saida_); }
-    std::string Erros() const { return Ler(erros_); }
+    std::string Saida() const { return Ler_Arquivo(saida_); }
+    std::string Erros() const { return Ler_Arquivo(erros_); }
 
     // Waits until standard output has this many lines.
     bool Esperar_Linhas(std::size_t linhas, std::chrono::milliseconds limite = 10s) const {
@@ -143,13 +131,7 @@ class Acompanhar : public ::testing::Test {
 protected:
     // 4 lanes, two semi-finals of 5 pilots and a final of 4: 14 heats. "Geral" becomes
     // "Geral (Semis)" once the final has begun.
-    static std::string Versao(int baterias) {
-        SParametros_Evento p;
-        p.pilotos = 10;
-        p.baterias = baterias;
-        p.nome = "Copa ao Vivo";
-        return Simular_Evento(p);
-    }
+    static std::string Versao(int baterias) { return ::Versao(10, baterias, "Copa ao Vivo"); }
 
     // What exportar writes for these bytes under the same file name, with the index.
     std::map<std::string, std::string> Exportado(const std::string& bytes, const std::string& nome) {
@@ -236,7 +218,7 @@ TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
                                                     << processo.Erros();
         EXPECT_EQ(Sem_Indice(Conteudo(saida)), esperados[i]) << "bateria " << passos[i].first;
         // The status and the index announce this version.
-        EXPECT_NE(Ler(saida / "indice" / "estado.js").find("-" + std::to_string(i + 1) + "\""),
+        EXPECT_NE(Ler_Arquivo(saida / "indice" / "estado.js").find("-" + std::to_string(i + 1) + "\""),
                   std::string::npos);
     }
     lendo = false;
@@ -312,7 +294,7 @@ TEST_F(Acompanhar, RemoveSoAsPaginasQueEstaExecucaoGravou) {
     EXPECT_FALSE(fs::exists(saida / "evento_Semifinal A.htm"));
     EXPECT_FALSE(fs::exists(saida / "indice" / "evento_Semifinal A.js"));
     EXPECT_TRUE(fs::exists(saida / "evento_Semifinal X.htm"));
-    EXPECT_EQ(Ler(saida / "evento_Velha.htm"), "de outra vez");
+    EXPECT_EQ(Ler_Arquivo(saida / "evento_Velha.htm"), "de outra vez");
     EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
 }
 
@@ -338,7 +320,7 @@ TEST_F(Acompanhar, AceitaAsOpcoesDeExportar) {
         const std::string linha = std::string(GR_CLI) + " " + comando + " --help >'" + ajuda.string() + "'";
         EXPECT_EQ(std::system(linha.c_str()), 0);
         std::set<std::string> nomes;
-        const std::string texto = Ler(ajuda);
+        const std::string texto = Ler_Arquivo(ajuda);
         const std::regex opcao("\n +(-[-a-zA-Z,]+)");
         for (auto it = std::sregex_iterator(texto.begin(), texto.end(), opcao); it != std::sregex_iterator();
              ++it) {

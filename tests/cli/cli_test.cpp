@@ -1,13 +1,9 @@
 // The exporter, run as a program: the files it writes, what it prints and how it ends.
-#include "championship/pagina_campeonato.h"
-#include "data/csv.h"
-#include "data/json.h"
 #include "exportador_teste.h"
 #include "race/carga.h"
 #include "race/texto.h"
 #include "report/relatorio.h"
 #include "report/rodape.h"
-#include "report/visoes.h"
 #include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
 
@@ -24,8 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-using esperado::Ler;
 
 TEST_F(Exportador, AjudaEmPortugues) {
     const SExecucao geral = Executar({"--help"});
@@ -89,27 +83,40 @@ TEST_F(Exportador, Versao) {
     EXPECT_EQ(std::string(Versao_Programa), std::string("Vers\xE3o ") + GR_VERSAO);
 }
 
-// --dados: a CSV right after each page, then the event's JSON in the same folder.
+// --dados: a CSV right after each page, then the event's JSON in the same folder. The example under
+// a name with a space; its CSVs pinned in tests/esperado/dados/ must come out byte for byte, the
+// others with their header (their contents and the JSON's are checked by the data tests).
 TEST_F(Exportador, DadosAoLadoDasPaginas) {
-    const fs::path arquivo = Evento("Etapa 3.ini");
+    const fs::path arquivo = pasta.Caminho() / "Etapa 3.ini";
+    fs::copy_file(Etapa(pasta.Caminho() / "exemplo"), arquivo);
     const fs::path destino = pasta.Caminho() / "saida";
     fs::create_directory(destino);
     const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados", "--saida", Impresso(destino)});
     EXPECT_EQ(e.status, 0) << e.erros;
     EXPECT_EQ(e.erros, "");
 
-    SModelo modelo;
-    ASSERT_EQ(Carregar_Corrida(modelo, Texto_De(arquivo)).estado, SCarga::Estado::Carregado);
+    const std::string cabecalho_corrida =
+        "\xEF\xBB\xBFPosição;Número;Piloto;Voltas;Zona;Total;Melhor Volta;Fenda da Melhor;Melhor Média;";
+    const std::pair<const char*, const char*> visoes[] = {{"Final", "dados/etapa_Final.csv"},
+                                                          {"Geral(Semis)", "dados/etapa_Geral(Semis).csv"},
+                                                          {"Semifinal A", nullptr},
+                                                          {"Semifinal B", nullptr},
+                                                          {"Tomada", "dados/etapa_Tomada.csv"}};
     std::string linhas;
-    for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
-        const fs::path pagina = destino / Caminho_De(u"Etapa 3_" + Nome_Visao(modelo, botao.Visao) + u".htm");
+    for (const auto& [palavra, fixado] : visoes) {
+        const fs::path pagina = destino / ("Etapa 3_" + std::string(palavra) + ".htm");
         const fs::path csv = fs::path(pagina).replace_extension(".csv");
         linhas += Impresso(pagina) + "\n" + Impresso(csv) + "\n";
-        EXPECT_EQ(Ler(csv), Csv_Da_Visao(modelo, botao.Visao)) << csv;
+        if (fixado != nullptr) {
+            EXPECT_TRUE(esperado::Iguais(Ler_Arquivo(esperado::Caminho(fixado)), Ler_Arquivo(csv))) << csv;
+        } else {
+            EXPECT_EQ(Ler_Arquivo(csv).rfind(cabecalho_corrida, 0), 0u) << csv;
+        }
     }
     linhas += Impresso(destino / "Etapa 3.json") + "\n";
     EXPECT_EQ(e.saida, linhas);
-    EXPECT_EQ(Ler(destino / "Etapa 3.json"), Json_Do_Evento(modelo));
+    EXPECT_NE(Ler_Arquivo(destino / "Etapa 3.json").find("\"nome\": \"3ª Etapa do Campeonato do Clube\""),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "Etapa 3.json"));
 }
 
@@ -196,7 +203,7 @@ TEST_F(Exportador, OpcoesEVarianteEmbutida) {
 // Races named like the qualifying and general views, and two races of one name: every view keeps a
 // file of its own, and the general and qualifying views keep their usual names.
 TEST_F(Exportador, NomesIguaisNaoSobrescrevemPaginas) {
-    std::string texto = Ler(Evento());
+    std::string texto = Ler_Arquivo(Evento());
     const std::string antes = "1=Semifinal A\r\n2=Semifinal B\r\n3=Final A\r\n4=Final B\r\n";
     const auto onde = texto.find(antes);
     ASSERT_NE(onde, std::string::npos);
@@ -216,8 +223,8 @@ TEST_F(Exportador, NomesIguaisNaoSobrescrevemPaginas) {
     }
     EXPECT_EQ(e.saida, linhas);
     // The qualifying page is the qualifying, not the race called "Tomada".
-    EXPECT_NE(Ler(p / "n_Tomada.htm").find("Dif 1"), std::string::npos);
-    EXPECT_EQ(Ler(p / "n_Tomada (2).htm").find("Dif 1"), std::string::npos);
+    EXPECT_NE(Ler_Arquivo(p / "n_Tomada.htm").find("Dif 1"), std::string::npos);
+    EXPECT_EQ(Ler_Arquivo(p / "n_Tomada (2).htm").find("Dif 1"), std::string::npos);
 }
 
 TEST_F(Exportador, NomeDeCorridaNaoEscolheAPasta) {
@@ -281,26 +288,28 @@ TEST_F(Exportador, ArquivoInvalidoDizPorque) {
     }
 }
 
+// A mean written "25.5" in the first means section: the message names the value as it stands in the
+// file, then the section the reader was reading; for an event of several races, then of a single one.
 TEST_F(Exportador, ErroDeConversaoNasMediasNomeiaASecao) {
     SParametros_Evento unica;
     unica.semifinais = 1;
     unica.finais = 0;
-    // A decimal point in the first means value of an event of several races, then of a single race.
     const std::pair<SParametros_Evento, const char*> casos[] = {{SParametros_Evento{}, "race_1_result_means"},
                                                                 {unica, "gp_result_means"}};
     for (const auto& [parametros, secao] : casos) {
         std::string texto = Simular_Evento(parametros);
-        const auto virgula = texto.find(',', texto.find("_result_means]"));
-        ASSERT_NE(virgula, std::string::npos);
-        texto[virgula] = '.';
+        const auto inicio = texto.find("_result_means]");
+        ASSERT_NE(inicio, std::string::npos);
+        const auto igual = texto.find('=', inicio);
+        const auto fim = texto.find('\r', igual);
+        ASSERT_NE(fim, std::string::npos);
+        texto.replace(igual + 1, fim - igual - 1, "25.5");
         const fs::path arquivo = pasta.Caminho() / "e.ini";
         Gravar(arquivo, texto);
-        SModelo modelo;
-        const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
-        ASSERT_EQ(carga.estado, SCarga::Estado::Erro_Conversao);
         const SExecucao e = Executar({"exportar", Impresso(arquivo)});
         EXPECT_EQ(e.status, 2);
-        EXPECT_EQ(e.erros, carga.erro + "\n" + Impresso(arquivo) + ": valor inválido na seção [" + secao +
+        EXPECT_EQ(e.erros, "'25.5' is not a valid floating point value\n" + Impresso(arquivo) +
+                               ": valor inválido na seção [" + secao +
                                "]; use vírgula como separador decimal (27,8)\n");
         EXPECT_EQ(e.saida, "");
     }
@@ -419,15 +428,6 @@ protected:
 
     fs::path Etapa(const std::string& nome) const { return pasta.Caminho() / "etapas" / nome; }
 
-    // What the core makes of the three stages under these rules.
-    SCampeonato Esperado(const SRegras& regras, std::u16string_view nome) {
-        std::vector<SModelo> etapas(3);
-        for (std::size_t s = 0; s < 3; ++s) {
-            Carregar_Corrida(etapas[s], Texto_De(Etapa("etapa" + std::to_string(s + 1) + ".ini")));
-        }
-        return Calcular_Campeonato(etapas, regras, nome);
-    }
-
     std::vector<std::string> Etapas() const {
         return {Impresso(Etapa("etapa1.ini")), Impresso(Etapa("etapa2.ini")), Impresso(Etapa("etapa3.ini"))};
     }
@@ -454,12 +454,18 @@ TEST_F(Exportador_Campeonato, GravaPaginaEPlanilhaAoLadoDaUltimaEtapa) {
     EXPECT_EQ(e.saida, Impresso(Etapa("campeonato.htm")) + "\n" + Impresso(Etapa("campeonato.csv")) + "\n");
     EXPECT_EQ(e.erros,
               "Aviso: nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\"\n");
-    EXPECT_EQ(Ler(Etapa("campeonato.htm")),
-              Ler(fs::path(GR_DIR_TESTES) / "esperado/campeonato/copa_navegador.htm"));
-    SRegras regras;
-    regras.Descartes = 1;
-    regras.Volta_Rapida = 1;
-    EXPECT_EQ(Ler(Etapa("campeonato.csv")), Csv_Campeonato(Esperado(regras, u"Copa \"Clube\" & Amigos")));
+    EXPECT_EQ(Ler_Arquivo(Etapa("campeonato.htm")),
+              Ler_Arquivo(fs::path(GR_DIR_TESTES) / "esperado/campeonato/copa_navegador.htm"));
+    // The standings of the page: each pilot's worst stage discarded (an absent one counts 0), one
+    // point for the fastest lap of a stage.
+    EXPECT_EQ(Ler_Arquivo(Etapa("campeonato.csv")), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes\r\n"
+                                                    "1;Ana Paula;46;25;;21;E2\r\n"
+                                                    "2;\"Bruno; o Rápido\";46;21;25;11;E3\r\n"
+                                                    "3;\"Carla \"\"Turbo\"\"\";42;16;17;25;E1\r\n"
+                                                    "4;Davi & Cia;26;13;13;13;E1\r\n"
+                                                    "5;Fábio;22;11;11;;E3\r\n"
+                                                    "6;Édson Müller;21;;21;;E1\r\n"
+                                                    "7;Fabio;16;;;16;E1\r\n");
 }
 
 // Another order, other points, the window's variant, a folder made for the output.
@@ -469,23 +475,16 @@ TEST_F(Exportador_Campeonato, SaidaPontosEVarianteEmbutida) {
                                   "--saida", Impresso(saida), "--pontos", "10, 5,1", "--embutida"});
     EXPECT_EQ(e.status, 0) << e.erros;
     EXPECT_EQ(e.saida, Impresso(saida / "campeonato.htm") + "\n" + Impresso(saida / "campeonato.csv") + "\n");
-    std::vector<SModelo> etapas(2);
-    Carregar_Corrida(etapas[0], Texto_De(Etapa("etapa3.ini")));
-    Carregar_Corrida(etapas[1], Texto_De(Etapa("etapa1.ini")));
-    SRegras regras;
-    regras.Pontos = {10, 5, 1};
-    const SCampeonato c = Calcular_Campeonato(etapas, regras, u"Campeonato");
-    Pagina pagina;
-    Pagina_Campeonato(c, false, pagina);
-    EXPECT_EQ(Ler(saida / "campeonato.htm"), pagina.Bytes());
+    EXPECT_TRUE(
+        esperado::Pagina("campeonato/pontos_10_5_1_embutida.htm", Ler_Arquivo(saida / "campeonato.htm")));
     // Carla wins E1 (etapa3) and is 3rd in E2 (etapa1); Ana is 2nd then 1st.
-    EXPECT_EQ(Ler(saida / "campeonato.csv"), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;Descartes\r\n"
-                                             "1;Ana Paula;15;5;10;\r\n"
-                                             "2;\"Carla \"\"Turbo\"\"\";11;10;1;\r\n"
-                                             "3;\"Bruno; o Rápido\";5;0;5;\r\n"
-                                             "4;Fabio;1;1;;\r\n"
-                                             "5;Davi & Cia;0;0;0;\r\n"
-                                             "6;Fábio;0;;0;\r\n");
+    EXPECT_EQ(Ler_Arquivo(saida / "campeonato.csv"), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;Descartes\r\n"
+                                                     "1;Ana Paula;15;5;10;\r\n"
+                                                     "2;\"Carla \"\"Turbo\"\"\";11;10;1;\r\n"
+                                                     "3;\"Bruno; o Rápido\";5;0;5;\r\n"
+                                                     "4;Fabio;1;1;;\r\n"
+                                                     "5;Davi & Cia;0;0;0;\r\n"
+                                                     "6;Fábio;0;;0;\r\n");
 }
 
 TEST_F(Exportador_Campeonato, EtapaQueNaoCarregaNaoGravaNada) {

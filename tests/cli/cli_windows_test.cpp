@@ -45,7 +45,7 @@ TEST_F(Exportador, BarrasComunsEMisturadas) {
     EXPECT_EQ(e.status, 0) << e.erros;
     EXPECT_EQ(e.saida, Linhas(Paginas(arquivo.parent_path())));
     EXPECT_TRUE(esperado::Pagina("etapa/navegador_Tomada.htm",
-                                 esperado::Ler(arquivo.parent_path() / "etapa_Tomada.htm")));
+                                 Ler_Arquivo(arquivo.parent_path() / "etapa_Tomada.htm")));
 
     const std::string saida =
         Impresso(pasta.Caminho()) + "/" + reinterpret_cast<const char*>(u8"Saída/Página");
@@ -55,7 +55,7 @@ TEST_F(Exportador, BarrasComunsEMisturadas) {
     EXPECT_EQ(e.saida, Linhas(Paginas(pasta_saida)));
     EXPECT_EQ(e.saida.find('/'), std::string::npos) << e.saida;
     EXPECT_TRUE(
-        esperado::Pagina("etapa/padrao_navegador_Final.htm", esperado::Ler(pasta_saida / "etapa_Final.htm")));
+        esperado::Pagina("etapa/padrao_navegador_Final.htm", Ler_Arquivo(pasta_saida / "etapa_Final.htm")));
 }
 
 TEST_F(Exportador, ImagensEPdfRecusadosSemGravarNada) {

@@ -56,7 +56,7 @@ protected:
             const std::string prefixo = std::string(palavra) == "Tomada" ? "" : opcoes + "_";
             const std::string nome =
                 "etapa/" + prefixo + (navegador ? "navegador" : "embutida") + "_" + fixada + ".htm";
-            EXPECT_TRUE(esperado::Pagina(nome, esperado::Ler(pagina))) << pagina;
+            EXPECT_TRUE(esperado::Pagina(nome, Ler_Arquivo(pagina))) << pagina;
         }
         EXPECT_EQ(e.saida, linhas);
     }

@@ -3,6 +3,7 @@
 // did not draw, each named with its reason, and never holds the exporter for ever.
 #include "caminhos_teste.h"
 #include "tests/pasta_teste.h"
+#include "tests/plataforma_teste.h"
 #include "tests/report/pagina_esperada.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using esperado::Ler;
-
 std::vector<std::string> Linhas(const std::string& texto) {
     std::vector<std::string> linhas;
     std::istringstream entrada(texto);
@@ -29,14 +28,6 @@ std::vector<std::string> Linhas(const std::string& texto) {
         linhas.push_back(linha);
     }
     return linhas;
-}
-
-std::string Aspas(const std::string& texto) {
-    std::string saida = "'";
-    for (char c : texto) {
-        saida += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return saida + "'";
 }
 
 const char* const VISOES[] = {"Geral", "Bateria 1", "Bateria 2"};
@@ -116,8 +107,8 @@ TEST_P(Imagens, SoPerdeAsQueNaoDesenhou) {
         erros.push_back("Erro: imagem não gravada: " + (saida / ("sem_tomada_" + visao + ".png")).string() +
                         motivo.substr(visao.size()));
     }
-    EXPECT_EQ(Linhas(Ler(pasta.Caminho() / "stdout.txt")), escritos);
-    EXPECT_EQ(Linhas(Ler(pasta.Caminho() / "stderr.txt")), erros);
+    EXPECT_EQ(Linhas(Ler_Arquivo(pasta.Caminho() / "stdout.txt")), escritos);
+    EXPECT_EQ(Linhas(Ler_Arquivo(pasta.Caminho() / "stderr.txt")), erros);
 }
 
 const std::string TERMINOU = ": o programa gerador-relatorio-png terminou com falha";
@@ -169,7 +160,7 @@ TEST_P(Limite_Invalido, RecusadoSemGravarNada) {
     const int estado = std::system(comando.c_str());
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 2);
-    EXPECT_EQ(Linhas(Ler(pasta.Caminho() / "stderr.txt")),
+    EXPECT_EQ(Linhas(Ler_Arquivo(pasta.Caminho() / "stderr.txt")),
               (std::vector<std::string>{"Erro nos argumentos: --limite-png: '" + std::string(GetParam()) +
                                             "' não é um número de segundos entre 1 e 86400",
                                         "Use --help para ver as opções."}));

@@ -1,5 +1,4 @@
 // Results as data: the CSV of a view and the JSON of the event.
-#include "../report/pagina_esperada.h"
 #include "caminhos_teste.h"
 #include "data/csv.h"
 #include "data/json.h"
@@ -11,6 +10,7 @@
 #include "report/visoes.h"
 #include "tests/analysis/modelo_analise.h"
 #include "tests/pasta_teste.h"
+#include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
 
 #include <gtest/gtest.h>

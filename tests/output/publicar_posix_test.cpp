@@ -49,7 +49,7 @@ TEST(Gravar_Arquivo, LinkParaUmaPagina) {
     std::filesystem::create_symlink(real, link);
     ASSERT_TRUE(Gravar_Arquivo(link, "nova").gravado);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(Ler(real), "nova");
+    EXPECT_EQ(Ler_Arquivo(real), "nova");
 }
 
 INSTANTIATE_TEST_SUITE_P(Alvos, AlvoQueNaoEArquivo,
@@ -89,7 +89,7 @@ TEST(Gravar_Arquivo, FalhaNoMeioDeixaAPaginaAntigaInteira) {
     EXPECT_FALSE(p.gravado);
     EXPECT_TRUE(p.aberto);
     EXPECT_EQ(p.erro, "arquivo grande demais");
-    EXPECT_EQ(Ler(caminho), antiga);
+    EXPECT_EQ(Ler_Arquivo(caminho), antiga);
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
 }
 

@@ -13,13 +13,13 @@ TEST_F(Publicar, PaginaEmbutidaNoArquivoDeTrabalho) {
     ASSERT_TRUE(relatorio.gravado) << relatorio.erro;
     EXPECT_TRUE(relatorio.aberto);
     EXPECT_EQ(relatorio.caminho, Trabalho());
-    EXPECT_TRUE(esperado::Pagina("publicar/geral_embutida.htm", Ler(Trabalho())));
+    EXPECT_TRUE(esperado::Pagina("publicar/geral_embutida.htm", Ler_Arquivo(Trabalho())));
 
     // The same working file, rewritten whole by the next page.
     const SPublicacao tomada = Gerar_Tomada(modelo, false);
     ASSERT_TRUE(tomada.gravado) << tomada.erro;
     EXPECT_EQ(tomada.caminho, Trabalho());
-    EXPECT_TRUE(esperado::Pagina("publicar/tomada_embutida.htm", Ler(Trabalho())));
+    EXPECT_TRUE(esperado::Pagina("publicar/tomada_embutida.htm", Ler_Arquivo(Trabalho())));
 }
 
 TEST_F(Publicar, PaginaDoNavegadorAoLadoDoArquivo) {
@@ -28,11 +28,11 @@ TEST_F(Publicar, PaginaDoNavegadorAoLadoDoArquivo) {
     const SPublicacao relatorio = Gerar_Relatorio(modelo, 0, true, opcoes);
     ASSERT_TRUE(relatorio.gravado) << relatorio.erro;
     EXPECT_EQ(relatorio.caminho, pasta.Caminho() / "etapa_Final.htm");
-    EXPECT_TRUE(esperado::Pagina("publicar/final_medias_navegador.htm", Ler(relatorio.caminho)));
+    EXPECT_TRUE(esperado::Pagina("publicar/final_medias_navegador.htm", Ler_Arquivo(relatorio.caminho)));
 
     const SPublicacao tomada = Gerar_Tomada(modelo, true);
     EXPECT_EQ(tomada.caminho, pasta.Caminho() / "etapa_Tomada.htm");
-    EXPECT_TRUE(esperado::Pagina("publicar/tomada_navegador.htm", Ler(tomada.caminho)));
+    EXPECT_TRUE(esperado::Pagina("publicar/tomada_navegador.htm", Ler_Arquivo(tomada.caminho)));
 }
 
 TEST_F(Publicar, ArquivoQueNaoAbreERelatado) {
@@ -50,12 +50,12 @@ TEST_F(Publicar, VisaoEmDestinoEscolhido) {
     const auto destino = pasta.Caminho() / "saida.htm";
     SPublicacao p = Gerar_Visao_Em(modelo, VISAO_TOMADA, false, SOpcoes{}, destino);
     ASSERT_TRUE(p.gravado);
-    EXPECT_TRUE(esperado::Pagina("publicar/tomada_embutida.htm", Ler(destino)));
+    EXPECT_TRUE(esperado::Pagina("publicar/tomada_embutida.htm", Ler_Arquivo(destino)));
     SOpcoes opcoes;
     opcoes.Media = true;
     p = Gerar_Visao_Em(modelo, 0, true, opcoes, destino);
     ASSERT_TRUE(p.gravado);
-    EXPECT_TRUE(esperado::Pagina("publicar/final_medias_navegador.htm", Ler(destino)));
+    EXPECT_TRUE(esperado::Pagina("publicar/final_medias_navegador.htm", Ler_Arquivo(destino)));
 }
 
 TEST(Gravar_Arquivo, SubstituiOArquivoInteiroSemDeixarRastro) {
@@ -65,7 +65,7 @@ TEST(Gravar_Arquivo, SubstituiOArquivoInteiroSemDeixarRastro) {
     const std::string bytes("a\r\nb\0c\xE3", 7);
     const SPublicacao p = Gravar_Arquivo(caminho, bytes);
     EXPECT_TRUE(p.gravado);
-    EXPECT_EQ(Ler(caminho), bytes);
+    EXPECT_EQ(Ler_Arquivo(caminho), bytes);
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
 }
 

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-using esperado::Ler;
-
 inline std::vector<std::string> Conteudo_Da_Pasta(const std::filesystem::path& pasta) {
     std::vector<std::string> nomes;
     for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {

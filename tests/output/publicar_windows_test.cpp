@@ -45,7 +45,7 @@ TEST(Gravar_Arquivo, PaginaPresaPorOutroProgramaFicaInteira) {
     EXPECT_FALSE(p.gravado);
     EXPECT_TRUE(p.aberto);
     EXPECT_FALSE(p.erro.empty());
-    EXPECT_EQ(Ler(caminho), std::string(3000, 'a'));
+    EXPECT_EQ(Ler_Arquivo(caminho), std::string(3000, 'a'));
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{"p.htm"});
 }
 
@@ -61,7 +61,7 @@ TEST_F(Publicar, PaginaDeTrabalhoAbertaPorUmLeitor) {
     const SPublicacao tomada = Gerar_Tomada(modelo, false);
     CloseHandle(leitor);
     ASSERT_TRUE(tomada.gravado) << tomada.erro;
-    EXPECT_TRUE(esperado::Pagina("publicar/tomada_embutida.htm", Ler(Trabalho())));
+    EXPECT_TRUE(esperado::Pagina("publicar/tomada_embutida.htm", Ler_Arquivo(Trabalho())));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "race/fases.h"
 #include "race/ini.h"
 #include "race/leitor.h"
+#include "tests/rodizio_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -13,43 +14,21 @@
 
 namespace {
 
-// The lane of heat j for a pilot entering at e, in a race with k pilots beyond the lanes: even
-// lane indices upwards, the odd ones downwards, then k rest heats (negative).
-int Fenda_Na_Bateria(int e, int j, int k, int fendas) {
-    int n = e;
-    int b = (n >= 0 && n % 2 == 1) ? -2 : 2;
-    for (int i = 0; i < j; ++i) {
-        if (b > 0) {
-            if (n < 0) {
-                n += 1;
-            } else if (n + 2 > fendas - 1) {
-                n = fendas % 2 == 0 ? fendas - 1 : fendas - 2, b = -2;
-            } else {
-                n += 2;
-            }
-        } else if (n == 1) {
-            n = -k, b = 2;
-        } else {
-            n -= 2;
-        }
-    }
-    return n;
-}
-
 TEST(Fenda_Na_Bateria_Referencia, Exemplos) {
     // 4 lanes, one pilot beyond them.
     const int esperado[3][5] = {{0, 2, 3, 1, -1}, {1, -1, 0, 2, 3}, {-1, 0, 2, 3, 1}};
     const int entradas[3] = {0, 1, -1};
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 5; ++j) {
-            EXPECT_EQ(Fenda_Na_Bateria(entradas[i], j, 1, 4) >= 0 ? Fenda_Na_Bateria(entradas[i], j, 1, 4)
-                                                                  : -1,
+            EXPECT_EQ(Rotacao_Passo_A_Passo(4, entradas[i], j, 1) >= 0
+                          ? Rotacao_Passo_A_Passo(4, entradas[i], j, 1)
+                          : -1,
                       esperado[i][j]);
         }
     }
     const int cinco[5] = {0, 2, 4, 3, 1};
     for (int j = 0; j < 5; ++j) {
-        EXPECT_EQ(Fenda_Na_Bateria(0, j, 0, 5), cinco[j]);
+        EXPECT_EQ(Rotacao_Passo_A_Passo(5, 0, j, 0), cinco[j]);
     }
 }
 
@@ -77,7 +56,7 @@ TEST_P(Rodizio, Baterias_Seguem_O_Rodizio) {
     ASSERT_EQ(dados.size(), static_cast<std::size_t>(pilotos));
     for (const auto& [piloto, d] : dados) {
         for (int j = 0; j < baterias; ++j) {
-            const int f = Fenda_Na_Bateria(d.Entrada, j, k, fendas);
+            const int f = Rotacao_Passo_A_Passo(fendas, d.Entrada, j, k);
             if (f < 0) {
                 continue;
             }

@@ -1,5 +1,7 @@
 #include "report/grafico.h"
 
+#include "tests/rodizio_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,30 +83,6 @@ TEST(FendaNaBateriaCiclo, UmStintPorFendaParaQualquerNumeroDeFendas) {
             }
         }
     }
-}
-
-// The rotation step by step for an even lane count, as the lap-timing program runs it.
-int Rotacao_Passo_A_Passo(int fendas, int entrada, int bateria, int excedentes) {
-    int n = entrada;
-    int b = n >= 0 && n % 2 == 1 ? -2 : 2;
-    for (int j = 0; j < bateria; ++j) {
-        if (b > 0) {
-            if (n == fendas - 2) {
-                n = fendas - 1;
-                b = -2;
-            } else if (n < 0) {
-                n = n + 1;
-            } else {
-                n = n + 2;
-            }
-        } else if (n == 1) {
-            n = -excedentes;
-            b = 2;
-        } else {
-            n = n - 2;
-        }
-    }
-    return n;
 }
 
 TEST(FendaNaBateriaCiclo, NumeroParDeFendasIgualAoPassoAPasso) {

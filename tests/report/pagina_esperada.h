@@ -4,6 +4,7 @@
 #pragma once
 
 #include "caminhos_teste.h"
+#include "tests/pasta_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace esperado {
-
-inline std::string Ler(const std::filesystem::path& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-}
 
 inline std::string Visivel(const std::string& linha) {
     std::string saida;
@@ -88,7 +84,7 @@ inline ::testing::AssertionResult Pagina(const std::string& nome, const std::str
     if (!std::filesystem::exists(caminho)) {
         return ::testing::AssertionFailure() << "falta a página esperada " << caminho.string();
     }
-    auto resultado = Iguais(Ler(caminho), bytes);
+    auto resultado = Iguais(Ler_Arquivo(caminho), bytes);
     if (!resultado) {
         resultado << "\n  (página " << caminho.string() << ")";
     }

@@ -1,7 +1,6 @@
 // Whole pages, byte for byte: the qualifying page and the main report page of a small event built
 // here by hand, and every page of the example events under a few option sets.
 #include "caminhos_teste.h"
-#include "pagina_esperada.h"
 #include "race/carga.h"
 #include "race/modelo.h"
 #include "race/texto.h"
@@ -14,6 +13,7 @@
 #include "report/tomada.h"
 #include "report/visoes.h"
 #include "tests/plataforma_teste.h"
+#include "tests/report/pagina_esperada.h"
 
 #include <gtest/gtest.h>
 
@@ -279,9 +279,7 @@ TEST_P(Exemplos, TodasAsVisoes) {
     const CasoExemplo& k = GetParam();
     const std::filesystem::path arquivo =
         std::filesystem::path(GR_DIR_EXEMPLOS) / (std::string(k.evento) + ".ini");
-    if (!std::filesystem::exists(arquivo)) {
-        GTEST_SKIP() << "falta o exemplo " << arquivo.string();
-    }
+    ASSERT_TRUE(std::filesystem::exists(arquivo)) << "falta o exemplo " << arquivo.string();
     SModelo modelo;
     const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
     ASSERT_EQ(carga.estado, SCarga::Estado::Carregado) << carga.erro;

@@ -2,12 +2,14 @@
 // file, a stand-in browser, waiting for a page, reading the page on display and PNG headers.
 #pragma once
 
+#include "report/opcoes.h"
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
 #include "ui/principal.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -22,6 +24,10 @@
 
 #include <functional>
 #include <memory>
+
+// How long a window test waits for a state before it gives up: only a guard against a hang, since
+// a machine busy with other work may take a minute for what takes a second.
+inline constexpr int LIMITE_ESPERA_MS = 120000;
 
 // What the user would have seen and answered.
 struct SRegistro {
@@ -96,7 +102,8 @@ inline void Preparar_Teste() {
     }
 
 // Runs the action and waits until the view has loaded a page file; false when none came.
-inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, int limite_ms = 15000) {
+inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao,
+                           int limite_ms = LIMITE_ESPERA_MS) {
     QEventLoop laco;
     bool chegou = false;
     const auto conexao = QObject::connect(&vista, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
@@ -137,8 +144,31 @@ public slots:
     void abrir(const QUrl& url) { urls.append(url); }
 };
 
+// The address of the page on display, asked of the page (about:blank included); empty when it did
+// not answer.
+inline QUrl Endereco_Na_Tela(QWebEngineView& vista) {
+    return QUrl(Executar_Script(vista, QStringLiteral("location.href"), LIMITE_ESPERA_MS).toString());
+}
+
+// The options as the check boxes show them, read box by box: what the page on display must have
+// been written with.
+inline SOpcoes Opcoes_Das_Caixas(const TForm_Principal& janela) {
+    SOpcoes opcoes;
+    opcoes.Volta = janela.CK_Volta->isChecked();
+    opcoes.Voltas_por_Fenda = janela.CK_Voltas_por_Fenda->isChecked();
+    opcoes.Melhor = janela.CK_Melhor->isChecked();
+    opcoes.Media = janela.CK_Media->isChecked();
+    opcoes.Tomada = janela.CK_Tomada->isChecked();
+    opcoes.Time_Penalti = janela.CK_Time_Penalti->isChecked();
+    opcoes.Correcao = janela.CK_Correcao->isChecked();
+    opcoes.Progressao = janela.CK_Progressao->isChecked();
+    return opcoes;
+}
+
 inline QString Texto_Na_Tela(QWebEngineView& vista) {
-    return Executar_Script(vista, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+    return Executar_Script(vista, QStringLiteral("document.body ? document.body.innerText : ''"),
+                           LIMITE_ESPERA_MS)
+        .toString();
 }
 
 inline QByteArray Ler(const QString& caminho) {
@@ -221,6 +251,19 @@ inline bool Tem_Cor(const QImage& imagem, QRgb cor) {
     }
     return false;
 }
+
+// What the window fixtures hold: $TEMP for the working page, a folder of race files, the recorder
+// standing in for the boxes and dialogs, and the window.
+struct Base_Janela {
+    QTemporaryDir temp;
+    QTemporaryDir dados;
+    std::shared_ptr<SRegistro> registro;
+    std::unique_ptr<TForm_Principal> janela;
+
+    QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
+    // The file of the page on display, asked of the page; empty when it shows no file.
+    QString Pagina_Em_Exibicao() const { return Endereco_Na_Tela(*janela->Browser).toLocalFile(); }
+};
 
 // Copies the test race files into a folder of their own, so pages written beside them land there.
 inline QString Copiar_Dados(const QTemporaryDir& pasta) {

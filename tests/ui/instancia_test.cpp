@@ -38,7 +38,7 @@ QString Pasta_De_Trabalho(const QTemporaryDir& temp) {
 
 // Runs the event loop (an owner in this process answers from it) until the program ends; its exit
 // code, or -1 when it crashed or was still running after `limite_ms`.
-int Esperar_Fim(QProcess& processo, int limite_ms = 30000) {
+int Esperar_Fim(QProcess& processo, int limite_ms = LIMITE_ESPERA_MS) {
     QElapsedTimer relogio;
     relogio.start();
     while (processo.state() != QProcess::NotRunning && relogio.elapsed() < limite_ms) {
@@ -65,7 +65,7 @@ public:
         if (processo.state() != QProcess::NotRunning) {
             Sinal(SIGCONT);
             processo.kill();
-            processo.waitForFinished(10000);
+            processo.waitForFinished(LIMITE_ESPERA_MS);
         }
     }
 
@@ -229,10 +229,11 @@ private slots:
         QFETCH(bool, morta);
         if (morta) {
             Inicio dona(dados.path(), {});
-            QTRY_VERIFY_WITH_TIMEOUT(Dona_Da_Trava(privada.path()) == dona.processo.processId(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(Dona_Da_Trava(privada.path()) == dona.processo.processId(),
+                                     LIMITE_ESPERA_MS);
             QCOMPARE(Segundo_Inicio({}), 0);
             dona.processo.kill();
-            QVERIFY(dona.processo.waitForFinished(10000));
+            QVERIFY(dona.processo.waitForFinished(LIMITE_ESPERA_MS));
             QVERIFY(QFile::exists(QDir(privada.path()).filePath(QStringLiteral("Lap_Warden.lock"))));
         } else {
             QFile abandonado(Instancia_Unica::Nome());
@@ -268,21 +269,21 @@ private slots:
         if (!outra.Rodando()) {
             // Handed over: the owner showed its own file at start, then this one.
             QCOMPARE(Esperar_Fim(outra.processo, 0), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains(evento_outra), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains(evento_outra), LIMITE_ESPERA_MS);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains(evento_dona), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains(evento_dona), LIMITE_ESPERA_MS);
         }
         QVERIFY(dona.Rodando());
         QCOMPARE(Dona_Da_Trava(privada.path()), dona.processo.processId());
         QCOMPARE(Segundo_Inicio({QStringLiteral("duas_fases.ini")}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains("Copa de Teste"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains("Copa de Teste"), LIMITE_ESPERA_MS);
     }
 
     // An owner that does not answer (stopped): a later start neither waits for ever nor takes its
     // socket; it shows its file itself, and the owner, once going again, does not show it too.
     void dona_parada() {
         Inicio dona(dados.path(), {QStringLiteral("duas_fases.ini")});
-        QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains("Copa de Teste"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dona.Pagina().contains("Copa de Teste"), LIMITE_ESPERA_MS);
         QCOMPARE(Segundo_Inicio({}), 0);
         const ino_t soquete = Inode(Instancia_Unica::Nome());
         QVERIFY(soquete != 0);
@@ -323,12 +324,14 @@ private slots:
         QString erros;
         if (!aviso.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(
-                (erros += QString::fromUtf8(inicio.processo.readAllStandardError())).contains(aviso), 30000);
+                (erros += QString::fromUtf8(inicio.processo.readAllStandardError())).contains(aviso),
+                LIMITE_ESPERA_MS);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(Dona_Da_Trava(privada.path()) == inicio.processo.processId(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Dona_Da_Trava(privada.path()) == inicio.processo.processId(),
+                                 LIMITE_ESPERA_MS);
         QCOMPARE(Segundo_Inicio({}), 0);
         if (!evento.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(inicio.Pagina().contains(evento), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(inicio.Pagina().contains(evento), LIMITE_ESPERA_MS);
         } else {
             QVERIFY(inicio.Pagina().isEmpty());
         }

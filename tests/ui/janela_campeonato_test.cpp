@@ -45,18 +45,13 @@ void Soltar(QWidget& alvo, const QStringList& arquivos) {
 
 } // namespace
 
-class Teste_Campeonato : public QObject {
+// Besides the race files, `dados` holds the stages; pages and pictures land beside them.
+class Teste_Campeonato : public QObject, Base_Janela {
     Q_OBJECT
 
     QTemporaryDir configuracao; // the remembered values
-    QTemporaryDir temp;         // $TEMP: the working page
-    QTemporaryDir dados;        // stages and a race file; pages and pictures land beside them
-    std::shared_ptr<SRegistro> registro;
-    std::unique_ptr<TForm_Principal> janela;
 
-    QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
     QStringList Copa() const { return {Dado("etapa1.ini"), Dado("etapa2.ini"), Dado("etapa3.ini")}; }
-    QString Pagina_Em_Exibicao() const { return janela->Browser->url().toLocalFile(); }
 
     // The dialog filled in as the user would; the rules of the pinned season unless told otherwise.
     void Preencher(const QStringList& etapas,
@@ -105,7 +100,7 @@ private slots:
         QVERIFY(janela->BT_Campeonato->isEnabled());
         janela->BT_Campeonato->click();
         QCOMPARE(registro->dialogos, 1);
-        QCOMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
         QVERIFY(!janela->BT_Navegador->isEnabled());
         QVERIFY(!janela->Campeonato_Em_Exibicao());
     }
@@ -175,9 +170,9 @@ private slots:
         QCOMPARE(janela->Modelo.Visao_Atual, mostrada->Visao);
         SModelo copia = janela->Modelo;
         const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
-        QVERIFY(
-            Gerar_Visao_Em(copia, janela->Modelo.Visao_Atual, false, janela->Opcoes(), destino.toStdString())
-                .gravado);
+        QVERIFY(Gerar_Visao_Em(copia, janela->Modelo.Visao_Atual, false, Opcoes_Das_Caixas(*janela),
+                               destino.toStdString())
+                    .gravado);
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(destino));
         // The options shape the event's page again.
         QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->CK_Volta->click(); }));
@@ -323,7 +318,7 @@ private slots:
         QCOMPARE(registro->mensagens, QStringList{mensagem});
         QCOMPARE(registro->donos.value(0), static_cast<QWidget*>(janela->Form_Campeonato));
         QVERIFY(!janela->Campeonato_Em_Exibicao());
-        QCOMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
         QVERIFY(!QSettings(QStringLiteral("gerador-relatorio"), QStringLiteral("gerador-relatorio"))
                      .contains(QStringLiteral("campeonato/pontos")));
     }

@@ -33,16 +33,36 @@ namespace {
 
 const QString ARQUIVO_INVALIDO = QStringLiteral("Arquivo Inválido!!!");
 
-// The bytes the core writes for the view on display with the window's options: what the working
-// page must hold.
+// The bytes the core writes for the view on display with the options the boxes show: what the
+// working page must hold.
 QByteArray Pagina_Esperada(const TForm_Principal& janela, const QTemporaryDir& pasta,
                            bool para_navegador = false) {
     SModelo copia = janela.Modelo;
     const QString destino = pasta.filePath(QStringLiteral("esperada.htm"));
     const SPublicacao publicacao = Gerar_Visao_Em(copia, janela.Modelo.Visao_Atual, para_navegador,
-                                                  janela.Opcoes(), destino.toStdString());
+                                                  Opcoes_Das_Caixas(janela), destino.toStdString());
     return publicacao.gravado ? Ler(destino) : QByteArray("(não gravada)");
 }
+
+// The options as eight letters, 1 for on, in the order of the column: a difference shows which.
+QString Marcas(const SOpcoes& o) {
+    QString marcas;
+    for (const bool marcada : {o.Volta, o.Voltas_por_Fenda, o.Melhor, o.Media, o.Tomada, o.Time_Penalti,
+                               o.Correcao, o.Progressao}) {
+        marcas += marcada ? u'1' : u'0';
+    }
+    return marcas;
+}
+
+// The view buttons of examples/etapa.ini, top to bottom.
+const QStringList TITULOS_ETAPA = {"Final", "Geral (Semis)", "Semifinal A", "Semifinal B", "Tomada", "Análise"};
+
+// Each box and the one option it stands for.
+const std::pair<const char*, bool SOpcoes::*> CAIXAS[] = {
+    {"CK_Volta", &SOpcoes::Volta},       {"CK_Voltas_por_Fenda", &SOpcoes::Voltas_por_Fenda},
+    {"CK_Melhor", &SOpcoes::Melhor},     {"CK_Media", &SOpcoes::Media},
+    {"CK_Tomada", &SOpcoes::Tomada},     {"CK_Time_Penalti", &SOpcoes::Time_Penalti},
+    {"CK_Correcao", &SOpcoes::Correcao}, {"CK_Progressao", &SOpcoes::Progressao}};
 
 // The reason for a missing folder, in Portuguese whatever the system's language.
 QString Sem_Arquivo() {
@@ -56,17 +76,8 @@ QString Sem_Arquivo_Qt() {
 
 } // namespace
 
-class Teste_Janela : public QObject {
+class Teste_Janela : public QObject, Base_Janela {
     Q_OBJECT
-
-    QTemporaryDir temp;  // $TEMP: the working page
-    QTemporaryDir dados; // the race files, pages and pictures beside them
-    std::shared_ptr<SRegistro> registro;
-    std::unique_ptr<TForm_Principal> janela;
-
-    QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
-
-    QString Pagina_Em_Exibicao() const { return janela->Browser->url().toLocalFile(); }
 
 private slots:
     void initTestCase() {
@@ -83,7 +94,8 @@ private slots:
 
     void cleanup() { janela.reset(); }
 
-    void janela_como_desenhada() {
+    // Nothing loaded yet: the title, sizes and places of the window and of its left column.
+    void disposicao_inicial() {
         QCOMPARE(janela->windowTitle(), QStringLiteral("Gerador de Relatório para LapWarden"));
         QCOMPARE(janela->objectName(), QStringLiteral("Lap_Warden_Class"));
         QCOMPARE(janela->size(), QSize(1133, 541));
@@ -118,8 +130,9 @@ private slots:
         QCOMPARE(janela->Painel_Auxiliar->size(), QSize(156, 541 - topo));
         QVERIFY(janela->BT_Abrir->isDefault());
         QVERIFY(janela->CK_Media->font().italic());
-        QCOMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        // The splash first: it closes itself two seconds after it is shown.
         QVERIFY(janela->Form_Splash->isVisible());
+        QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
     }
 
     void caixas_de_opcao_data() {
@@ -219,20 +232,45 @@ private slots:
         QCOMPARE(janela->CK_Tomada->isEnabled(), !janela->Modelo.Sem_Tomada);
     }
 
+    // The bundled example as a user first sees it, against pages checked by hand and kept under
+    // tests/esperado/etapa/: with the boxes as they start, then with every box checked.
     void exemplo_do_projeto() {
         const QString exemplo = QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini");
-        if (!QFile::exists(exemplo)) {
-            QSKIP("examples/etapa.ini ausente");
-        }
+        QVERIFY2(QFile::exists(exemplo), qPrintable(exemplo));
         QVERIFY(Abrir(*janela, *registro, exemplo));
         QVERIFY(registro->mensagens.isEmpty());
-        QStringList esperados;
-        for (const SBotao_Visao& botao : Botoes_Janela(janela->Modelo)) {
-            esperados.append(QString::fromStdU16String(botao.Titulo));
-        }
-        QVERIFY(!esperados.isEmpty());
-        QCOMPARE(Titulos_Visoes(*janela), esperados);
+        QCOMPARE(Titulos_Visoes(*janela), TITULOS_ETAPA);
         QVERIFY(Texto_Na_Tela(*janela->Browser).contains(QStringLiteral("Versão 3.4.1")));
+        const QString esperados = QStringLiteral(GR_DIR_TESTES "/esperado/etapa/");
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Final")));
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(esperados + QStringLiteral("padrao_embutida_Final.htm")));
+        for (const auto& [nome, campo] : CAIXAS) {
+            auto* caixa = janela->findChild<QCheckBox*>(QString::fromLatin1(nome));
+            if (!caixa->isChecked()) {
+                QVERIFY(Esperar_Pagina(*janela->Browser, [caixa] { caixa->click(); }));
+            }
+        }
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(esperados + QStringLiteral("tudo_embutida_Final.htm")));
+    }
+
+    // Each box turns its own option, and no other, on and off.
+    void cada_caixa_sua_opcao() {
+        QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
+        // Voltas, Melhores, Tomada and Progressão checked.
+        SOpcoes inicial;
+        inicial.Volta = inicial.Melhor = inicial.Tomada = inicial.Progressao = true;
+        inicial.Voltas_por_Fenda = inicial.Media = inicial.Time_Penalti = inicial.Correcao = false;
+        QCOMPARE(Marcas(janela->Opcoes()), Marcas(inicial));
+        for (const auto& [nome, campo] : CAIXAS) {
+            auto* caixa = janela->findChild<QCheckBox*>(QString::fromLatin1(nome));
+            QVERIFY2(caixa && caixa->isEnabled(), nome);
+            SOpcoes mudada = inicial;
+            mudada.*campo = !(inicial.*campo);
+            QVERIFY(Esperar_Pagina(*janela->Browser, [caixa] { caixa->click(); }));
+            QVERIFY2(Marcas(janela->Opcoes()) == Marcas(mudada), nome);
+            QVERIFY(Esperar_Pagina(*janela->Browser, [caixa] { caixa->click(); }));
+            QVERIFY2(Marcas(janela->Opcoes()) == Marcas(inicial), nome);
+        }
     }
 
     void dialogo_cancelado_nada_muda() {
@@ -275,7 +313,7 @@ private slots:
         QCOMPARE(registro->mensagens, mensagens);
         QCOMPARE(registro->erros_padrao, erros_padrao);
         QVERIFY(Titulos_Visoes(*janela).isEmpty());
-        QTRY_COMPARE(janela->Browser->url(), QUrl(QStringLiteral("about:blank")));
+        QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
         QVERIFY(janela->Modelo.Arquivo_Corrida.empty());
         for (QWidget* controle : std::initializer_list<QWidget*>{
                  janela->BT_Navegador, janela->BT_Imagem, janela->CK_Volta, janela->CK_Voltas_por_Fenda,
@@ -319,7 +357,7 @@ private slots:
                  carregada ? Dado(arquivos.last()) : QString());
         QCOMPARE(Titulos_Visoes(*janela).isEmpty(), !carregada);
         if (carregada) {
-            QTRY_VERIFY(janela->Browser->url().isLocalFile());
+            QTRY_VERIFY(!Pagina_Em_Exibicao().isEmpty());
             QCOMPARE(Ler(Pagina_Em_Exibicao()), Pagina_Esperada(*janela, temp));
         }
     }
@@ -353,7 +391,7 @@ private slots:
         janela->show();
         QCOMPARE(janela->BT_Navegador->isEnabled(), carregada);
         if (carregada) {
-            QTRY_VERIFY(janela->Browser->url().isLocalFile());
+            QTRY_VERIFY(!Pagina_Em_Exibicao().isEmpty());
             QCOMPARE(Ler(Pagina_Em_Exibicao()), Pagina_Esperada(*janela, temp));
         }
     }
@@ -543,12 +581,12 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         QVERIFY(Mostrar_Visao(*janela, visao));
-        const QUrl mostrada = janela->Browser->url();
+        const QUrl mostrada = Endereco_Na_Tela(*janela->Browser);
         janela->BT_Navegador->click();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(navegador.urls, QList<QUrl>{QUrl::fromLocalFile(Dado(pagina))});
         QCOMPARE(Ler(Dado(pagina)), Pagina_Esperada(*janela, temp, true));
-        QCOMPARE(janela->Browser->url(), mostrada);
+        QCOMPARE(Endereco_Na_Tela(*janela->Browser), mostrada);
         QVERIFY(registro->mensagens.isEmpty());
     }
 
@@ -614,7 +652,7 @@ private slots:
         const QSize vista = janela->Browser->size();
         const QString texto = Texto_Na_Tela(*janela->Browser);
         const QString contar_estilos = QStringLiteral("document.querySelectorAll('style').length");
-        const int estilos = Executar_Script(*janela->Browser, contar_estilos).toInt();
+        const int estilos = Executar_Script(*janela->Browser, contar_estilos, LIMITE_ESPERA_MS).toInt();
         registro->resposta = Dado(resposta);
         registro->filtro_resposta = filtro;
         janela->BT_Imagem->click();
@@ -625,7 +663,7 @@ private slots:
         QVERIFY(!QFile::exists(Dado(gravado).chopped(4) + QStringLiteral(".png")));
         QCOMPARE(janela->Browser->size(), vista);
         QCOMPARE(Texto_Na_Tela(*janela->Browser), texto);
-        QCOMPARE(Executar_Script(*janela->Browser, contar_estilos).toInt(), estilos);
+        QCOMPARE(Executar_Script(*janela->Browser, contar_estilos, LIMITE_ESPERA_MS).toInt(), estilos);
     }
 
     void gravar_pdf_impossivel() {

@@ -5,68 +5,57 @@
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/texto.h"
-#include "tools/simulador.h"
+#include "tests/pasta_teste.h"
+#include "tests/versao_teste.h"
 #include "ui/vigia.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
 
-#include <cstdio>
+#include <filesystem>
 
 namespace {
 
 // 4 lanes, two semi-finals of 12 pilots (12 heats each, pages taller than the window) and a final
 // of 4: 28 heats in all.
 QByteArray Versao(int baterias) {
-    SParametros_Evento p;
-    p.pilotos = 24;
-    p.baterias = baterias;
-    return QByteArray::fromStdString(Simular_Evento(p));
+    return QByteArray::fromStdString(::Versao(24, baterias));
 }
 
-void Gravar(const QString& caminho, const QByteArray& bytes) {
-    QFile arquivo(caminho);
-    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    arquivo.write(bytes);
+std::filesystem::path Caminho(const QString& arquivo) {
+    return std::filesystem::path(arquivo.toStdU16String());
 }
 
-// Saved as LapWarden may save: over the file, or beside it and renamed over it.
-void Salvar(const QString& caminho, const QByteArray& bytes, bool por_renomeacao) {
-    if (!por_renomeacao) {
-        Gravar(caminho, bytes);
-        return;
-    }
-    const QString temporario = caminho + QStringLiteral(".tmp");
-    Gravar(temporario, bytes);
-    QVERIFY(std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(caminho).constData()) ==
-            0);
+void Gravar(const QString& arquivo, const QByteArray& bytes) {
+    ::Gravar(Caminho(arquivo), bytes.toStdString());
 }
 
+void Salvar(const QString& arquivo, const QByteArray& bytes, bool por_renomeacao) {
+    ::Salvar(Caminho(arquivo), bytes.toStdString(), por_renomeacao);
+}
+
+// Asked of the page: the engine's copy of the position may still be 0 on a busy machine.
 int Rolagem(QWebEngineView& vista) {
-    return Executar_Script(vista, QStringLiteral("window.scrollY")).toInt();
+    return static_cast<int>(Rolagem_Da_Pagina(vista, LIMITE_ESPERA_MS).y());
 }
 
 } // namespace
 
-class Teste_Seguir_Arquivo : public QObject {
+class Teste_Seguir_Arquivo : public QObject, Base_Janela {
     Q_OBJECT
 
-    QTemporaryDir temp;
-    QTemporaryDir dados;
-    std::shared_ptr<SRegistro> registro;
-    std::unique_ptr<TForm_Principal> janela;
+    QString Corrida() const { return Dado(QStringLiteral("evento.ini")); }
 
-    QString Corrida() const { return QDir(dados.path()).filePath(QStringLiteral("evento.ini")); }
-
-    // The bytes the core writes for the window's view and options from the file as it is now,
-    // loaded apart from the window.
+    // The bytes the core writes for the window's view and the options its boxes show from the file
+    // as it is now, loaded apart from the window.
     QByteArray Pagina_Do_Arquivo() {
         SModelo modelo;
         if (Carregar_Corrida(modelo, Corrida().toStdU16String()).estado != SCarga::Estado::Carregado) {
             return "(não carrega)";
         }
         const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
-        Gerar_Visao_Em(modelo, janela->Modelo.Visao_Atual, false, janela->Opcoes(), destino.toStdString());
+        Gerar_Visao_Em(modelo, janela->Modelo.Visao_Atual, false, Opcoes_Das_Caixas(*janela),
+                       destino.toStdString());
         return Ler(destino);
     }
 
@@ -76,7 +65,7 @@ class Teste_Seguir_Arquivo : public QObject {
         return Abrir(*janela, *registro, Corrida()) && Mostrar_Visao(*janela, titulo);
     }
 
-    QByteArray Pagina_Na_Tela() const { return Ler(janela->Browser->url().toLocalFile()); }
+    QByteArray Pagina_Na_Tela() const { return Ler(Pagina_Em_Exibicao()); }
 
     // Nothing is loaded for a while after the save.
     bool Nada_Carregado(const std::function<void()>& salvar) {
@@ -116,7 +105,6 @@ private slots:
             Executar_Script(*janela->Browser, QStringLiteral("window.scrollTo(0, 120); window.scrollY"))
                     .toInt() == 120 &&
             (QTest::qWait(200), Rolagem(*janela->Browser) == 120));
-        QTRY_COMPARE(janela->Browser->page()->scrollPosition().y(), 120.0);
         const QByteArray antes = Pagina_Na_Tela();
 
         // Twice, so that the watch is shown to survive its own first reload.
@@ -191,7 +179,7 @@ private slots:
 
     // Another file loaded: the first one is no longer followed.
     void outro_arquivo_para_de_seguir() {
-        const QString outro = QDir(dados.path()).filePath(QStringLiteral("outro.ini"));
+        const QString outro = Dado(QStringLiteral("outro.ini"));
         Gravar(Corrida(), Versao(28));
         Gravar(outro, Versao(20));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
