@@ -124,7 +124,7 @@ TEST_F(Exportador, DadosAoLadoDasPaginas) {
 // name gives way to it, as races do to the general views.
 TEST_F(Exportador, AnaliseDepoisDasOutrasVisoes) {
     const fs::path arquivo = Evento();
-    std::string ini = Ler(arquivo);
+    std::string ini = Ler_Arquivo(arquivo);
     const auto onde = ini.find("1=Semifinal A\r\n");
     ASSERT_NE(onde, std::string::npos);
     ini.replace(onde, std::strlen("1=Semifinal A"), "1=AN\xC1LISE");
@@ -138,8 +138,8 @@ TEST_F(Exportador, AnaliseDepoisDasOutrasVisoes) {
     ASSERT_EQ(Carregar_Corrida(modelo, Texto_De(arquivo)).estado, SCarga::Estado::Carregado);
     const fs::path analise = pasta.Caminho() / Caminho_De(u"evento_Análise.htm");
     const fs::path corrida = pasta.Caminho() / Caminho_De(u"evento_ANÁLISE (2).htm");
-    EXPECT_EQ(Ler(analise), Pagina_Da_Visao(modelo, VISAO_ANALISE, true, SOpcoes{}));
-    EXPECT_EQ(Ler(corrida), Pagina_Da_Visao(modelo, 0, true, SOpcoes{}));
+    EXPECT_EQ(Ler_Arquivo(analise), Pagina_Da_Visao(modelo, VISAO_ANALISE, true, SOpcoes{}));
+    EXPECT_EQ(Ler_Arquivo(corrida), Pagina_Da_Visao(modelo, 0, true, SOpcoes{}));
     EXPECT_TRUE(
         e.saida.ends_with(Impresso(analise) + "\n" + Impresso(pasta.Caminho() / "evento.json") + "\n"))
         << e.saida;
@@ -255,7 +255,7 @@ TEST_F(Exportador, NomeCortadoEm255BytesEGravado) {
     EXPECT_EQ(e.status, 0) << e.erros;
     const fs::path pagina = pasta.Caminho() / ("e_" + std::string(249, 'F') + ".htm");
     EXPECT_NE(e.saida.find(Impresso(pagina) + "\n"), std::string::npos) << e.saida;
-    EXPECT_NE(Ler(pagina).find(std::string(300, 'F')), std::string::npos);
+    EXPECT_NE(Ler_Arquivo(pagina).find(std::string(300, 'F')), std::string::npos);
     for (const auto& entrada : fs::directory_iterator(pasta.Caminho())) {
         EXPECT_NE(entrada.path().extension(), ".tmp") << entrada.path();
     }
@@ -414,7 +414,7 @@ TEST_F(Exportador, GeradorDeEventos) {
     EXPECT_EQ(e.saida, Impresso(destino) + "\n");
     SParametros_Evento p;
     p.semente = 3;
-    EXPECT_EQ(Ler(destino), Simular_Evento(p));
+    EXPECT_EQ(Ler_Arquivo(destino), Simular_Evento(p));
 }
 
 // The season of tests/championship/dados/temporada: three stages and a file that does not load.
@@ -607,10 +607,11 @@ TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
               "\"Fabio\"\n"
               "Aviso: pilotos do arquivo de classes que não correram: \"Ninguém\"\n");
     // No bonus. Pro: E1 Ana 1st, Bruno 2nd; E2 Bruno alone; E3 Ana (2nd overall) before Bruno (5th).
-    EXPECT_EQ(Ler(Etapa("campeonato_Pro.csv")), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes\r\n"
-                                                "1;\"Bruno; o Rápido\";65;20;25;20;\r\n"
-                                                "2;Ana Paula;50;25;;25;\r\n");
-    const std::string pagina = Ler(Etapa("campeonato.htm"));
+    EXPECT_EQ(Ler_Arquivo(Etapa("campeonato_Pro.csv")),
+              "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes\r\n"
+              "1;\"Bruno; o Rápido\";65;20;25;20;\r\n"
+              "2;Ana Paula;50;25;;25;\r\n");
+    const std::string pagina = Ler_Arquivo(Etapa("campeonato.htm"));
     EXPECT_NE(pagina.find("<a href=\"pilotos/Bruno%3B%20o%20R%C3%A1pido.htm\">"), std::string::npos);
     EXPECT_NE(pagina.find(">Recordes<"), std::string::npos);
 }

@@ -116,15 +116,15 @@ TEST(Lote_Gravacao, FalhaNoMeioDeUmLote) {
     setrlimit(RLIMIT_FSIZE, &antes);
     signal(SIGXFSZ, sinal);
     EXPECT_FALSE(grande.gravado);
-    EXPECT_EQ(grande.erro, std::strerror(EFBIG));
+    EXPECT_EQ(grande.erro, "arquivo grande demais");
 
     const std::vector<SGravacao> resultados = lote.Concluir();
     ASSERT_EQ(resultados.size(), 3u);
     EXPECT_FALSE(resultados[0].gravado);
     EXPECT_TRUE(resultados[1].gravado && resultados[2].gravado);
-    EXPECT_EQ(Ler(arquivos[0]), "primeira");
-    EXPECT_EQ(Ler(arquivos[1]), antiga);
-    EXPECT_EQ(Ler(arquivos[2]), "terceira");
+    EXPECT_EQ(Ler_Arquivo(arquivos[0]), "primeira");
+    EXPECT_EQ(Ler_Arquivo(arquivos[1]), antiga);
+    EXPECT_EQ(Ler_Arquivo(arquivos[2]), "terceira");
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), (std::vector<std::string>{"p1.htm", "p2.htm", "p3.htm"}));
 }
 

@@ -77,7 +77,7 @@ TEST(Gravar_Arquivo, NomeDe255Bytes) {
     std::ofstream(caminho) << "antiga";
     const SPublicacao p = Gravar_Arquivo(caminho, "nova");
     EXPECT_TRUE(p.gravado) << p.erro;
-    EXPECT_EQ(Ler(caminho), "nova");
+    EXPECT_EQ(Ler_Arquivo(caminho), "nova");
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), std::vector<std::string>{nome});
 }
 
@@ -95,7 +95,7 @@ TEST(Lote_Gravacao, NadaMudaAntesDeConcluir) {
         Lote_Gravacao abandonado;
         EXPECT_TRUE(abandonado.Preparar(a, "nova a").gravado);
         EXPECT_TRUE(abandonado.Preparar(b, "nova b").gravado);
-        EXPECT_EQ(Ler(a), "velha a");
+        EXPECT_EQ(Ler_Arquivo(a), "velha a");
         EXPECT_FALSE(std::filesystem::exists(b));
     }
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), (std::vector<std::string>{"a.htm", "c.htm", "sub"}));
@@ -105,14 +105,14 @@ TEST(Lote_Gravacao, NadaMudaAntesDeConcluir) {
     EXPECT_TRUE(lote.Preparar(a, "nova a").gravado);
     EXPECT_FALSE(lote.Preparar(pasta_no_caminho, "nunca").gravado);
     EXPECT_TRUE(lote.Preparar(b, "nova b").gravado);
-    EXPECT_EQ(Ler(a), "velha a");
+    EXPECT_EQ(Ler_Arquivo(a), "velha a");
     const std::vector<SGravacao> resultados = lote.Concluir();
     ASSERT_EQ(resultados.size(), 3u);
     EXPECT_TRUE(resultados[0].gravado && resultados[2].gravado);
     EXPECT_FALSE(resultados[1].gravado);
     EXPECT_FALSE(resultados[1].erro.empty());
-    EXPECT_EQ(Ler(a), "nova a");
-    EXPECT_EQ(Ler(b), "nova b");
+    EXPECT_EQ(Ler_Arquivo(a), "nova a");
+    EXPECT_EQ(Ler_Arquivo(b), "nova b");
     EXPECT_EQ(Conteudo_Da_Pasta(pasta.Caminho()), (std::vector<std::string>{"a.htm", "c.htm", "sub"}));
     EXPECT_EQ(Conteudo_Da_Pasta(b.parent_path()), std::vector<std::string>{"b.htm"});
     // The batch starts over after Concluir.

@@ -55,7 +55,8 @@ QString Marcas(const SOpcoes& o) {
 }
 
 // The view buttons of examples/etapa.ini, top to bottom.
-const QStringList TITULOS_ETAPA = {"Final", "Geral (Semis)", "Semifinal A", "Semifinal B", "Tomada", "Análise"};
+const QStringList TITULOS_ETAPA = {"Final",       "Geral (Semis)", "Semifinal A",
+                                   "Semifinal B", "Tomada",        "Análise"};
 
 // Each box and the one option it stands for.
 const std::pair<const char*, bool SOpcoes::*> CAIXAS[] = {
