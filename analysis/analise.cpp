@@ -1,5 +1,6 @@
 #include "analysis/analise.h"
 
+#include "race/decimal.h"
 #include "report/classificacao.h"
 
 #include <boost/math/distributions/fisher_f.hpp>
@@ -7,9 +8,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace {
+
+// Boost's distributions go through the C library's exp, log and pow, whose last bits differ from one
+// platform to the next. Rounded to 12 significant digits, p and the intervals are the same on Linux,
+// Windows and in the browser, and so are the JSON's bytes.
+double Doze_Algarismos(double valor) {
+    if (valor == 0.0 || !std::isfinite(valor)) {
+        return valor;
+    }
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.11e", valor);
+    for (char& c : texto) {
+        if (c == ',') { // the user's locale may write the decimal point as a comma
+            c = '.';
+        }
+    }
+    return Decimal_C(texto);
+}
 
 constexpr double SEGUNDO = 10000.0;
 
@@ -88,12 +107,13 @@ void Testar_Fendas(SAnalise& a, const std::vector<SBloco>& blocos,
         a.F = f;
         const boost::math::fisher_f_distribution<double> dist(static_cast<double>(gl1),
                                                               static_cast<double>(gl2));
-        a.P = boost::math::cdf(boost::math::complement(dist, f));
+        a.P = Doze_Algarismos(boost::math::cdf(boost::math::complement(dist, f)));
     }
     a.Diferem = *a.P < NIVEL_TESTE;
     const boost::math::students_t_distribution<double> t(static_cast<double>(gl2));
-    const double meia = boost::math::quantile(t, 0.95) *
-                        std::sqrt(mse * static_cast<double>(L - 1) / static_cast<double>(L * B));
+    const double meia =
+        Doze_Algarismos(boost::math::quantile(t, 0.95) *
+                        std::sqrt(mse * static_cast<double>(L - 1) / static_cast<double>(L * B)));
     for (int f = 0; f < L; ++f) {
         SFenda_Analise& fenda = a.Por_Fenda[f];
         const double e = static_cast<double>(efeito[f]) / escala;

@@ -18,7 +18,7 @@ const decodificador = new TextDecoder('windows-1252');
 function exportarInterativa(arquivo, pasta, ambiente = { GERADOR_RELATORIO_WEB: WEB }) {
   fs.mkdirSync(pasta, { recursive: true });
   return execFileSync(path.join(BIN, 'gerador-relatorio-cli'),
-    ['exportar', arquivo, '--saida', pasta, '--interativa', '--embutida'],
+    ['exportar', arquivo, '--saida', pasta, '--interativa', '--embutida', '--analise'],
     { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, ...ambiente } })
     .split('\n').filter((linha) => linha !== '');
 }

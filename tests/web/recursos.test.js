@@ -211,7 +211,7 @@ for (const tipo of NAVEGADORES) {
       assert.ok(medidas.alturaQuadro >= 0.8, `quadro com ${medidas.alturaQuadro} da altura`);
       assert.ok(medidas.larguraDocumento <= 390, `documento com ${medidas.larguraDocumento} px`);
       assert.deepEqual([medidas.comandos, medidas.botoesVisao], [false, false]);
-      assert.deepEqual(medidas.lista, ['Final', 'Geral (Semis)', 'Semifinal A', 'Semifinal B', 'Tomada']);
+      assert.deepEqual(medidas.lista, ['Final', 'Geral (Semis)', 'Semifinal A', 'Semifinal B', 'Tomada', 'Análise']);
       assert.equal(medidas.escolhida, '2');
       await pagina.select('#CB_Visoes', '-1');
       await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao === '-1');
