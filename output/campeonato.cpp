@@ -6,6 +6,21 @@
 #include "race/leitor.h"
 #include "race/texto.h"
 
+namespace {
+
+// The batch's files, written together, as publications in the order they were prepared.
+std::vector<SPublicacao> Publicacoes(Lote_Gravacao& lote,
+                                     const std::vector<std::filesystem::path>& destinos) {
+    const std::vector<SGravacao> gravacoes = lote.Concluir();
+    std::vector<SPublicacao> publicacoes;
+    for (std::size_t i = 0; i < gravacoes.size(); ++i) {
+        publicacoes.push_back({gravacoes[i].aberto, gravacoes[i].gravado, destinos[i], gravacoes[i].erro});
+    }
+    return publicacoes;
+}
+
+} // namespace
+
 SLista_Classes Carregar_Classes(std::u16string_view arquivo) {
     const std::optional<std::string> bytes = Ler_Arquivo_Corrida(arquivo);
     if (!bytes) {
@@ -49,23 +64,16 @@ std::vector<SPublicacao> Gravar_Campeonato(const SCampeonato& campeonato, bool p
         destinos.push_back(pasta / Caminho_De(arquivos[k]));
         lote.Preparar(destinos.back(), Csv_Classe(campeonato, campeonato.Classes[k]));
     }
-    const std::vector<SGravacao> gravacoes = lote.Concluir();
-    std::vector<SPublicacao> publicacoes;
-    for (std::size_t i = 0; i < gravacoes.size(); ++i) {
-        publicacoes.push_back({gravacoes[i].aberto, gravacoes[i].gravado, destinos[i], gravacoes[i].erro});
-    }
-    return publicacoes;
+    return Publicacoes(lote, destinos);
 }
 
 std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
                                                 std::span<const SModelo> etapas, const SRecordes& recordes,
                                                 bool para_navegador, const std::filesystem::path& pasta) {
     const std::filesystem::path pasta_pilotos = pasta / Caminho_De(PASTA_PILOTOS);
-    std::vector<SPublicacao> publicacoes;
     std::string erro;
     if (!Criar_Pastas(pasta_pilotos, erro)) {
-        publicacoes.push_back({false, false, pasta_pilotos, erro});
-        return publicacoes;
+        return {SPublicacao{false, false, pasta_pilotos, erro}};
     }
     std::vector<SAnalise> analises;
     for (const SModelo& etapa : etapas) {
@@ -80,9 +88,5 @@ std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
         destinos.push_back(pasta_pilotos / Caminho_De(arquivos[i]));
         lote.Preparar(destinos.back(), pagina.Bytes());
     }
-    const std::vector<SGravacao> gravacoes = lote.Concluir();
-    for (std::size_t i = 0; i < gravacoes.size(); ++i) {
-        publicacoes.push_back({gravacoes[i].aberto, gravacoes[i].gravado, destinos[i], gravacoes[i].erro});
-    }
-    return publicacoes;
+    return Publicacoes(lote, destinos);
 }
