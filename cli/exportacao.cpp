@@ -9,6 +9,7 @@
 #include "output/publicar.h"
 #include "race/texto.h"
 #include "report/relatorio.h"
+#include "report/telao.h"
 #include "report/visoes.h"
 
 #include <cstdint>
@@ -146,6 +147,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     std::vector<SImagem> imagens;
     std::vector<SEntrada_Indice> entradas;
     std::vector<std::string> paginas_indice;
+    std::vector<int32_t> visoes_indice;
     for (std::size_t i = 0; i < botoes.size(); ++i) {
         if (pedido_da_pagina[i] == SIZE_MAX || !gravados[pedido_da_pagina[i]]) {
             continue;
@@ -159,8 +161,9 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             }
         }
         if (argumentos.indice) {
-            entradas.push_back({botoes[i].Titulo, nomes[i]});
+            entradas.push_back({botoes[i].Titulo, nomes[i], visoes[i] >= 0, Marca_Da_Pagina(paginas[i])});
             paginas_indice.push_back(std::move(paginas[i]));
+            visoes_indice.push_back(visoes[i]);
         }
     }
     if (argumentos.interativa && !botoes.empty()) {
@@ -205,7 +208,9 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     Lote indice(gravacao, erros, listar, argumentos.descarga);
     for (std::size_t i = 0; i < entradas.size(); ++i) {
         indice.Gravar(scripts / Caminho_De(Script_Da_Pagina(entradas[i].Arquivo)),
-                      Script_Pagina(entradas[i].Arquivo, paginas_indice[i]), false);
+                      Script_Pagina(entradas[i].Arquivo, paginas_indice[i],
+                                    Classificacao_Telao(modelo, visoes_indice[i])),
+                      false);
     }
     indice.Gravar(pasta / Caminho_De(Arquivo_Indice), Pagina_Indice(modelo, entradas, atualizacao), true);
     indice.Concluir();

@@ -6,6 +6,8 @@
 #include "report/pagina.h"
 #include "report/rodape.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr char Hexa[] = "0123456789ABCDEF";
@@ -115,8 +117,8 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     p += "<h1 id=\"evento\">" + titulo + "</h1>\n<nav id=\"visoes\">\n";
     for (const SEntrada_Indice& entrada : entradas) {
         p += "<a href=\"" + Url_Relativa(entrada.Arquivo) + "\" data-script=\"" +
-             Url_Na_Pasta_Scripts(Script_Da_Pagina(entrada.Arquivo)) + "\">" + Html(entrada.Titulo) +
-             "</a>\n";
+             Url_Na_Pasta_Scripts(Script_Da_Pagina(entrada.Arquivo)) + "\" data-marca=\"" + entrada.Marca +
+             "\"" + (entrada.Corrida ? " data-corrida=\"1\"" : "") + ">" + Html(entrada.Titulo) + "</a>\n";
     }
     p += "</nav>\n";
     if (!atualizacao.versao.empty()) {
@@ -140,15 +142,45 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     return std::move(pagina).Bytes();
 }
 
-std::string Script_Pagina(std::u16string_view arquivo_pagina, std::string_view bytes) {
+std::string Script_Pagina(std::u16string_view arquivo_pagina, std::string_view bytes,
+                          const std::vector<SLinha_Telao>& classificacao) {
     std::string s;
-    s.reserve(bytes.size() + bytes.size() / 8 + 64);
+    s.reserve(bytes.size() + bytes.size() / 8 + 160 * classificacao.size() + 64);
     s += "gr_pagina(";
     Anexar_Js(s, arquivo_pagina);
     s += ", ";
     Anexar_Js(s, De_Cp1252(bytes));
-    s += ");\n";
+    s += ", [";
+    for (std::size_t i = 0; i < classificacao.size(); ++i) {
+        const SLinha_Telao& l = classificacao[i];
+        s += i == 0 ? "\n  {\"posicao\": " : ",\n  {\"posicao\": ";
+        s += std::to_string(l.Posicao) + ", \"numero\": " + std::to_string(l.Numero) + ", \"nome\": ";
+        Anexar_Js(s, l.Piloto);
+        s += ", \"voltas\": " + std::to_string(l.Voltas) + ", \"diferenca\": ";
+        Anexar_Js(s, l.Diferenca);
+        s += ", \"melhor\": ";
+        Anexar_Js(s, l.Melhor);
+        s += ", \"cor\": ";
+        Anexar_Js(s, l.Cor);
+        s += ", \"corTexto\": ";
+        Anexar_Js(s, l.Cor_Texto);
+        s += "}";
+    }
+    s += classificacao.empty() ? "]);\n" : "\n]);\n";
     return s;
+}
+
+std::string Marca_Da_Pagina(std::string_view bytes) {
+    // FNV-1a, 64 bits: enough to see a change, no secret to keep.
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    std::string marca(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) {
+        marca[static_cast<std::size_t>(i)] = Hexa[h & 0xF];
+    }
+    return marca;
 }
 
 std::string Script_Estado(const SModelo& modelo, const std::vector<SEntrada_Indice>& entradas,
@@ -167,7 +199,9 @@ std::string Script_Estado(const SModelo& modelo, const std::vector<SEntrada_Indi
         Anexar_Js(s, Url_Relativa(entradas[i].Arquivo));
         s += ", \"script\": ";
         Anexar_Js(s, Url_Na_Pasta_Scripts(Script_Da_Pagina(entradas[i].Arquivo)));
-        s += "}";
+        s += ", \"marca\": ";
+        Anexar_Js(s, entradas[i].Marca);
+        s += entradas[i].Corrida ? ", \"corrida\": true}" : ", \"corrida\": false}";
     }
     s += "\n]});\n";
     return s;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "race/modelo.h"
+#include "report/telao.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 struct SEntrada_Indice {
     std::u16string Titulo;
     std::u16string Arquivo; // no folder
+    bool Corrida = false;   // a race's own view: shown first when its page changes
+    std::string Marca;      // changes whenever the view's page does (Marca_Da_Pagina)
 };
 
 inline constexpr std::u16string_view Arquivo_Indice = u"index.htm";
@@ -36,10 +39,15 @@ struct SAtualizacao {
 std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indice>& entradas,
                           const SAtualizacao& atualizacao);
 
-// The script of a page: its bytes (Windows-1252) as one JavaScript text handed to the viewer.
-std::string Script_Pagina(std::u16string_view arquivo_pagina, std::string_view bytes);
+// The script of a page: its bytes (Windows-1252) as one JavaScript text handed to the viewer, with
+// the view's leaderboard (Classificacao_Telao) as an array of plain objects.
+std::string Script_Pagina(std::u16string_view arquivo_pagina, std::string_view bytes,
+                          const std::vector<SLinha_Telao>& classificacao);
 
-// The status script: the version, the time, the event's date and name and the views.
+// A short fingerprint of a page's bytes (16 hexadecimal digits), to tell which pages an update changed.
+std::string Marca_Da_Pagina(std::string_view bytes);
+
+// The status script: the version, the time, the event's date and name and the views with their marks.
 std::string Script_Estado(const SModelo& modelo, const std::vector<SEntrada_Indice>& entradas,
                           const SAtualizacao& atualizacao);
 

@@ -1,6 +1,9 @@
-// The viewer of index.htm: shows one view's page at a time in a frame, follows the folder's updates
-// through its status script, turns through the views and scrolls tall pages by whole rows.
-// Settings come from the address: #visao=PAGE&rodar=S&zoom=Z&intervalo=S&velho=MIN&rolar=PX&pausa=S
+// The viewer of index.htm: shows one view at a time as a leaderboard for a TV (the core's rows, from
+// the view's script) or, one key away, as its report page in a frame; follows the folder's updates
+// through its status script, shows first the race an update changed, turns through the views and
+// scrolls by whole rows what does not fit.
+// Settings come from the address:
+//   #visao=PAGE&pagina=1&rodar=S&zoom=Z&intervalo=S&velho=MIN&rolar=PX&pausa=S
 (function () {
   "use strict";
 
@@ -11,12 +14,12 @@
   var aviso = document.getElementById("aviso");
   var evento = document.getElementById("evento");
 
-  var PADRAO = { rodar: 0, zoom: 1, intervalo: 5, velho: 10, rolar: 50, pausa: 5 };
+  var PADRAO = { pagina: 0, rodar: 0, zoom: 1, intervalo: 5, velho: 10, rolar: 50, pausa: 5 };
   var opcoes = {};
-  var visoes = []; // {titulo, pagina, script}; pagina and script as relative URLs
+  var visoes = []; // {titulo, pagina, script, marca, corrida}; pagina and script as relative URLs
   var atual = -1;
   var versao = cfg.versao || "";
-  var mostrada = null; // {iframe, pagina, rolagem}
+  var mostrada = null; // {iframe, pagina, rolagem, placar}
   var pedido = null; // {pagina, manter} while its script loads
   var ultimaMudanca = Date.now();
   var exibidaDesde = 0;
@@ -65,7 +68,8 @@
 
   function lerLinks() {
     return Array.prototype.map.call(nav.querySelectorAll("a"), function (a) {
-      return { titulo: a.textContent, pagina: a.getAttribute("href"), script: a.getAttribute("data-script") };
+      return { titulo: a.textContent, pagina: a.getAttribute("href"), script: a.getAttribute("data-script"),
+        marca: a.getAttribute("data-marca") || "", corrida: a.hasAttribute("data-corrida") };
     });
   }
 
@@ -75,6 +79,8 @@
       var a = document.createElement("a");
       a.href = v.pagina;
       a.setAttribute("data-script", v.script);
+      a.setAttribute("data-marca", v.marca || "");
+      if (v.corrida) a.setAttribute("data-corrida", "1");
       a.textContent = v.titulo;
       nav.appendChild(a);
     });
@@ -118,9 +124,10 @@
 
   // The request stays open until its frame is in place, so that nothing turns meanwhile; a page that
   // arrives after another was asked for is dropped.
-  window.gr_pagina = function (nome, html) {
+  window.gr_pagina = function (nome, html, linhas) {
     if (!pedido || pedido.recebido || nomeDe(pedido.pagina) !== nome) return;
     pedido.recebido = true;
+    pedido.linhas = linhas || [];
     desenhar(pedido, html);
   };
 
@@ -152,12 +159,15 @@
       doc.documentElement.style.scrollbarWidth = "none";
       var y = p.manter && mostrada && mostrada.pagina === p.pagina ? mostrada.rolagem.y : 0;
       var antiga = mostrada;
+      var mesma = p.manter && antiga && antiga.pagina === p.pagina;
       pedido = null;
-      mostrada = { iframe: novo, pagina: p.pagina, rolagem: novaRolagem(novo, y) };
+      mostrada = { iframe: novo, pagina: p.pagina, rolagem: novaRolagem(novo, y), linhas: p.linhas,
+        placar: novoPlacar(p.linhas, mesma ? antiga.placar.primeira : 0) };
       novo.style.visibility = "";
       quadro.removeAttribute("data-erro");
       if (antiga) antiga.iframe.remove();
-      if (!p.manter || !antiga || antiga.pagina !== p.pagina) exibidaDesde = performance.now();
+      aplicarModo();
+      if (!mesma) exibidaDesde = performance.now();
     };
     requestAnimationFrame(pronto);
   }
@@ -271,16 +281,143 @@
   function girar(agora) {
     if (!(opcoes.rodar > 0) || visoes.length < 2 || pedido || !mostrada) return;
     if (agora - exibidaDesde < opcoes.rodar * 1000) return;
-    var r = mostrada.rolagem;
-    if (r.rola && !(r.fimVisto && r.estado === "subindo")) return; // a tall page is read to its end first
+    var r = comPlacar() ? mostrada.placar : mostrada.rolagem;
+    if (r.rola && !(r.fimVisto && r.estado === "subindo")) return; // what does not fit is read to its end first
     mostrar(atual + 1, false);
   }
 
   function quadroAQuadro() {
     var agora = performance.now();
-    if (mostrada) rolar(mostrada.rolagem, agora);
+    if (mostrada) {
+      if (comPlacar()) rolarPlacar(mostrada.placar, agora);
+      else rolar(mostrada.rolagem, agora);
+    }
     girar(agora);
     requestAnimationFrame(quadroAQuadro);
+  }
+
+  // The leaderboard: the view's rows from its script, as many as fit whole in the height left, the
+  // rest brought up one row at a time.
+  var placar = document.createElement("div");
+  placar.id = "placar";
+  placar.innerHTML = '<h2 id="visao-atual"></h2><div id="linhas"><table id="classificacao"><thead><tr>' +
+    '<th class="pos">Pos</th><th class="num">N\u00BA</th><th class="piloto">Piloto</th><th class="voltas">Voltas</th>' +
+    '<th class="dif">Dif.</th><th class="melhor">Melhor volta</th></tr></thead><tbody></tbody></table></div>';
+  quadro.appendChild(placar);
+  var janelaLinhas = placar.querySelector("#linhas");
+  var tabela = placar.querySelector("#classificacao");
+
+  // The leaderboard is on show unless the page is asked for, or the view has none (the analysis).
+  function comPlacar() {
+    return !!mostrada && !opcoes.pagina && mostrada.linhas.length > 0;
+  }
+
+  function novoPlacar(linhas, primeira) {
+    var corpo = tabela.tBodies[0];
+    corpo.textContent = "";
+    linhas.forEach(function (l) {
+      var tr = corpo.insertRow();
+      [["pos", l.posicao], ["num", l.numero], ["piloto", l.nome], ["voltas", l.voltas], ["dif", l.diferenca]]
+        .forEach(function (c) {
+          var td = tr.insertCell();
+          td.className = c[0];
+          td.textContent = String(c[1]);
+        });
+      var melhor = tr.insertCell();
+      melhor.className = "melhor";
+      var tempo = document.createElement("span");
+      tempo.textContent = l.melhor;
+      if (l.cor) {
+        tempo.style.background = l.cor;
+        tempo.style.color = l.corTexto;
+      }
+      melhor.appendChild(tempo);
+    });
+    var v = visoes[atual];
+    placar.querySelector("#visao-atual").textContent = v ? v.titulo : "";
+    return { primeira: Math.min(primeira, Math.max(0, linhas.length - 1)), estado: "pausa",
+      ate: performance.now() + opcoes.pausa * 1000, y: 0, rola: false, fimVisto: false, cabem: 0 };
+  }
+
+  // The rows' box is cut to a whole number of rows, so that no row shows in part.
+  function medirPlacar(r) {
+    var linhas = tabela.tBodies[0].rows;
+    janelaLinhas.style.height = "";
+    if (!linhas.length) return;
+    var livre = placar.clientHeight - janelaLinhas.offsetTop;
+    var cabecalho = tabela.tHead.offsetHeight;
+    var cabem = 0;
+    while (cabem < linhas.length && linhas[cabem].offsetTop + linhas[cabem].offsetHeight <= livre) ++cabem;
+    cabem = Math.max(1, cabem);
+    var fim = linhas[cabem - 1].offsetTop + linhas[cabem - 1].offsetHeight;
+    janelaLinhas.style.height = fim + "px";
+    r.cabem = cabem;
+    r.rola = cabem < linhas.length;
+    r.cabecalho = cabecalho;
+    r.ultima = Math.max(0, linhas.length - cabem); // the first row when the last one shows
+    r.primeira = Math.min(r.primeira, r.ultima);
+    r.y = topoDaLinha(r.primeira);
+    janelaLinhas.scrollTop = r.y;
+  }
+
+  function topoDaLinha(i) {
+    var linhas = tabela.tBodies[0].rows;
+    return i <= 0 || !linhas[i] ? 0 : linhas[i].offsetTop - linhas[0].offsetTop;
+  }
+
+  // Pause, glide one row down, pause... until the last row shows, then glide back to the top.
+  function rolarPlacar(r, agora) {
+    if (r.medir !== medida) {
+      r.medir = medida;
+      medirPlacar(r);
+    }
+    if (!r.rola && r.y === 0) return;
+    if (r.estado === "pausa") {
+      if (agora < r.ate) return;
+      if (r.primeira >= r.ultima || !r.rola) {
+        r.fimVisto = true;
+        r.estado = "subindo";
+        r.primeira = 0;
+      } else {
+        r.estado = "descendo";
+        r.primeira += 1;
+      }
+      r.alvo = topoDaLinha(r.primeira);
+      r.y0 = r.y;
+      r.t0 = agora;
+      return;
+    }
+    var passo = (opcoes.rolar * (agora - r.t0)) / 1000;
+    r.y = r.estado === "descendo" ? Math.min(r.alvo, r.y0 + passo) : Math.max(r.alvo, r.y0 - passo);
+    janelaLinhas.scrollTop = r.y;
+    if (r.y === r.alvo) {
+      r.estado = "pausa";
+      r.ate = agora + opcoes.pausa * 1000;
+      paradas.push({ pagina: mostrada ? mostrada.pagina : "", placar: true, linha: r.primeira, y: r.y,
+        rolagem: janelaLinhas.scrollTop });
+      if (paradas.length > 200) paradas.shift();
+    }
+  }
+
+  // Anything that changes the rows' height measures again at the next frame.
+  var medida = 0;
+  window.addEventListener("resize", function () { ++medida; });
+
+  function aplicarModo() {
+    var com = comPlacar();
+    document.body.classList.toggle("com-placar", com);
+    placar.hidden = !com;
+    // Hidden but laid out, so that the page keeps its place for when it comes back.
+    if (mostrada) mostrada.iframe.style.visibility = com ? "hidden" : "";
+    if (botaoPagina) botaoPagina.setAttribute("aria-pressed", opcoes.pagina ? "true" : "false");
+    ++medida;
+  }
+
+  function alternarPagina() {
+    opcoes.pagina = opcoes.pagina ? 0 : 1;
+    exibidaDesde = performance.now();
+    aplicarModo();
+    gravarOpcoes();
   }
 
   // The status script: gr_estado({versao, hora, evento, visoes}).
@@ -294,10 +431,28 @@
       document.title = e.evento;
     }
     var pagina = visoes[atual] ? visoes[atual].pagina : opcoes.visao;
+    var mudou = corridaQueMudou(visoes, e.visoes);
     if (JSON.stringify(e.visoes) !== JSON.stringify(visoes)) montarLinks(e.visoes);
+    if (mudou && nomeDe(mudou) !== nomeDe(pagina)) {
+      exibidaDesde = performance.now();
+      mostrar(indiceDe(mudou), false);
+      return;
+    }
     var i = indiceDe(pagina);
     mostrar(i < 0 ? 0 : i, i >= 0);
   };
+
+  // The first race whose page the update changed, or that it brought: its page, or null.
+  function corridaQueMudou(antes, depois) {
+    if (!antes.length || !depois) return null;
+    var marcas = {};
+    antes.forEach(function (v) { marcas[nomeDe(v.pagina)] = v.marca; });
+    for (var i = 0; i < depois.length; ++i) {
+      var v = depois[i];
+      if (v.corrida && marcas[nomeDe(v.pagina)] !== v.marca) return v.pagina;
+    }
+    return null;
+  }
 
   // The file name a relative URL stands for.
   function nomeDe(url) {
@@ -350,6 +505,8 @@
     gravarOpcoes();
   }
 
+  var botaoPagina;
+
   function alternarRotacao() {
     opcoes.rodar = opcoes.rodar > 0 ? 0 : ultimoRodar;
     exibidaDesde = performance.now();
@@ -368,6 +525,8 @@
     botaoRodar = botao("Rodar", "Mostra cada visão por sua vez (tecla R)", alternarRotacao);
     textoZoom = document.createElement("span");
     textoZoom.id = "zoom";
+    botaoPagina = botao("P\u00E1gina", "Mostra a p\u00E1gina do relat\u00F3rio (tecla P)", alternarPagina);
+    c.appendChild(botaoPagina);
     c.appendChild(botaoRodar);
     c.appendChild(botao("A−", "Diminui a página (tecla -)", function () { mudarZoom(-0.1); }));
     c.appendChild(textoZoom);
@@ -381,6 +540,8 @@
     botaoRodar.textContent = opcoes.rodar > 0 ? "Rodando a cada " + opcoes.rodar + " s" : "Rodar";
     textoZoom.textContent = Math.round(opcoes.zoom * 100) + "%";
     Array.prototype.forEach.call(quadro.querySelectorAll("iframe"), aplicarZoom);
+    placar.style.setProperty("--zoom", String(opcoes.zoom));
+    aplicarModo();
   }
 
   nav.addEventListener("click", function (ev) {
@@ -396,6 +557,7 @@
     var teclas = {
       "+": function () { mudarZoom(0.1); }, "=": function () { mudarZoom(0.1); },
       "-": function () { mudarZoom(-0.1); }, r: alternarRotacao, R: alternarRotacao, f: telaCheia, F: telaCheia,
+      p: alternarPagina, P: alternarPagina,
       ArrowRight: function () { mostrar(atual + 1, false); }, ArrowLeft: function () { mostrar(atual - 1, false); },
     };
     if (teclas[ev.key]) {
@@ -417,8 +579,11 @@
   window.GR_VISOR = {
     estado: function () {
       var r = mostrada && mostrada.rolagem;
-      return { atual: atual, pagina: mostrada ? mostrada.pagina : "", versao: versao,
-        rolagem: r ? { estado: r.estado, y: r.y, rola: r.rola, fimVisto: r.fimVisto } : null };
+      var c = mostrada && mostrada.placar;
+      return { atual: atual, pagina: mostrada ? mostrada.pagina : "", versao: versao, placar: comPlacar(),
+        rolagem: r ? { estado: r.estado, y: r.y, rola: r.rola, fimVisto: r.fimVisto } : null,
+        classificacao: c ? { primeira: c.primeira, cabem: c.cabem, rola: c.rola, fimVisto: c.fimVisto, estado: c.estado }
+          : null };
     },
     paradas: paradas,
     documento: function () { return mostrada ? mostrada.iframe.contentDocument : null; },
@@ -429,6 +594,12 @@
   montarControles();
   aplicarControles();
   document.body.classList.add("visor");
+  var teclas = document.createElement("span");
+  teclas.id = "teclas";
+  teclas.textContent = " \u00B7 P: p\u00E1gina do relat\u00F3rio \u00B7 R: rodar \u00B7 + \u2212: tamanho \u00B7 " +
+    "\u2190 \u2192: vis\u00E3o \u00B7 F: tela cheia";
+  var rodape = document.getElementById("rodape");
+  if (rodape) rodape.appendChild(teclas);
   var inicial = indiceDe(opcoes.visao);
   mostrar(inicial < 0 ? 0 : inicial, false);
   programarConsulta();

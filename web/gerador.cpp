@@ -14,6 +14,7 @@
 #include "race/texto.h"
 #include "report/relatorio.h"
 #include "report/rodape.h"
+#include "report/telao.h"
 #include "report/visoes.h"
 
 #include <emscripten/bind.h>
@@ -202,6 +203,25 @@ val Js_Json() {
     return Matriz_De(Json_Do_Evento(Modelo));
 }
 
+// The track screen's leaderboard of a view, as the exporter's index page gets it: one plain object
+// per row, {posicao, numero, nome, voltas, diferenca, melhor, cor, corTexto}.
+val Js_Telao(int32_t visao) {
+    val linhas = val::array();
+    for (const SLinha_Telao& l : Classificacao_Telao(Modelo, visao)) {
+        val linha = val::object();
+        linha.set("posicao", l.Posicao);
+        linha.set("numero", l.Numero);
+        linha.set("nome", Para_Utf8(l.Piloto));
+        linha.set("voltas", l.Voltas);
+        linha.set("diferenca", l.Diferenca);
+        linha.set("melhor", l.Melhor);
+        linha.set("cor", std::string(l.Cor));
+        linha.set("corTexto", std::string(l.Cor_Texto));
+        linhas.call<void>("push", linha);
+    }
+    return linhas;
+}
+
 // A season computed from the bytes of its stages: the page and the spreadsheet the exporter's
 // `campeonato` writes for the same files and rules.
 class Campeonato_Js {
@@ -317,6 +337,7 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("versao", &Js_Versao);
     emscripten::function("csv", &Js_Csv);
     emscripten::function("json", &Js_Json);
+    emscripten::function("telao", &Js_Telao);
     emscripten::class_<Campeonato_Js>("Campeonato")
         .property("estado", &Campeonato_Js::Estado)
         .property("erro", &Campeonato_Js::Erro)

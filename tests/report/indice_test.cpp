@@ -18,9 +18,9 @@ SModelo Evento() {
 }
 
 const std::vector<SEntrada_Indice> ENTRADAS = {
-    {u"Geral (Finais)", u"copa_Geral(Finais).htm"},
-    {u"Semi É & <B>", u"copa_Semi É & <B>.htm"},
-    {u"Tomada", u"copa_Tomada.htm"},
+    {u"Geral (Finais)", u"copa_Geral(Finais).htm", false, "00000000000000a1"},
+    {u"Semi É & <B>", u"copa_Semi É & <B>.htm", true, "00000000000000b2"},
+    {u"Tomada", u"copa_Tomada.htm", false, "00000000000000c3"},
 };
 
 struct SUrl {
@@ -57,11 +57,13 @@ TEST(Pagina_Indice, Links_Na_Ordem_Dada_Com_Textos_Escapados) {
     const std::string links =
         "<nav id=\"visoes\">\r\n"
         "<a href=\"copa_Geral%28Finais%29.htm\" "
-        "data-script=\"indice/copa_Geral%28Finais%29.js\">Geral (Finais)</a>\r\n"
+        "data-script=\"indice/copa_Geral%28Finais%29.js\" data-marca=\"00000000000000a1\">Geral "
+        "(Finais)</a>\r\n"
         "<a href=\"copa_Semi%20%C3%89%20%26%20%3CB%3E.htm\" "
-        "data-script=\"indice/copa_Semi%20%C3%89%20%26%20%3CB%3E.js\">"
-        "Semi \xC3\x89 &amp; &lt;B&gt;</a>\r\n"
-        "<a href=\"copa_Tomada.htm\" data-script=\"indice/copa_Tomada.js\">Tomada</a>\r\n"
+        "data-script=\"indice/copa_Semi%20%C3%89%20%26%20%3CB%3E.js\" data-marca=\"00000000000000b2\" "
+        "data-corrida=\"1\">Semi \xC3\x89 &amp; &lt;B&gt;</a>\r\n"
+        "<a href=\"copa_Tomada.htm\" data-script=\"indice/copa_Tomada.js\" "
+        "data-marca=\"00000000000000c3\">Tomada</a>\r\n"
         "</nav>\r\n";
     EXPECT_NE(p.find(links), std::string::npos) << p.substr(0, 3000);
     EXPECT_NE(p.find("<footer id=\"rodape\">Arquivo : copa &amp; cia.ini (Vers\xC3\xA3o 3.4.1)</footer>"),
@@ -87,9 +89,30 @@ TEST(Pagina_Indice, Acompanhando_Mostra_A_Hora_E_Nada_Vem_De_Fora) {
 }
 
 TEST(Script_Pagina, Bytes_Windows_1252_Como_Texto_Js) {
-    EXPECT_EQ(Script_Pagina(u"copa_Semi É.htm", "<b>Vers\xE3o \x80 \"a\" \\ \x81</b>\r\n\t"),
+    EXPECT_EQ(Script_Pagina(u"copa_Semi É.htm", "<b>Vers\xE3o \x80 \"a\" \\ \x81</b>\r\n\t", {}),
               "gr_pagina(\"copa_Semi \\u00C9.htm\", "
-              "\"<b>Vers\\u00E3o \\u20AC \\\"a\\\" \\\\ \\u0081</b>\\r\\n\\t\");\n");
+              "\"<b>Vers\\u00E3o \\u20AC \\\"a\\\" \\\\ \\u0081</b>\\r\\n\\t\", []);\n");
+}
+
+TEST(Script_Pagina, Classificacao_Do_Telao_Como_Objetos) {
+    std::vector<SLinha_Telao> linhas(2);
+    linhas[0] = {1, 32, u"Vinícius \"Vini\"", 249, "", "4,9599", "#8000FF", "#FFFFFF"};
+    linhas[1] = {2, 7, u"Zé </script>", 245, "-4", "", "", ""};
+    EXPECT_EQ(
+        Script_Pagina(u"a.htm", "", linhas),
+        "gr_pagina(\"a.htm\", \"\", [\n"
+        "  {\"posicao\": 1, \"numero\": 32, \"nome\": \"Vin\\u00EDcius \\\"Vini\\\"\", \"voltas\": 249, "
+        "\"diferenca\": \"\", \"melhor\": \"4,9599\", \"cor\": \"#8000FF\", \"corTexto\": \"#FFFFFF\"},\n"
+        "  {\"posicao\": 2, \"numero\": 7, \"nome\": \"Z\\u00E9 </script>\", \"voltas\": 245, "
+        "\"diferenca\": \"-4\", \"melhor\": \"\", \"cor\": \"\", \"corTexto\": \"\"}\n"
+        "]);\n");
+}
+
+TEST(Marca_Da_Pagina, Fnv1a_De_64_Bits_Em_Hexadecimal) {
+    // The published FNV-1a 64 test values.
+    EXPECT_EQ(Marca_Da_Pagina(""), "CBF29CE484222325");
+    EXPECT_EQ(Marca_Da_Pagina("a"), "AF63DC4C8601EC8C");
+    EXPECT_EQ(Marca_Da_Pagina("foobar"), "85944171F73967E8");
 }
 
 TEST(Script_Estado, Versao_Hora_Evento_E_Visoes) {
@@ -99,8 +122,10 @@ TEST(Script_Estado, Versao_Hora_Evento_E_Visoes) {
         "gr_estado({\"versao\": \"12\", \"hora\": \"14:03:27\", "
         "\"evento\": \"14/12/2026 -- Copa \\\"R\\u00E1pida\\\" <&> \\u20AC\", \"visoes\": [\n"
         "  {\"titulo\": \"Semi \\u00C9 & <B>\", \"pagina\": \"copa_Semi%20%C3%89%20%26%20%3CB%3E.htm\", "
-        "\"script\": \"indice/copa_Semi%20%C3%89%20%26%20%3CB%3E.js\"},\n"
-        "  {\"titulo\": \"Tomada\", \"pagina\": \"copa_Tomada.htm\", \"script\": \"indice/copa_Tomada.js\"}\n"
+        "\"script\": \"indice/copa_Semi%20%C3%89%20%26%20%3CB%3E.js\", \"marca\": \"00000000000000b2\", "
+        "\"corrida\": true},\n"
+        "  {\"titulo\": \"Tomada\", \"pagina\": \"copa_Tomada.htm\", \"script\": \"indice/copa_Tomada.js\", "
+        "\"marca\": \"00000000000000c3\", \"corrida\": false}\n"
         "]});\n");
 }
 
