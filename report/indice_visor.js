@@ -401,7 +401,20 @@
 
   // Anything that changes the rows' height measures again at the next frame.
   var medida = 0;
-  window.addEventListener("resize", function () { ++medida; });
+  window.addEventListener("resize", function () {
+    tamanhoDasLetras();
+    ++medida;
+  });
+
+  // Letters of 3.4% of the screen's height (at least 20 px) times the zoom, in whole pixels with
+  // whole-pixel lines and gaps: every row is as high as the next, so that a scroll by whole rows
+  // ends on a row's edge.
+  function tamanhoDasLetras() {
+    var px = Math.round(Math.max(20, window.innerHeight * 0.034) * opcoes.zoom);
+    placar.style.fontSize = px + "px";
+    placar.style.setProperty("--linha", Math.round(px * 1.25) + "px");
+    placar.style.setProperty("--folga", Math.max(1, Math.round(px * 0.1)) + "px");
+  }
 
   function aplicarModo() {
     var com = comPlacar();
@@ -523,9 +536,11 @@
     var c = document.createElement("div");
     c.id = "controles";
     botaoRodar = botao("Rodar", "Mostra cada visão por sua vez (tecla R)", alternarRotacao);
+    botaoRodar.id = "bt-rodar";
     textoZoom = document.createElement("span");
     textoZoom.id = "zoom";
     botaoPagina = botao("P\u00E1gina", "Mostra a p\u00E1gina do relat\u00F3rio (tecla P)", alternarPagina);
+    botaoPagina.id = "bt-pagina";
     c.appendChild(botaoPagina);
     c.appendChild(botaoRodar);
     c.appendChild(botao("A−", "Diminui a página (tecla -)", function () { mudarZoom(-0.1); }));
@@ -540,7 +555,7 @@
     botaoRodar.textContent = opcoes.rodar > 0 ? "Rodando a cada " + opcoes.rodar + " s" : "Rodar";
     textoZoom.textContent = Math.round(opcoes.zoom * 100) + "%";
     Array.prototype.forEach.call(quadro.querySelectorAll("iframe"), aplicarZoom);
-    placar.style.setProperty("--zoom", String(opcoes.zoom));
+    tamanhoDasLetras();
     aplicarModo();
   }
 

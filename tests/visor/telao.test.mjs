@@ -61,7 +61,9 @@ const estado = (pagina) => pagina.evaluate(() => GR_VISOR.estado());
 // The leaderboard as the page draws it, measured from the page itself.
 function placar(pagina) {
   return pagina.evaluate(() => {
-    const janela = document.getElementById('linhas').getBoundingClientRect();
+    // What the rows show through: below the column titles, which stay on top.
+    const caixa = document.getElementById('linhas').getBoundingClientRect();
+    const janela = { top: document.querySelector('#classificacao th').getBoundingClientRect().bottom, bottom: caixa.bottom };
     const linhas = [...document.querySelectorAll('#classificacao tbody tr')];
     const celula = linhas.length ? linhas[0].querySelector('.piloto') : null;
     const faixa = document.createRange();
@@ -85,6 +87,7 @@ function placar(pagina) {
       fundoDaJanela: janela.bottom,
       altura: window.innerHeight,
       visivel: !document.getElementById('placar').hidden,
+      estado: GR_VISOR.estado(),
     };
   });
 }
@@ -161,17 +164,21 @@ for (const tipo of NAVEGADORES) {
       // Each stop of the scroll: a whole row at the top, none cut at the bottom, down to the last.
       const vistas = new Set();
       await esperar(async () => {
-        const e = await estado(pagina);
         const m = await placar(pagina);
+        const e = m.estado;
         if (e.classificacao.estado === 'pausa') {
-          assert.deepEqual(m.cortadas, [], `parada na linha ${e.classificacao.primeira}`);
-          assert.equal(m.inteiras, cabem);
+          assert.deepEqual(m.cortadas, [], `parada na linha ${e.classificacao.primeira}: ${JSON.stringify(m)}`);
+          assert.equal(m.inteiras, cabem, JSON.stringify(m));
           vistas.add(e.classificacao.primeira);
         }
         return e.classificacao.fimVisto;
       }, 60000, 20);
       assert.ok(vistas.has(total - cabem), `a última parada mostra a última linha: ${[...vistas]}`);
-      const paradas = await pagina.evaluate(() => GR_VISOR.paradas.filter((p) => p.placar).map((p) => p.linha));
+      // Then back to the top.
+      const paradas = await esperar(async () => {
+        const feitas = await pagina.evaluate(() => GR_VISOR.paradas.filter((p) => p.placar).map((p) => p.linha));
+        return feitas.length > total - cabem ? feitas : null;
+      });
       assert.deepEqual(paradas.slice(0, total - cabem + 1), [...Array(total - cabem).keys()].map((i) => i + 1).concat([0]));
 
       // The rotation: the view after Tomada in the buttons' order is the first one.
@@ -179,7 +186,7 @@ for (const tipo of NAVEGADORES) {
       const depois = ordem[(ordem.indexOf('grande_Tomada.htm') + 1) % ordem.length];
       await pagina.evaluate(() => { location.hash += '&rodar=0.5'; });
       await esperar(async () => (await estado(pagina)).pagina === depois);
-      assert.equal(await pagina.$eval('#controles button[aria-pressed="true"]', (b) => b.textContent), 'Rodando a cada 0.5 s');
+      assert.equal(await pagina.$eval('#bt-rodar', (b) => b.textContent), 'Rodando a cada 0.5 s');
       // Zoom: the letters grow with it.
       const antes = (await placar(pagina)).fonte;
       await pagina.keyboard.press('+');

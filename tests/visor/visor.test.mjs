@@ -130,11 +130,12 @@ for (const via of ['file', 'http']) {
       assert.notEqual(await textoDoQuadro(pagina), '');
       assert.match(pagina.url(), /#visao=copa_Semifinal%20B\.htm(&|$)/);
 
-      // Once the final starts the views change: the list follows, the chosen view stays.
+      // Once the final starts the views change: the list follows, and the race that started is shown
+      // first.
       salvar(corrida, versao(25));
       const titulos = () => pagina.$$eval('#visoes a', (as) => as.map((a) => a.textContent).join(', '));
       await esperar(async () => (await titulos()) === 'Final A, Geral (Semis), Semifinal A, Semifinal B, Tomada');
-      await esperar(async () => (await estado(pagina)).pagina === 'copa_Semifinal%20B.htm');
+      await esperar(async () => (await estado(pagina)).pagina === 'copa_Final%20A.htm');
 
       // No update for a while: the data may be old, until the next one comes.
       await pagina.evaluate(() => { location.hash += '&velho=0.02'; });
@@ -164,9 +165,9 @@ test('roda pelas visões na ordem dos botões', async () => {
   }, 30000, 20);
   const inicio = ordem.indexOf(vistas[0]);
   assert.deepEqual(vistas, vistas.map((_, i) => ordem[(inicio + i) % ordem.length]));
-  assert.equal(await pagina.$eval('#controles button', (b) => b.getAttribute('aria-pressed')), 'true');
+  assert.equal(await pagina.$eval('#bt-rodar', (b) => b.getAttribute('aria-pressed')), 'true');
   // The control on the page stops it.
-  await pagina.click('#controles button');
+  await pagina.click('#bt-rodar');
   await new Promise((r) => setTimeout(r, 300)); // a turn already asked for may still arrive
   const parada = (await estado(pagina)).pagina;
   await new Promise((r) => setTimeout(r, 1500));
@@ -176,10 +177,10 @@ test('roda pelas visões na ordem dos botões', async () => {
   await pagina.close();
 });
 
-test('rola a página alta até o fim e volta, parando sempre no topo de uma linha', async () => {
+test('rola a página do relatório alta até o fim e volta, parando sempre no topo de uma linha', async () => {
   const saida = exportar('rolar', 32);
   const pagina = await abrir(pathToFileURL(path.join(saida, 'index.htm')).href +
-    '#visao=copa_Geral(Semis).htm&pausa=0.2&rolar=3000', 1000, 600);
+    '#visao=copa_Geral(Semis).htm&pagina=1&pausa=0.2&rolar=3000', 1000, 600);
   const r = await esperar(async () => {
     const paradas = await pagina.evaluate(() => GR_VISOR.paradas.slice());
     const volta = paradas.findIndex((p, i) => i > 0 && p.y === 0);
