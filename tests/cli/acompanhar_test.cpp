@@ -351,11 +351,16 @@ TEST_F(Acompanhar, PastaDeSaidaCriadaQuandoFalta) {
 TEST_F(Acompanhar, ExportarComIndice) {
     const auto arquivos = Exportado(Versao(14), "evento.ini");
     const std::string indice = arquivos.at("index.htm");
-    const std::regex link("<a href=\"([^\"]+)\" data-script=\"([^\"]+)\">([^<]+)</a>");
+    const std::regex link("<a href=\"([^\"]+)\" data-script=\"([^\"]+)\" data-marca=\"[0-9A-F]{16}\""
+                          "( data-corrida=\"1\")?>([^<]+)</a>");
     std::vector<std::string> titulos;
+    std::vector<std::string> corridas; // shown first when an update changes them
     for (auto it = std::sregex_iterator(indice.begin(), indice.end(), link); it != std::sregex_iterator();
          ++it) {
-        titulos.push_back((*it)[3]);
+        titulos.push_back((*it)[4]);
+        if ((*it)[3].matched) {
+            corridas.push_back((*it)[4]);
+        }
         const std::string pagina = Sem_Percentuais((*it)[1]);
         const std::string script = Sem_Percentuais((*it)[2]);
         EXPECT_TRUE(arquivos.count(pagina)) << pagina;
@@ -363,6 +368,7 @@ TEST_F(Acompanhar, ExportarComIndice) {
     }
     EXPECT_EQ(titulos,
               (std::vector<std::string>{"Final", "Geral (Semis)", "Semifinal A", "Semifinal B", "Tomada"}));
+    EXPECT_EQ(corridas, (std::vector<std::string>{"Final", "Semifinal A", "Semifinal B"}));
     EXPECT_EQ(arquivos.count("indice/estado.js"), 0u); // nothing to poll in a folder written once
 }
 

@@ -279,6 +279,29 @@ for (const tipo of NAVEGADORES) {
         Uint8Array.from(atob(texto), (c) => c.charCodeAt(0)), 'etapa.ini')), MAIS_UMA_VOLTA.toString('base64'));
       await telao.waitForFunction(() => document.body.dataset.visao === '0', { polling: 50 });
       assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.visao), '2');
+      // Rotation, as on the exporter's index page: after Semifinal A (0) comes Semifinal B (1) in the
+      // buttons' order; the page keeps its own view. R stops it, the arrows step back.
+      await telao.evaluate(() => { location.hash = '#rodar=0.5'; });
+      await telao.waitForFunction(() => document.body.dataset.visao === '1', { polling: 50, timeout: 20000 });
+      await telao.keyboard.press('r');
+      await telao.waitForFunction(() => document.body.dataset.rodar === '0', { polling: 50 });
+      await telao.keyboard.press('ArrowLeft');
+      await telao.waitForFunction(() => document.body.dataset.visao === '0', { polling: 50 });
+      assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.visao), '2');
+      // The rows come from the core, as the index page's scripts have them.
+      const g2 = await require('./comum.js').GeradorRelatorio();
+      g2.carregar(new Uint8Array(MAIS_UMA_VOLTA), 'etapa.ini');
+      assert.deepEqual(await telao.$$eval('#Classificacao tbody tr', (ls) => ls.map((l) => Array.from(l.cells, (c) => c.textContent))),
+        g2.telao(0).map((l) => [String(l.posicao), String(l.numero), l.nome, String(l.voltas), l.diferenca, l.melhor]));
+      assert.deepEqual(g2.telao(0).map((l) => [l.numero, l.voltas, l.diferenca]), [[4, 121, ''], [3, 111, '-10'], [10, 105, '-16'], [6, 104, '-17'], [9, 103, '-18']]);
+      g2.carregar(new Uint8Array(0), '');
+      // Zoom: "+" makes the letters larger.
+      const fonte = () => telao.$eval('#Classificacao td.piloto', (c) => parseFloat(getComputedStyle(c).fontSize));
+      const antes = await fonte();
+      await telao.keyboard.press('+');
+      await telao.waitForFunction(() => document.body.dataset.zoom === '1.1', { polling: 50 });
+      assert.ok((await fonte()) > antes * 1.05, `letras de ${antes} px para ${await fonte()} px`);
+      assert.match(telao.url(), /#zoom=1\.1$/);
       assert.deepEqual([...pagina.erros], []);
       await telao.close();
       await pagina.close();
