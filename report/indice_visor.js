@@ -412,7 +412,7 @@
   function tamanhoDasLetras() {
     var px = Math.round(Math.max(20, window.innerHeight * 0.034) * opcoes.zoom);
     placar.style.fontSize = px + "px";
-    placar.style.setProperty("--linha", Math.round(px * 1.25) + "px");
+    placar.style.setProperty("--linha", Math.round(px * 1.2) + "px");
     placar.style.setProperty("--folga", Math.max(1, Math.round(px * 0.1)) + "px");
   }
 

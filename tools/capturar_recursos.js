@@ -1,7 +1,11 @@
 // Screenshots of the web edition's features for the README: the championship panel and its page,
-// the track screen at 1920×1080 and 1280×720, and the phone layout (390×844), menu closed and open.
-//   node tools/capturar_recursos.js [PASTA]
+// the track screen at 1920×1080 and 1280×720 (the site's window and the exporter's index.htm), and
+// the phone layout (390×844), menu closed and open.
+//   node tools/capturar_recursos.js [PASTA]   (the exporter from GR_BIN, default build/dev/bin)
 'use strict';
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
 
@@ -46,6 +50,27 @@ function semSplash(pagina) {
     }
     await telao.close();
     await principal.close();
+
+    // The exporter's index page, opened from the disk: the general view at 1920×1080 (full screen
+    // on a TV) and the qualifying, longer than the screen, at 1280×720.
+    const saida = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-captura-'));
+    try {
+      const bin = process.env.GR_BIN || path.join(raiz, 'build/dev/bin');
+      execFileSync(path.join(bin, 'gerador-relatorio-cli'), ['exportar', path.join(raiz, 'examples/grande.ini'), '--saida', saida,
+        '--indice'], { stdio: 'ignore' });
+      for (const [nome, visao, largura, altura] of [['telao.png', 'grande_Geral%28Finais%29.htm', 1920, 1080],
+        ['indice_1280x720.png', 'grande_Tomada.htm', 1280, 720]]) {
+        const indice = await navegador.newPage();
+        await indice.setViewport({ width: largura, height: altura });
+        await indice.goto(`file://${saida}/index.htm#visao=${visao}`);
+        await indice.waitForFunction(() => window.GR_VISOR && GR_VISOR.estado().placar &&
+          GR_VISOR.estado().classificacao.cabem > 0, { polling: 50 });
+        await indice.screenshot({ path: path.join(pasta, nome) });
+        await indice.close();
+      }
+    } finally {
+      fs.rmSync(saida, { recursive: true, force: true });
+    }
 
     const telefone = await abrirSite(navegador, { width: 390, height: 844, deviceScaleFactor: 1 });
     await carregarNoSite(telefone, evento);
