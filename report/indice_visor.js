@@ -345,7 +345,6 @@
     janelaLinhas.style.height = "";
     if (!linhas.length) return;
     var livre = placar.clientHeight - janelaLinhas.offsetTop;
-    var cabecalho = tabela.tHead.offsetHeight;
     var cabem = 0;
     while (cabem < linhas.length && linhas[cabem].offsetTop + linhas[cabem].offsetHeight <= livre) ++cabem;
     cabem = Math.max(1, cabem);
@@ -353,7 +352,6 @@
     janelaLinhas.style.height = fim + "px";
     r.cabem = cabem;
     r.rola = cabem < linhas.length;
-    r.cabecalho = cabecalho;
     r.ultima = Math.max(0, linhas.length - cabem); // the first row when the last one shows
     r.primeira = Math.min(r.primeira, r.ultima);
     r.y = topoDaLinha(r.primeira);
