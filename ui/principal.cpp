@@ -612,7 +612,7 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
         pedido.Pilotos = pilotos;
         temporada = Montar_Temporada(carregadas.Modelos, regras, nome.toStdU16String(), pedido);
         for (const std::vector<std::string>* lista :
-             {&carregadas.Avisos, &std::as_const(temporada.Campeonato.Avisos)}) {
+             {&std::as_const(carregadas.Avisos), &std::as_const(temporada.Campeonato.Avisos)}) {
             for (const std::string& aviso : *lista) {
                 avisos.append(QString::fromStdString(aviso));
             }
