@@ -2,6 +2,8 @@
 // the track screen at 1920×1080 and 1280×720, and the phone layout (390×844), menu closed and open.
 //   node tools/capturar_recursos.js [PASTA]
 'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
 
@@ -24,6 +26,14 @@ function semSplash(pagina) {
     await pagina.click('#BT_Campeonato');
     await (await pagina.$('#AddDialog')).uploadFile(...['etapa1', 'etapa2', 'etapa3'].map((n) => path.join(temporada, `${n}.ini`)));
     await pagina.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+    // Two classes, the records and the pilots' pages.
+    const classes = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'gr-captura-')), 'classes.csv');
+    fs.writeFileSync(classes, 'Piloto;Classe\r\nAna Paula;Pro\r\nCarla "Turbo";Pro\r\n"Bruno; o Rápido";Pro\r\n' +
+      'Davi & Cia;Novatos\r\nFábio;Novatos\r\nFabio;Novatos\r\nÉdson Müller;Novatos\r\n');
+    await (await pagina.$('#ClassesDialog')).uploadFile(classes);
+    await pagina.waitForFunction(() => document.getElementById('ED_Classes').value === 'classes.csv');
+    await pagina.click('#CK_Recordes');
+    await pagina.click('#CK_Pilotos');
     await pagina.screenshot({ path: path.join(pasta, 'site_campeonato_painel.png') });
     await pagina.click('#BT_Campeonato_OK');
     await pagina.waitForFunction(() => document.getElementById('Caixa').open);
