@@ -218,7 +218,7 @@ public:
             const std::string nome_arquivo = etapa["nomeArquivo"].as<std::string>();
             SCarga carga = Carregar_Em(Modelos_[s], etapa["bytes"], nome_arquivo);
             if (carga.estado != SCarga::Estado::Carregado) {
-                Recusar(carga.estado, std::move(carga.erro), nome_arquivo);
+                Recusar(Nome_Estado(carga.estado), std::move(carga.erro), nome_arquivo);
                 return;
             }
             const std::string rotulo = Para_Utf8(Rotulo_Etapa(s));
@@ -235,10 +235,9 @@ public:
                 classes = Ler_Classes(Bytes_De(roster["bytes"]));
                 if (!classes.Erro.empty()) {
                     // As the exporter and the window name it.
-                    Recusar(SCarga::Estado::Invalido,
+                    Recusar("classes_invalidas",
                             Para_Utf8(Nome_Do_Arquivo(De_Utf8(nome_arquivo))) + ": " + classes.Erro,
                             nome_arquivo);
-                    Estado_Classes_ = true;
                     return;
                 }
                 pedido.Classes = &classes;
@@ -250,17 +249,16 @@ public:
         Temporada_ = Montar_Temporada(Modelos_, Regras_De(regras_js), De_Utf8(nome), pedido);
         Pilotos_ = pedido.Pilotos;
         Dados_ = pedido.Dados;
+        if (!Pilotos_) {
+            Modelos_.clear(); // only the pilots' pages read the stages again
+        }
         const std::vector<std::string>& avisos = Temporada_.Campeonato.Avisos;
         Avisos_.insert(Avisos_.end(), avisos.begin(), avisos.end());
-        Estado_ = SCarga::Estado::Carregado;
+        Estado_ = "calculado";
     }
 
-    std::string Estado() const {
-        if (Estado_Classes_) {
-            return "classes_invalidas";
-        }
-        return Estado_ == SCarga::Estado::Carregado ? "calculado" : Nome_Estado(Estado_);
-    }
+    // "calculado", or why not: "invalido" or "erro_conversao" (a stage), "classes_invalidas".
+    std::string Estado() const { return Estado_; }
     std::string Erro() const { return Erro_; }
     std::string Arquivo() const { return Arquivo_; }
     val Avisos() const { return Lista_De(Avisos_); }
@@ -313,8 +311,8 @@ private:
     static bool Tem(const val& valor) { return !valor.isUndefined() && !valor.isNull(); }
     static bool Sim(const val& valor) { return Tem(valor) && valor.as<bool>(); }
 
-    void Recusar(SCarga::Estado estado, std::string erro, const std::string& arquivo) {
-        Estado_ = estado;
+    void Recusar(std::string estado, std::string erro, const std::string& arquivo) {
+        Estado_ = std::move(estado);
         Erro_ = std::move(erro);
         Arquivo_ = arquivo;
         Avisos_.clear();
@@ -343,8 +341,7 @@ private:
         return regras;
     }
 
-    SCarga::Estado Estado_ = SCarga::Estado::Invalido;
-    bool Estado_Classes_ = false;
+    std::string Estado_ = "invalido";
     std::string Erro_;
     std::string Arquivo_;
     std::vector<std::string> Avisos_;
