@@ -3,8 +3,7 @@
 // every change of the file.
 #include "championship/campeonato.h"
 #include "championship/etapas.h"
-#include "championship/pagina_piloto.h"
-#include "championship/recordes.h"
+#include "championship/temporada.h"
 #include "cli/acompanhar.h"
 #include "cli/argumentos.h"
 #include "cli/exportacao.h"
@@ -230,20 +229,14 @@ int Campeonato(const SArgumentos_Campeonato& a) {
             return Status(Saida::Invalido);
         }
     }
-    SCampeonato campeonato = Calcular_Campeonato(etapas.Modelos, regras, De_Utf8(a.nome));
-    if (!a.classes.empty()) {
-        Calcular_Classes(campeonato, etapas.Modelos, classes);
-    }
-    SRecordes recordes;
-    if (a.recordes || a.dados || a.pilotos) {
-        recordes = Calcular_Recordes(campeonato, etapas.Modelos);
-    }
-    if (a.recordes) {
-        campeonato.Recordes = recordes;
-    }
-    if (a.pilotos) {
-        Ligar_Pilotos(campeonato);
-    }
+    SPedido_Campeonato pedido;
+    pedido.Classes = a.classes.empty() ? nullptr : &classes;
+    pedido.Recordes = a.recordes;
+    pedido.Pilotos = a.pilotos;
+    pedido.Dados = a.dados;
+    const STemporada temporada = Montar_Temporada(etapas.Modelos, regras, De_Utf8(a.nome), pedido);
+    const SCampeonato& campeonato = temporada.Campeonato;
+    const SRecordes& recordes = temporada.Recordes;
     for (const std::string& aviso : campeonato.Avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
     }

@@ -2,6 +2,7 @@
 
 #include "championship/pagina_campeonato.h"
 #include "championship/pagina_piloto.h"
+#include "championship/temporada.h"
 #include "output/arquivo.h"
 #include "race/leitor.h"
 #include "race/texto.h"
@@ -59,10 +60,9 @@ std::vector<SPublicacao> Gravar_Campeonato(const SCampeonato& campeonato, bool p
     Lote_Gravacao lote;
     lote.Preparar(destinos[0], pagina.Bytes());
     lote.Preparar(destinos[1], Csv_Campeonato(campeonato));
-    const std::vector<std::u16string> arquivos = Arquivos_Classes(campeonato.Classes);
-    for (std::size_t k = 0; k < arquivos.size(); ++k) {
-        destinos.push_back(pasta / Caminho_De(arquivos[k]));
-        lote.Preparar(destinos.back(), Csv_Classe(campeonato, campeonato.Classes[k]));
+    for (const SArquivo_Temporada& planilha : Planilhas_Classes(campeonato)) {
+        destinos.push_back(pasta / Caminho_De(planilha.Arquivo));
+        lote.Preparar(destinos.back(), planilha.Bytes);
     }
     return Publicacoes(lote, destinos);
 }
@@ -75,18 +75,12 @@ std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
     if (!Criar_Pastas(pasta_pilotos, erro)) {
         return {SPublicacao{false, false, pasta_pilotos, erro}};
     }
-    std::vector<SAnalise> analises;
-    for (const SModelo& etapa : etapas) {
-        analises.push_back(Analisar(etapa));
-    }
-    const std::vector<std::u16string> arquivos = Arquivos_Pilotos(campeonato);
     std::vector<std::filesystem::path> destinos;
     Lote_Gravacao lote;
-    for (std::size_t i = 0; i < arquivos.size(); ++i) {
-        Pagina pagina;
-        Pagina_Piloto(campeonato, i, etapas, analises, recordes, arquivos[i], para_navegador, pagina);
-        destinos.push_back(pasta_pilotos / Caminho_De(arquivos[i]));
-        lote.Preparar(destinos.back(), pagina.Bytes());
+    for (const SArquivo_Temporada& pagina : Paginas_Pilotos(campeonato, etapas, recordes, para_navegador)) {
+        // The file's own name under the folder, so that the path has the platform's separators.
+        destinos.push_back(pasta_pilotos / Caminho_De(Nome_Do_Arquivo(pagina.Arquivo)));
+        lote.Preparar(destinos.back(), pagina.Bytes);
     }
     return Publicacoes(lote, destinos);
 }

@@ -28,6 +28,14 @@ function semSplash(pagina) {
     await pagina.click('#BT_Campeonato');
     await (await pagina.$('#AddDialog')).uploadFile(...['etapa1', 'etapa2', 'etapa3'].map((n) => path.join(temporada, `${n}.ini`)));
     await pagina.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+    // Two classes, the records and the pilots' pages.
+    const classes = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'gr-captura-')), 'classes.csv');
+    fs.writeFileSync(classes, 'Piloto;Classe\r\nAna Paula;Pro\r\nCarla "Turbo";Pro\r\n"Bruno; o Rápido";Pro\r\n' +
+      'Davi & Cia;Novatos\r\nFábio;Novatos\r\nFabio;Novatos\r\nÉdson Müller;Novatos\r\n');
+    await (await pagina.$('#ClassesDialog')).uploadFile(classes);
+    await pagina.waitForFunction(() => document.getElementById('ED_Classes').value === 'classes.csv');
+    await pagina.click('#CK_Recordes');
+    await pagina.click('#CK_Pilotos');
     await pagina.screenshot({ path: path.join(pasta, 'site_campeonato_painel.png') });
     await pagina.click('#BT_Campeonato_OK');
     await pagina.waitForFunction(() => document.getElementById('Caixa').open);

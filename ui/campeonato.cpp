@@ -65,6 +65,9 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
                                           "classe por linha; vazio: sem classes"));
     BT_Classes = new QPushButton(QStringLiteral("Classes…"), this);
     CK_Recordes = new QCheckBox(QStringLiteral("Mostrar os recordes da temporada"), this);
+    CK_Pilotos = new QCheckBox(QStringLiteral("Páginas dos pilotos"), this);
+    CK_Pilotos->setToolTip(QStringLiteral("\"Ver no Navegador\" grava também uma página por piloto "
+                                          "(pilotos/<nome>.htm), ligada aos nomes na página"));
     BB_Confirmar = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     BB_Confirmar->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     BB_Confirmar->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
@@ -85,7 +88,8 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
         {BT_Subir, "BT_Subir"},         {BT_Descer, "BT_Descer"},       {ED_Nome, "ED_Nome"},
         {ED_Pontos, "ED_Pontos"},       {SE_Descartes, "SE_Descartes"}, {SE_Volta_Rapida, "SE_Volta_Rapida"},
         {BB_Confirmar, "BB_Confirmar"}, {AddDialog, "AddDialog"},       {ED_Classes, "ED_Classes"},
-        {BT_Classes, "BT_Classes"},     {CK_Recordes, "CK_Recordes"},   {ClassesDialog, "ClassesDialog"}};
+        {BT_Classes, "BT_Classes"},     {CK_Recordes, "CK_Recordes"},   {ClassesDialog, "ClassesDialog"},
+        {CK_Pilotos, "CK_Pilotos"}};
     for (const auto& [objeto, nome] : nomes) {
         objeto->setObjectName(QString::fromLatin1(nome));
     }
@@ -110,6 +114,7 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     classes->addWidget(BT_Classes);
     regras->addRow(QStringLiteral("Classes:"), classes);
     regras->addRow(QString(), CK_Recordes);
+    regras->addRow(QString(), CK_Pilotos);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->addLayout(etapas);
@@ -173,6 +178,10 @@ bool TForm_Campeonato::Recordes() const {
     return CK_Recordes->isChecked();
 }
 
+bool TForm_Campeonato::Pilotos() const {
+    return CK_Pilotos->isChecked();
+}
+
 void TForm_Campeonato::Ler_Configuracao() {
     QSettings configuracao = Configuracao();
     configuracao.beginGroup(QStringLiteral("campeonato"));
@@ -184,6 +193,7 @@ void TForm_Campeonato::Ler_Configuracao() {
     SE_Volta_Rapida->setValue(configuracao.value(QStringLiteral("volta_rapida"), 0).toInt());
     ED_Classes->setText(configuracao.value(QStringLiteral("classes")).toString());
     CK_Recordes->setChecked(configuracao.value(QStringLiteral("recordes"), false).toBool());
+    CK_Pilotos->setChecked(configuracao.value(QStringLiteral("pilotos"), false).toBool());
 }
 
 void TForm_Campeonato::Gravar_Configuracao() const {
@@ -196,6 +206,7 @@ void TForm_Campeonato::Gravar_Configuracao() const {
     configuracao.setValue(QStringLiteral("volta_rapida"), SE_Volta_Rapida->value());
     configuracao.setValue(QStringLiteral("classes"), Classes());
     configuracao.setValue(QStringLiteral("recordes"), Recordes());
+    configuracao.setValue(QStringLiteral("pilotos"), Pilotos());
 }
 
 void TForm_Campeonato::accept() {

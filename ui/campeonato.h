@@ -32,6 +32,7 @@ public:
     QLineEdit* ED_Classes;
     QPushButton* BT_Classes;
     QCheckBox* CK_Recordes;
+    QCheckBox* CK_Pilotos;
     QDialogButtonBox* BB_Confirmar;
     QFileDialog* AddDialog;
     QFileDialog* ClassesDialog;
@@ -44,6 +45,8 @@ public:
     // The roster file of the classes; empty for none.
     QString Classes() const;
     bool Recordes() const;
+    // A page for every pilot, written with campeonato.htm.
+    bool Pilotos() const;
 
     // The values of the last confirmed run, or the defaults.
     void Ler_Configuracao();

@@ -2,7 +2,7 @@
 
 #include "championship/etapas.h"
 #include "championship/pagina_campeonato.h"
-#include "championship/recordes.h"
+#include "championship/temporada.h"
 #include "output/caminhos.h"
 #include "output/campeonato.h"
 #include "output/imagem.h"
@@ -495,8 +495,26 @@ void TForm_Principal::BT_Abrir_Click() {
 
 void TForm_Principal::BT_Navegador_Click() {
     if (Em_Campeonato) {
-        Mostrar_Publicacao(
-            Gravar_Pagina_Campeonato(Campeonato, true, Caminho_Campeonato(ARQUIVO_PAGINA_CAMPEONATO)), true);
+        // The page, the spreadsheets and, when asked, the pilots' pages, as the exporter writes them.
+        std::vector<SPublicacao> publicacoes = Gravar_Campeonato(Campeonato, true, Pasta_Do_Campeonato);
+        if (!Etapas_Campeonato.empty()) {
+            for (SPublicacao& publicacao : Gravar_Paginas_Pilotos(
+                     Campeonato, Etapas_Campeonato, Recordes_Campeonato, true, Pasta_Do_Campeonato)) {
+                publicacoes.push_back(std::move(publicacao));
+            }
+        }
+        QStringList falhas;
+        for (std::size_t i = 1; i < publicacoes.size(); ++i) {
+            if (!publicacoes[i].gravado) {
+                falhas.append(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                  .arg(Texto_Caminho(publicacoes[i].caminho.string()),
+                                       QString::fromStdString(publicacoes[i].erro)));
+            }
+        }
+        if (!falhas.isEmpty()) {
+            Interacao->Mensagem(this, falhas.join(u'\n'));
+        }
+        Mostrar_Publicacao(publicacoes.front(), true);
         return;
     }
     if (Modelo.Visao_Atual == VISAO_NENHUMA) {
@@ -560,20 +578,22 @@ void TForm_Principal::BT_Campeonato_Click() {
         return;
     }
     Mostrar_Campeonato(Form_Campeonato->Etapas(), Form_Campeonato->Regras(), Form_Campeonato->Nome(),
-                       Form_Campeonato->Classes(), Form_Campeonato->Recordes());
+                       Form_Campeonato->Classes(), Form_Campeonato->Recordes(), Form_Campeonato->Pilotos());
 }
 
 void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
-                                         const QString& nome, const QString& classes, bool recordes) {
+                                         const QString& nome, const QString& classes, bool recordes,
+                                         bool pilotos) {
     std::vector<std::u16string> arquivos;
     for (const QString& etapa : etapas) {
         arquivos.push_back(etapa.toStdU16String());
     }
-    SCampeonato campeonato;
+    STemporada temporada;
+    SEtapas carregadas;
     SPublicacao publicacao;
     QStringList avisos;
     try {
-        const SEtapas carregadas = Carregar_Etapas(arquivos);
+        carregadas = Carregar_Etapas(arquivos);
         if (!carregadas.Erro.empty()) {
             Interacao->Mensagem(this, QString::fromStdString(carregadas.Erro));
             return;
@@ -586,26 +606,26 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
                 return;
             }
         }
-        campeonato = Calcular_Campeonato(carregadas.Modelos, regras, nome.toStdU16String());
-        if (!classes.isEmpty()) {
-            Calcular_Classes(campeonato, carregadas.Modelos, classes_lidas);
-        }
-        if (recordes) {
-            campeonato.Recordes = Calcular_Recordes(campeonato, carregadas.Modelos);
-        }
+        SPedido_Campeonato pedido;
+        pedido.Classes = classes.isEmpty() ? nullptr : &classes_lidas;
+        pedido.Recordes = recordes;
+        pedido.Pilotos = pilotos;
+        temporada = Montar_Temporada(carregadas.Modelos, regras, nome.toStdU16String(), pedido);
         for (const std::vector<std::string>* lista :
-             {&carregadas.Avisos, &std::as_const(campeonato.Avisos)}) {
+             {&std::as_const(carregadas.Avisos), &std::as_const(temporada.Campeonato.Avisos)}) {
             for (const std::string& aviso : *lista) {
                 avisos.append(QString::fromStdString(aviso));
             }
         }
         publicacao = Gravar_Pagina_Campeonato(
-            campeonato, false, Caminho_De(Caminho_Saida(Modelo, {}, 0, Tipo_Saida::Temporaria)));
+            temporada.Campeonato, false, Caminho_De(Caminho_Saida(Modelo, {}, 0, Tipo_Saida::Temporaria)));
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
     }
-    Campeonato = std::move(campeonato);
+    Campeonato = std::move(temporada.Campeonato);
+    Recordes_Campeonato = std::move(temporada.Recordes);
+    Etapas_Campeonato = pilotos ? std::move(carregadas.Modelos) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
     Em_Campeonato = publicacao.gravado;
     Mostrar_Publicacao(publicacao, false);

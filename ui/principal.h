@@ -81,9 +81,10 @@ public:
 
     // Loads the stages, shows the championship's page in place of the event views and tells what is
     // worth knowing; a stage that does not load is reported and nothing changes.
-    // classes: the roster file, empty for none; recordes: the season's records on the page.
+    // classes: the roster file, empty for none; recordes: the season's records on the page;
+    // pilotos: "Ver no Navegador" also writes a page for every pilot, linked from campeonato.htm.
     void Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras, const QString& nome,
-                            const QString& classes = {}, bool recordes = false);
+                            const QString& classes = {}, bool recordes = false, bool pilotos = false);
     bool Campeonato_Em_Exibicao() const { return Em_Campeonato; }
 
     // The display options as the check boxes have them.
@@ -127,6 +128,10 @@ private:
 
     std::unique_ptr<Dialogos> Interacao;
     SCampeonato Campeonato;
+    // What the pilots' pages need besides the standings; Etapas_Campeonato is empty when they were
+    // not asked for.
+    std::vector<SModelo> Etapas_Campeonato;
+    SRecordes Recordes_Campeonato;
     std::filesystem::path Pasta_Do_Campeonato;
     bool Em_Campeonato = false;
     bool Mostrada = false;

@@ -1,7 +1,10 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
 #include "championship/campeonato.h"
+#include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
+#include "championship/temporada.h"
+#include "data/campeonato_json.h"
 #include "data/csv.h"
 #include "data/json.h"
 #include "data/json_analise.h"
@@ -222,22 +225,20 @@ val Js_Telao(int32_t visao) {
     return linhas;
 }
 
-// A season computed from the bytes of its stages: the page and the spreadsheet the exporter's
-// `campeonato` writes for the same files and rules.
+// A season computed from the bytes of its stages: the files the exporter's `campeonato` writes for
+// the same files, rules and options. `opcoes` (optional): {classes: {bytes, nomeArquivo}, recordes,
+// pilotos, dados}, as --classes, --recordes, --pilotos and --dados.
 class Campeonato_Js {
 public:
-    Campeonato_Js(const val& etapas, const val& regras_js, const std::string& nome) {
+    Campeonato_Js(const val& etapas, const val& regras_js, const std::string& nome, const val& opcoes) {
         const std::size_t quantas = etapas["length"].as<std::size_t>();
-        std::vector<SModelo> modelos(quantas);
+        Modelos_.resize(quantas);
         for (std::size_t s = 0; s < quantas; ++s) {
             const val etapa = etapas[s];
             const std::string nome_arquivo = etapa["nomeArquivo"].as<std::string>();
-            SCarga carga = Carregar_Em(modelos[s], etapa["bytes"], nome_arquivo);
+            SCarga carga = Carregar_Em(Modelos_[s], etapa["bytes"], nome_arquivo);
             if (carga.estado != SCarga::Estado::Carregado) {
-                Estado_ = carga.estado;
-                Erro_ = std::move(carga.erro);
-                Arquivo_ = nome_arquivo;
-                Avisos_.clear();
+                Recusar(Nome_Estado(carga.estado), std::move(carga.erro), nome_arquivo);
                 return;
             }
             const std::string rotulo = Para_Utf8(Rotulo_Etapa(s));
@@ -246,33 +247,105 @@ public:
                                   "): " + aviso);
             }
         }
-        Campeonato_ = Calcular_Campeonato(modelos, Regras_De(regras_js), De_Utf8(nome));
-        Avisos_.insert(Avisos_.end(), Campeonato_.Avisos.begin(), Campeonato_.Avisos.end());
-        Estado_ = SCarga::Estado::Carregado;
+        SPedido_Campeonato pedido;
+        SLista_Classes classes;
+        if (Tem(opcoes)) {
+            if (const val roster = opcoes["classes"]; Tem(roster)) {
+                const std::string nome_arquivo = roster["nomeArquivo"].as<std::string>();
+                classes = Ler_Classes(Bytes_De(roster["bytes"]));
+                if (!classes.Erro.empty()) {
+                    // As the exporter and the window name it.
+                    Recusar("classes_invalidas",
+                            Para_Utf8(Nome_Do_Arquivo(De_Utf8(nome_arquivo))) + ": " + classes.Erro,
+                            nome_arquivo);
+                    return;
+                }
+                pedido.Classes = &classes;
+            }
+            pedido.Recordes = Sim(opcoes["recordes"]);
+            pedido.Pilotos = Sim(opcoes["pilotos"]);
+            pedido.Dados = Sim(opcoes["dados"]);
+        }
+        Temporada_ = Montar_Temporada(Modelos_, Regras_De(regras_js), De_Utf8(nome), pedido);
+        Pilotos_ = pedido.Pilotos;
+        Dados_ = pedido.Dados;
+        if (!Pilotos_) {
+            Modelos_.clear(); // only the pilots' pages read the stages again
+        }
+        const std::vector<std::string>& avisos = Temporada_.Campeonato.Avisos;
+        Avisos_.insert(Avisos_.end(), avisos.begin(), avisos.end());
+        Estado_ = "calculado";
     }
 
-    std::string Estado() const {
-        return Estado_ == SCarga::Estado::Carregado ? "calculado" : Nome_Estado(Estado_);
-    }
+    // "calculado", or why not: "invalido" or "erro_conversao" (a stage), "classes_invalidas".
+    std::string Estado() const { return Estado_; }
     std::string Erro() const { return Erro_; }
     std::string Arquivo() const { return Arquivo_; }
     val Avisos() const { return Lista_De(Avisos_); }
+    bool Paginas_Pilotos_Pedidas() const { return Pilotos_; }
 
     val Pagina_Js(bool para_navegador) const {
         Pagina pagina;
-        Pagina_Campeonato(Campeonato_, para_navegador, pagina);
+        Pagina_Campeonato(Temporada_.Campeonato, para_navegador, pagina);
         return Matriz_De(pagina.Bytes());
     }
-    val Csv() const { return Matriz_De(Csv_Campeonato(Campeonato_)); }
+    val Csv() const { return Matriz_De(Csv_Campeonato(Temporada_.Campeonato)); }
+
+    // campeonato.json when the data was asked for; null otherwise.
+    val Json() const {
+        return Dados_ ? Matriz_De(Json_Do_Campeonato(Temporada_.Campeonato, Temporada_.Recordes))
+                      : val::null();
+    }
+
+    // Each class's standings: [{classe, arquivo: "campeonato_<classe>.csv", csv}], in the roster's order.
+    val Classes() const {
+        val lista = val::array();
+        const std::vector<SArquivo_Temporada> planilhas = Planilhas_Classes(Temporada_.Campeonato);
+        for (std::size_t k = 0; k < planilhas.size(); ++k) {
+            val item = val::object();
+            item.set("classe", Para_Utf8(Temporada_.Campeonato.Classes[k].Nome));
+            item.set("arquivo", Para_Utf8(planilhas[k].Arquivo));
+            item.set("csv", Matriz_De(planilhas[k].Bytes));
+            lista.call<void>("push", item);
+        }
+        return lista;
+    }
+
+    // The pilots' pages when they were asked for: [{arquivo: "pilotos/<nome>.htm", bytes}].
+    val Pilotos(bool para_navegador) const {
+        val lista = val::array();
+        if (!Pilotos_) {
+            return lista;
+        }
+        for (const SArquivo_Temporada& pagina :
+             Paginas_Pilotos(Temporada_.Campeonato, Modelos_, Temporada_.Recordes, para_navegador)) {
+            val item = val::object();
+            item.set("arquivo", Para_Utf8(pagina.Arquivo));
+            item.set("bytes", Matriz_De(pagina.Bytes));
+            lista.call<void>("push", item);
+        }
+        return lista;
+    }
 
 private:
+    static bool Tem(const val& valor) { return !valor.isUndefined() && !valor.isNull(); }
+    static bool Sim(const val& valor) { return Tem(valor) && valor.as<bool>(); }
+
+    void Recusar(std::string estado, std::string erro, const std::string& arquivo) {
+        Estado_ = std::move(estado);
+        Erro_ = std::move(erro);
+        Arquivo_ = arquivo;
+        Avisos_.clear();
+        Modelos_.clear();
+    }
+
     // Each rule the object leaves out keeps the exporter's default.
     static SRegras Regras_De(const val& objeto) {
         SRegras regras;
-        if (objeto.isUndefined() || objeto.isNull()) {
+        if (!Tem(objeto)) {
             return regras;
         }
-        if (const val pontos = objeto["pontos"]; !pontos.isUndefined() && !pontos.isNull()) {
+        if (const val pontos = objeto["pontos"]; Tem(pontos)) {
             regras.Pontos.clear();
             const std::size_t quantos = pontos["length"].as<std::size_t>();
             for (std::size_t i = 0; i < quantos; ++i) {
@@ -288,11 +361,14 @@ private:
         return regras;
     }
 
-    SCarga::Estado Estado_ = SCarga::Estado::Invalido;
+    std::string Estado_ = "invalido";
     std::string Erro_;
     std::string Arquivo_;
     std::vector<std::string> Avisos_;
-    SCampeonato Campeonato_;
+    std::vector<SModelo> Modelos_; // kept for the pilots' pages
+    STemporada Temporada_;
+    bool Pilotos_ = false;
+    bool Dados_ = false;
 };
 
 // Named as the exporter names it in a run over every view button, this view taken last when it
@@ -343,12 +419,20 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
         .property("erro", &Campeonato_Js::Erro)
         .property("arquivo", &Campeonato_Js::Arquivo)
         .property("avisos", &Campeonato_Js::Avisos)
+        .property("paginasPilotos", &Campeonato_Js::Paginas_Pilotos_Pedidas)
         .function("pagina", &Campeonato_Js::Pagina_Js)
-        .function("csv", &Campeonato_Js::Csv);
-    // campeonato(etapas, regras, nome): a new season each call.
+        .function("csv", &Campeonato_Js::Csv)
+        .function("json", &Campeonato_Js::Json)
+        .function("classes", &Campeonato_Js::Classes)
+        .function("pilotos", &Campeonato_Js::Pilotos);
+    // campeonato(etapas, regras, nome[, opcoes]): a new season each call.
     emscripten::function(
         "campeonato", +[](const val& etapas, const val& regras, const std::string& nome) {
-            return Campeonato_Js(etapas, regras, nome);
+            return Campeonato_Js(etapas, regras, nome, val::undefined());
+        });
+    emscripten::function(
+        "campeonato", +[](const val& etapas, const val& regras, const std::string& nome, const val& opcoes) {
+            return Campeonato_Js(etapas, regras, nome, opcoes);
         });
     emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
     emscripten::function("controles", &Js_Controles);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProcess>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -132,6 +133,11 @@ private slots:
         QCOMPARE(navegador.urls, QList<QUrl>{QUrl::fromLocalFile(Dado("campeonato.htm"))});
         QCOMPARE(Ler(Dado("campeonato.htm")), Esperada("copa_navegador.htm"));
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
+        // The spreadsheet beside it, as the exporter writes it; no pilots' pages unless asked for.
+        QVERIFY(Ler(Dado("campeonato.csv"))
+                    .startsWith("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;"
+                                "Descartes\r\n1;Ana Paula;46;25;;21;E2\r\n"));
+        QVERIFY(!QFileInfo::exists(Dado("pilotos")));
 
         registro->resposta = Dado("copa.png");
         janela->BT_Imagem->click();
@@ -288,6 +294,72 @@ private slots:
                  QStringList{QStringLiteral(
                      "classes.csv: linha 1 do arquivo de classes: o cabeçalho deve ser \"Piloto;Classe\"")});
         QCOMPARE(Ler(Pagina_Em_Exibicao()), mostrada);
+    }
+
+    // "Páginas dos pilotos" ticked, with the classes and the records: "Ver no Navegador" writes beside
+    // the last stage the files the exporter writes for the same season and options, byte for byte.
+    void paginas_dos_pilotos_e_planilhas_das_classes() {
+        const QString roster = Dado(QStringLiteral("classes_copa.csv"));
+        QFile arquivo(roster);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(
+            "Piloto;Classe\r\nAna Paula;Pro\r\nCarla \"Turbo\";Pro\r\n\"Bruno; o R\xC3\xA1pido\";Pro\r\n"
+            "F\xC3\xA1"
+            "bio;Novatos\r\nFabio;Novatos\r\n");
+        arquivo.close();
+        Preencher(Copa());
+        const auto preencher_copa = registro->preencher;
+        registro->preencher = [=](QDialog& dialogo) {
+            preencher_copa(dialogo);
+            auto& campeonato = static_cast<TForm_Campeonato&>(dialogo);
+            campeonato.ED_Classes->setText(roster);
+            campeonato.CK_Recordes->setChecked(true);
+            campeonato.CK_Pilotos->setChecked(true);
+        };
+        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); }));
+        const QString texto = Texto_Na_Tela(*janela->Browser);
+        QVERIFY(texto.contains(QStringLiteral("Classificação da classe Pro (3 etapas)")));
+        QVERIFY(texto.contains(QStringLiteral("Classificação da classe Novatos (3 etapas)")));
+        {
+            Gravador gravador(registro);
+            TForm_Campeonato lembrado(gravador);
+            QVERIFY(lembrado.CK_Pilotos->isChecked());
+            QCOMPARE(lembrado.Classes(), roster);
+        }
+
+        Recebe_Url navegador;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
+        janela->BT_Navegador->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(navegador.urls, QList<QUrl>{QUrl::fromLocalFile(Dado("campeonato.htm"))});
+        QVERIFY(registro->mensagens.isEmpty());
+        // The pinned pages of the season: the standings with links, and the first pilot's.
+        QCOMPARE(Ler(Dado("campeonato.htm")), Esperada("copa_classes_navegador.htm"));
+        QCOMPARE(Ler(Dado("pilotos/Ana Paula.htm")), Esperada("piloto_navegador.htm"));
+        // Worked out by hand from the overall table: among the three, all on 46 with one discard, one
+        // win and one second kept each; E3 (Carla 1st, Ana 2nd, Bruno 3rd) settles it.
+        QCOMPARE(Ler(Dado("campeonato_Pro.csv")),
+                 QByteArray("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;Descartes\r\n"
+                            "1;\"Carla \"\"Turbo\"\"\";46;16;21;25;E1\r\n"
+                            "2;Ana Paula;46;25;;21;E2\r\n"
+                            "3;\"Bruno; o R\xC3\xA1pido\";46;21;25;16;E3\r\n"));
+
+        QTemporaryDir saida;
+        QProcess exportador;
+        exportador.start(QStringLiteral(GR_EXPORTADOR),
+                         QStringList{QStringLiteral("campeonato")} + Copa() +
+                             QStringList{"--saida", saida.path(), "--nome", "Copa \"Clube\" & Amigos",
+                                         "--descartes", "1", "--volta-rapida", "1", "--classes", roster,
+                                         "--recordes", "--pilotos"});
+        QVERIFY(exportador.waitForFinished(180000));
+        QCOMPARE(exportador.exitCode(), 0);
+        const QStringList escritos =
+            QString::fromUtf8(exportador.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(escritos.size(), 4 + 7);
+        for (const QString& escrito : escritos) {
+            const QString nome = QDir(saida.path()).relativeFilePath(escrito);
+            QVERIFY2(Ler(Dado(nome)) == Ler(escrito), qPrintable(nome));
+        }
     }
 
     void recusado_data() {

@@ -77,6 +77,125 @@ for (const [nome, arquivos, argumentos, regras, titulo] of TEMPORADAS) {
   });
 }
 
+// Every file of `campeonato ... --classes --recordes --dados --pilotos` in one variant, by the path
+// the exporter printed, relative to its folder ("pilotos/Ana Paula.htm").
+function temporadaExportada(arquivos, argumentos, destino) {
+  const escritos = execFileSync(CLI, ['campeonato', ...arquivos, '--saida', destino, ...argumentos],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).split('\n').filter((linha) => linha !== '');
+  return new Map(escritos.map((escrito) => [path.relative(destino, escrito).split(path.sep).join('/'), fs.readFileSync(escrito)]));
+}
+
+const ROSTER = Buffer.from('\uFEFFPiloto;Classe\r\nAna Paula;Pro\r\n"Bruno; o Rápido";Pro\r\nfábio;Novatos\r\nNinguém;Novatos\r\n');
+
+// Seasons with classes, records, data and pilots' pages: the exporter's options, the module's.
+const COMPLETAS = [
+  ['a temporada de exemplo com classes', () => ['etapa1', 'etapa2', 'etapa3'].map((n) => path.join(TEMPORADA, `${n}.ini`)),
+    ROSTER, [], {}],
+  ['etapas simuladas de 4 a 7 fendas, sem classes, descartes e bônus', SIMULADAS, null,
+    ['--nome', 'Série “A” — 2027 €', '--descartes', '1', '--volta-rapida', '3'], { descartes: 1, voltaRapida: 3 }],
+];
+
+for (const [nome, arquivos, roster, argumentos, regras] of COMPLETAS) {
+  test(`campeonato: ${nome}: classes, recordes, dados e páginas dos pilotos são os arquivos do exportador`, () => {
+    const lista = arquivos();
+    const pasta = path.join(TEMP, `completa_${COMPLETAS.findIndex((t) => t[0] === nome)}`);
+    fs.mkdirSync(pasta, { recursive: true });
+    const opcoesExportador = ['--recordes', '--dados', '--pilotos', ...argumentos];
+    const opcoes = { recordes: true, dados: true, pilotos: true };
+    if (roster) {
+      fs.writeFileSync(path.join(pasta, 'classes.csv'), roster);
+      opcoesExportador.push('--classes', path.join(pasta, 'classes.csv'));
+      opcoes.classes = { bytes: new Uint8Array(roster), nomeArquivo: 'classes.csv' };
+    }
+    const titulo = argumentos.includes('--nome') ? argumentos[argumentos.indexOf('--nome') + 1] : 'Campeonato';
+    const navegador = temporadaExportada(lista, opcoesExportador, path.join(pasta, 'navegador'));
+    const embutida = temporadaExportada(lista, [...opcoesExportador, '--embutida'], path.join(pasta, 'embutida'));
+    const campeonato = g.campeonato(lista.map(etapa), regras, titulo, opcoes);
+    try {
+      assert.equal(campeonato.estado, 'calculado');
+      iguais(campeonato.pagina(true), navegador.get('campeonato.htm'), 'campeonato.htm (navegador)');
+      iguais(campeonato.pagina(false), embutida.get('campeonato.htm'), 'campeonato.htm (embutida)');
+      iguais(campeonato.csv(), navegador.get('campeonato.csv'), 'campeonato.csv');
+      iguais(campeonato.json(), navegador.get('campeonato.json'), 'campeonato.json');
+      const classes = campeonato.classes();
+      for (const { arquivo, csv } of classes) {
+        iguais(csv, navegador.get(arquivo), arquivo);
+      }
+      for (const [variante, exportados] of [[true, navegador], [false, embutida]]) {
+        const paginas = campeonato.pilotos(variante);
+        for (const { arquivo, bytes } of paginas) {
+          iguais(bytes, exportados.get(arquivo), `${arquivo} (${variante ? 'navegador' : 'embutida'})`);
+        }
+        // The same files, in the exporter's order.
+        assert.deepEqual(['campeonato.htm', 'campeonato.csv', ...classes.map((c) => c.arquivo), 'campeonato.json',
+          ...paginas.map((p) => p.arquivo)], [...exportados.keys()]);
+      }
+      if (roster) {
+        assert.deepEqual(classes.map(({ classe, arquivo }) => [classe, arquivo]),
+          [['Pro', 'campeonato_Pro.csv'], ['Novatos', 'campeonato_Novatos.csv']]);
+        // The standings' order: Carla 57, Bruno 56, Ana 45 points.
+        assert.deepEqual(campeonato.pilotos(true).map((p) => p.arquivo).slice(0, 3),
+          ['pilotos/Carla _Turbo_.htm', 'pilotos/Bruno; o Rápido.htm', 'pilotos/Ana Paula.htm']);
+        assert.deepEqual(campeonato.avisos.slice(-2), [
+          'pilotos em nenhuma classe: "Carla "Turbo"", "Davi & Cia", "Édson Müller" e "Fabio"',
+          'pilotos do arquivo de classes que não correram: "Ninguém"']);
+      }
+    } finally {
+      campeonato.delete();
+    }
+  });
+}
+
+test('campeonato: sem as opções, nada além da página e da planilha; com elas, só o que foi pedido', () => {
+  const lista = ['etapa1', 'etapa2'].map((n) => etapa(path.join(TEMPORADA, `${n}.ini`)));
+  const semOpcoes = g.campeonato(lista, {}, 'C');
+  const vazias = g.campeonato(lista, {}, 'C', {});
+  const soRecordes = g.campeonato(lista, {}, 'C', { recordes: true });
+  try {
+    for (const campeonato of [semOpcoes, vazias]) {
+      assert.deepEqual([campeonato.json(), campeonato.classes(), campeonato.pilotos(true)], [null, [], []]);
+    }
+    iguais(vazias.pagina(true), Buffer.from(semOpcoes.pagina(true)), 'a página sem opções');
+    const texto = (c) => Buffer.from(c.pagina(true)).toString('latin1');
+    assert.ok(!texto(semOpcoes).includes('>Recordes<'));
+    assert.ok(texto(soRecordes).includes('>Recordes<'));
+    assert.ok(!texto(soRecordes).includes('href="pilotos/'));
+  } finally {
+    for (const campeonato of [semOpcoes, vazias, soRecordes]) {
+      campeonato.delete();
+    }
+  }
+});
+
+test('campeonato: um arquivo de classes recusado é nomeado como no exportador, e nada é calculado', () => {
+  const casos = [
+    ['cabeçalho errado', Buffer.from('Nome;Classe\r\n'),
+      'classes.csv: linha 1 do arquivo de classes: o cabeçalho deve ser "Piloto;Classe"'],
+    ['um terceiro campo', Buffer.from('Piloto;Classe\r\n\r\nAna;Pro;X\r\n'),
+      'classes.csv: linha 3 do arquivo de classes: escreva o piloto e a classe separados por ";"'],
+    ['Windows-1252', Buffer.from('Piloto;Classe\r\nF\xE1bio;Pro\r\n', 'latin1'),
+      'classes.csv: o arquivo de classes não está em UTF-8'],
+    ['vazio', Buffer.alloc(0), 'classes.csv: o arquivo de classes está vazio; a primeira linha deve ser "Piloto;Classe"'],
+  ];
+  for (const [caso, texto, erro] of casos) {
+    const arquivo = path.join(TEMP, 'classes.csv');
+    fs.writeFileSync(arquivo, texto);
+    let mensagem = '';
+    try {
+      execFileSync(CLI, ['campeonato', path.join(TEMPORADA, 'etapa1.ini'), '--saida', path.join(TEMP, 'recusado'),
+        '--classes', arquivo], { stdio: ['ignore', 'ignore', 'pipe'] });
+    } catch (falha) {
+      mensagem = falha.stderr.toString();
+    }
+    assert.equal(mensagem, `Erro: ${erro}\n`, caso);
+    const campeonato = g.campeonato([etapa(path.join(TEMPORADA, 'etapa1.ini'))], {}, 'C',
+      { classes: { bytes: new Uint8Array(texto), nomeArquivo: 'classes.csv' }, pilotos: true });
+    assert.deepEqual([campeonato.estado, campeonato.erro, campeonato.arquivo, campeonato.avisos],
+      ['classes_invalidas', erro, 'classes.csv', []], caso);
+    campeonato.delete();
+  }
+});
+
 test('campeonato: as mensagens de fase e do campeonato vêm com a etapa', () => {
   const fases = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
     '--pilotos-por-final', '5', '--semente', '5']);

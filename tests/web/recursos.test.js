@@ -110,7 +110,8 @@ for (const tipo of NAVEGADORES) {
         ['--pontos', '10,8,6,5', '--descartes', '1', '--volta-rapida', '2', '--nome', 'Copa Ação & Cia'], path.join(TEMP, `camp_${tipo}`));
       assert.ok(await quadroMostra(pagina, esperado.embutida));
       assert.equal(await pagina.$eval('#BT_Planilha', (b) => b.disabled), false);
-      assert.equal(await pagina.$eval('#BT_Dados', (b) => b.disabled), true);
+      // "Baixar Dados" gives campeonato.json here.
+      assert.equal(await pagina.$eval('#BT_Dados', (b) => b.disabled), false);
       await pagina.click('#BT_Baixar');
       assert.ok((await baixado(pagina, 'campeonato.htm')).equals(esperado.navegador));
       await pagina.click('#BT_Planilha');
@@ -135,6 +136,92 @@ for (const tipo of NAVEGADORES) {
       await outra.click('#BT_Campeonato_OK');
       assert.equal(await caixaAberta(outra), 'E4 (quebrada.ini): Arquivo Inválido!!!');
       assert.equal(await outra.$eval('#Browser', (q) => q.dataset.campeonato), undefined);
+      assert.deepEqual([...pagina.erros, ...outra.erros], []);
+      await outra.close();
+      await pagina.close();
+    });
+
+    test('o painel do campeonato com classes, recordes e páginas dos pilotos: os arquivos do exportador, lembrados', async () => {
+      const pagina = await abrirSite(navegador);
+      await pagina.evaluate(() => localStorage.clear());
+      const pasta = path.join(TEMP, `classes_${tipo}`);
+      fs.mkdirSync(pasta, { recursive: true });
+      const roster = path.join(pasta, 'classes.csv');
+      fs.writeFileSync(roster, '\uFEFFPiloto;Classe\r\nAna Paula;Pro\r\n"Bruno; o Rápido";Pro\r\nfábio;Novatos\r\nNinguém;Novatos\r\n');
+      const ruim = path.join(pasta, 'ruim.csv');
+      fs.writeFileSync(ruim, 'Nome;Classe\r\n');
+      const etapas = ['etapa1', 'etapa2', 'etapa3'].map((n) => path.join(TEMPORADA, `${n}.ini`));
+      await pagina.click('#BT_Campeonato');
+      await pagina.waitForFunction(() => document.getElementById('Form_Campeonato').open);
+      assert.deepEqual(await pagina.evaluate(() => [document.getElementById('ED_Classes').value,
+        document.getElementById('BT_Classes_Remover').disabled, document.getElementById('CK_Recordes').checked,
+        document.getElementById('CK_Pilotos').checked]), ['', true, false, false]);
+      await (await pagina.$('#AddDialog')).uploadFile(...etapas);
+      await pagina.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+      await (await pagina.$('#ClassesDialog')).uploadFile(roster);
+      await pagina.waitForFunction(() => document.getElementById('ED_Classes').value === 'classes.csv');
+      await pagina.click('#CK_Recordes');
+      await pagina.click('#CK_Pilotos');
+      await pagina.click('#BT_Campeonato_OK');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato === '1');
+      assert.equal(await caixaAberta(pagina), [
+        'nomes que diferem só nos acentos, talvez o mesmo piloto: "Fábio" e "Fabio"',
+        'pilotos em nenhuma classe: "Carla "Turbo"", "Davi & Cia", "Édson Müller" e "Fabio"',
+        'pilotos do arquivo de classes que não correram: "Ninguém"'].join('\n'));
+      // The class tables and the records on the page shown, as the exporter writes it.
+      const opcoes = ['--classes', roster, '--recordes', '--dados', '--pilotos'];
+      const embutida = path.join(pasta, 'embutida');
+      execFileSync(CLI, ['campeonato', ...etapas, '--saida', embutida, ...opcoes, '--embutida'], { stdio: 'ignore' });
+      assert.ok(await quadroMostra(pagina, fs.readFileSync(path.join(embutida, 'campeonato.htm'))));
+      assert.deepEqual(await pagina.$eval('#Browser', (q) => ['Pro', 'Novatos'].map((classe) =>
+        q.contentDocument.body.textContent.includes(`Classificação da classe ${classe} (3 etapas)`))), [true, true]);
+      const destino = path.join(pasta, 'navegador');
+      const escritos = execFileSync(CLI, ['campeonato', ...etapas, '--saida', destino, ...opcoes], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+        .split('\n').filter((linha) => linha !== '');
+      const exportado = (nome) => fs.readFileSync(path.join(destino, nome));
+      await pagina.click('#BT_Baixar');
+      assert.ok((await baixado(pagina, 'campeonato.htm')).equals(exportado('campeonato.htm')));
+      await pagina.click('#BT_Planilha');
+      for (const nome of ['campeonato.csv', 'campeonato_Pro.csv', 'campeonato_Novatos.csv']) {
+        assert.ok((await baixado(pagina, nome)).equals(exportado(nome)), nome);
+      }
+      assert.equal(await pagina.$eval('#BT_Dados', (b) => b.disabled), false);
+      await pagina.click('#BT_Dados');
+      assert.ok((await baixado(pagina, 'campeonato.json')).equals(exportado('campeonato.json')));
+      // One download per pilot, named as the page the links of campeonato.htm point to in "pilotos".
+      assert.equal(await pagina.$eval('#BT_Pilotos', (b) => b.hidden || b.disabled), false);
+      await pagina.click('#BT_Pilotos');
+      const paginasPilotos = escritos.filter((e) => path.basename(path.dirname(e)) === 'pilotos');
+      assert.equal(paginasPilotos.length, 7);
+      for (const arquivo of paginasPilotos) {
+        assert.ok((await baixado(pagina, path.basename(arquivo))).equals(fs.readFileSync(arquivo)), arquivo);
+      }
+      // Remembered in this browser; a roster that cannot be read is named in a box and the page stays.
+      const outra = await abrirSite(navegador);
+      await outra.click('#BT_Campeonato');
+      await outra.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+      assert.deepEqual(await outra.evaluate(() => [document.getElementById('ED_Classes').value,
+        document.getElementById('BT_Classes_Remover').disabled, document.getElementById('CK_Recordes').checked,
+        document.getElementById('CK_Pilotos').checked]), ['classes.csv', false, true, true]);
+      await (await outra.$('#ClassesDialog')).uploadFile(ruim);
+      await outra.waitForFunction(() => document.getElementById('ED_Classes').value === 'ruim.csv');
+      await outra.click('#BT_Campeonato_OK');
+      assert.equal(await caixaAberta(outra), 'ruim.csv: linha 1 do arquivo de classes: o cabeçalho deve ser "Piloto;Classe"');
+      assert.equal(await outra.$eval('#Browser', (q) => q.dataset.campeonato), undefined);
+      // Without the roster and the pilots' pages: the plain standings, and no "Baixar Pilotos".
+      await outra.click('#BT_Campeonato');
+      await outra.waitForFunction(() => document.getElementById('Form_Campeonato').open);
+      await outra.click('#BT_Classes_Remover');
+      assert.equal(await outra.$eval('#ED_Classes', (e) => e.value), '');
+      await outra.click('#CK_Recordes');
+      await outra.click('#CK_Pilotos');
+      await outra.click('#BT_Campeonato_OK');
+      await outra.waitForFunction(() => document.getElementById('Browser').dataset.campeonato === '1');
+      await caixaAberta(outra);
+      const simples = path.join(pasta, 'simples');
+      execFileSync(CLI, ['campeonato', ...etapas, '--saida', simples, '--embutida'], { stdio: 'ignore' });
+      assert.ok(await quadroMostra(outra, fs.readFileSync(path.join(simples, 'campeonato.htm'))));
+      assert.equal(await outra.$eval('#BT_Pilotos', (b) => b.hidden), true);
       assert.deepEqual([...pagina.erros, ...outra.erros], []);
       await outra.close();
       await pagina.close();

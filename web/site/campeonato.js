@@ -1,5 +1,6 @@
-// The "Campeonato" panel: the stages of a season (chosen, dropped, removed, reordered) and its rules,
-// remembered in this browser; OK shows the standings in the frame through the module's campeonato().
+// The "Campeonato" panel: the stages of a season (chosen, dropped, removed, reordered), its rules, the
+// classes' roster and what else to make (records, pilots' pages), remembered in this browser; OK shows
+// the standings in the frame through the module's campeonato().
 'use strict';
 
 (function () {
@@ -16,9 +17,15 @@
   const ED_Pontos = $('ED_Pontos');
   const SE_Descartes = $('SE_Descartes');
   const SE_Volta_Rapida = $('SE_Volta_Rapida');
+  const ED_Classes = $('ED_Classes');
+  const ClassesDialog = $('ClassesDialog');
+  const CK_Recordes = $('CK_Recordes');
+  const CK_Pilotos = $('CK_Pilotos');
 
   // The stages in championship order: { nomeArquivo, bytes }.
   let etapas = [];
+  // The classes' roster, { nomeArquivo, bytes }, or null for none.
+  let classes = null;
 
   // "25, 20,16": whole non-negative numbers separated by commas; null when the text is not that.
   function lerPontos(texto) {
@@ -45,10 +52,12 @@
   function lembrar() {
     const configuracao = {
       nome: ED_Nome.value, pontos: ED_Pontos.value, descartes: SE_Descartes.value, voltaRapida: SE_Volta_Rapida.value,
+      recordes: CK_Recordes.checked, pilotos: CK_Pilotos.checked,
     };
+    const arquivo = (e) => ({ nomeArquivo: e.nomeArquivo, bytes: base64(e.bytes) });
     try {
       localStorage.setItem(CHAVE, JSON.stringify({
-        ...configuracao, etapas: etapas.map((e) => ({ nomeArquivo: e.nomeArquivo, bytes: base64(e.bytes) })),
+        ...configuracao, etapas: etapas.map(arquivo), classes: classes && arquivo(classes),
       }));
     } catch {
       // Stages too big for this browser's storage: the rules alone are kept.
@@ -71,10 +80,11 @@
     ED_Pontos.value = guardada.pontos ?? PONTOS_PADRAO;
     SE_Descartes.value = guardada.descartes ?? '0';
     SE_Volta_Rapida.value = guardada.voltaRapida ?? '0';
-    etapas = (Array.isArray(guardada.etapas) ? guardada.etapas : []).map((e) => ({
-      nomeArquivo: String(e.nomeArquivo),
-      bytes: Uint8Array.from(atob(e.bytes), (c) => c.charCodeAt(0)),
-    }));
+    CK_Recordes.checked = guardada.recordes === true;
+    CK_Pilotos.checked = guardada.pilotos === true;
+    const arquivo = (e) => ({ nomeArquivo: String(e.nomeArquivo), bytes: Uint8Array.from(atob(e.bytes), (c) => c.charCodeAt(0)) });
+    etapas = (Array.isArray(guardada.etapas) ? guardada.etapas : []).map(arquivo);
+    mostrarClasses(guardada.classes ? arquivo(guardada.classes) : null);
     mostrarEtapas(etapas.length - 1);
   }
 
@@ -83,6 +93,12 @@
     LB_Etapas.replaceChildren(...etapas.map((etapa, i) => new Option(`E${i + 1} - ${etapa.nomeArquivo}`, String(i))));
     LB_Etapas.selectedIndex = Math.min(selecionada, etapas.length - 1);
     atualizarBotoes();
+  }
+
+  function mostrarClasses(roster) {
+    classes = roster;
+    ED_Classes.value = classes ? classes.nomeArquivo : '';
+    $('BT_Classes_Remover').disabled = classes === null;
   }
 
   function atualizarBotoes() {
@@ -112,8 +128,14 @@
     mostrarEtapas(destino);
   }
 
-  function calcular(regras, nome) {
-    const campeonato = J.gerador().campeonato(etapas, regras, nome);
+  function calcular(regras, nome, opcoes) {
+    // The data is always asked for: "Baixar Dados" gives campeonato.json.
+    const campeonato = J.gerador().campeonato(etapas, regras, nome, { ...opcoes, dados: true });
+    if (campeonato.estado === 'classes_invalidas') {
+      J.caixa(campeonato.erro);
+      campeonato.delete();
+      return;
+    }
     if (campeonato.estado !== 'calculado') {
       const linha = etapas.findIndex((e) => e.nomeArquivo === campeonato.arquivo);
       const titulo = campeonato.estado === 'erro_conversao' ? J.TITULO_PROGRAMA : 'Erro';
@@ -150,7 +172,8 @@
     lembrar();
     Form.close();
     const nome = ED_Nome.value.trim() || NOME_PADRAO;
-    await J.enfileirar(() => calcular({ pontos, descartes, voltaRapida }, nome));
+    const opcoes = { classes, recordes: CK_Recordes.checked, pilotos: CK_Pilotos.checked };
+    await J.enfileirar(() => calcular({ pontos, descartes, voltaRapida }, nome, opcoes));
   }
 
   $('BT_Campeonato').addEventListener('click', async () => {
@@ -171,6 +194,15 @@
       mostrarEtapas(linha);
     }
   });
+  $('BT_Classes').addEventListener('click', () => ClassesDialog.click());
+  ClassesDialog.addEventListener('change', async () => {
+    const [arquivo] = Array.from(ClassesDialog.files);
+    ClassesDialog.value = '';
+    if (arquivo) {
+      mostrarClasses({ nomeArquivo: arquivo.name, bytes: new Uint8Array(await arquivo.arrayBuffer()) });
+    }
+  });
+  $('BT_Classes_Remover').addEventListener('click', () => mostrarClasses(null));
   $('BT_Subir').addEventListener('click', () => mover(-1));
   $('BT_Descer').addEventListener('click', () => mover(1));
   LB_Etapas.addEventListener('change', atualizarBotoes);

@@ -24,6 +24,7 @@
   const BT_Imagem = $('BT_Imagem');
   const BT_Planilha = $('BT_Planilha');
   const BT_Dados = $('BT_Dados');
+  const BT_Pilotos = $('BT_Pilotos');
   const BT_Imprimir = $('BT_Imprimir');
   const OpenDialog = $('OpenDialog');
   const Painel_Auxiliar = $('Painel_Auxiliar');
@@ -92,7 +93,10 @@
     }
     BT_Imprimir.disabled = !(carregada || emCampeonato);
     BT_Planilha.disabled = !emCampeonato;
-    BT_Dados.disabled = !carregada;
+    BT_Dados.disabled = !(carregada || emCampeonato);
+    // Only for a championship whose pilots' pages were asked for.
+    BT_Pilotos.hidden = !(emCampeonato && estado.campeonato.paginasPilotos);
+    BT_Pilotos.disabled = BT_Pilotos.hidden;
     for (const funcao of aoMudar) {
       funcao();
     }
@@ -299,16 +303,34 @@
     baixar(gerador.pagina(visao, opcoes(), true), gerador.nomeArquivo(visao), 'text/html');
   }
 
+  // campeonato.csv, then each class's spreadsheet.
   function baixarPlanilha() {
     if (estado.campeonato !== null) {
       baixar(estado.campeonato.csv(), 'campeonato.csv', 'text/csv');
+      for (const { arquivo, csv } of estado.campeonato.classes()) {
+        baixar(csv, arquivo, 'text/csv');
+      }
+    }
+  }
+
+  // Each pilot's page under its own name; the links of campeonato.htm find them in a folder
+  // "pilotos" beside it.
+  function baixarPilotos() {
+    if (estado.campeonato !== null) {
+      for (const { arquivo, bytes } of estado.campeonato.pilotos(true)) {
+        baixar(bytes, arquivo.slice(arquivo.lastIndexOf('/') + 1), 'text/html');
+      }
     }
   }
 
   // The view's CSV beside its page's name, and the event's JSON under the race file's stem, as
   // `exportar --dados` names them.
   function baixarDados() {
-    if (!estado.carregada || estado.campeonato !== null || estado.visaoAtual === VISAO_NENHUMA) {
+    if (estado.campeonato !== null) {
+      baixar(estado.campeonato.json(), 'campeonato.json', 'application/json');
+      return;
+    }
+    if (!estado.carregada || estado.visaoAtual === VISAO_NENHUMA) {
       return;
     }
     const visao = estado.visaoAtual;
@@ -389,6 +411,7 @@
   BT_Imagem.addEventListener('click', () => enfileirar(gravarImagem));
   BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
   BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
+  BT_Pilotos.addEventListener('click', () => enfileirar(baixarPilotos));
   for (const nome of ['voltas', 'voltasPorFenda', 'melhores', 'medias', 'progressao']) {
     CK[nome].addEventListener('click', () => {
       if (estado.visaoAtual === VISAO_NENHUMA) {
