@@ -156,27 +156,27 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
         }
         const int64_t mediana_piloto = medias.size() >= 3 ? Mediana_Dobrada(std::move(medias)) : 0;
         for (int f = 0; f < L; ++f) {
-            const auto anotar = [&](Motivo motivo, std::optional<double> valor,
+            const auto anotar = [&](Motivo_Conferencia motivo, std::optional<double> valor,
                                     std::optional<double> referencia) {
                 a.Conferir.push_back({corrida, piloto, f + 1, motivo, valor, referencia});
             };
             if (d.Voltas[f] == 0 && andou) {
-                anotar(Motivo::Sem_Voltas, std::nullopt, std::nullopt);
+                anotar(Motivo_Conferencia::Sem_Voltas, std::nullopt, std::nullopt);
             }
             if (!Valido(d, f)) {
                 continue;
             }
             const int64_t melhor = d.Melhor[f], media = d.Media[f];
             if (d.Voltas[f] >= 2 && media < melhor) {
-                anotar(Motivo::Media_Menor_Que_Melhor, Segundos(media), Segundos(melhor));
+                anotar(Motivo_Conferencia::Media_Menor_Que_Melhor, Segundos(media), Segundos(melhor));
             }
             // best < 0.75 median  <=>  8 best < 3 (2 median)
             if (mediana_fenda[f] > 0 && 8 * melhor < 3 * mediana_fenda[f]) {
-                anotar(Motivo::Volta_Curta, Segundos(melhor), Segundos(mediana_fenda[f]) / 2);
+                anotar(Motivo_Conferencia::Volta_Curta, Segundos(melhor), Segundos(mediana_fenda[f]) / 2);
             }
             // mean > 1.5 median  <=>  4 mean > 3 (2 median)
             if (mediana_piloto > 0 && 4 * media > 3 * mediana_piloto) {
-                anotar(Motivo::Media_Lenta, Segundos(media), Segundos(mediana_piloto) / 2);
+                anotar(Motivo_Conferencia::Media_Lenta, Segundos(media), Segundos(mediana_piloto) / 2);
             }
         }
     }
@@ -198,15 +198,15 @@ std::string_view Texto_Veredito(Veredito veredito) {
     return "sem diferença";
 }
 
-std::string_view Codigo_Motivo(Motivo motivo) {
+std::string_view Codigo_Motivo(Motivo_Conferencia motivo) {
     switch (motivo) {
-    case Motivo::Sem_Voltas:
+    case Motivo_Conferencia::Sem_Voltas:
         return "sem_voltas";
-    case Motivo::Media_Menor_Que_Melhor:
+    case Motivo_Conferencia::Media_Menor_Que_Melhor:
         return "media_menor_que_melhor";
-    case Motivo::Volta_Curta:
+    case Motivo_Conferencia::Volta_Curta:
         return "volta_curta";
-    case Motivo::Media_Lenta:
+    case Motivo_Conferencia::Media_Lenta:
         break;
     }
     return "media_lenta";

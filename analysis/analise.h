@@ -13,11 +13,12 @@
 #include <vector>
 
 enum class Veredito { Mais_Rapida, Mais_Lenta, Na_Media, Sem_Diferenca };
-enum class Motivo { Sem_Voltas, Media_Menor_Que_Melhor, Volta_Curta, Media_Lenta };
+// Why a stint is flagged for a check of the timer.
+enum class Motivo_Conferencia { Sem_Voltas, Media_Menor_Que_Melhor, Volta_Curta, Media_Lenta };
 
 // The words of the JSON and the page, UTF-8: "mais rápida", "media_lenta"...
 std::string_view Texto_Veredito(Veredito veredito);
-std::string_view Codigo_Motivo(Motivo motivo);
+std::string_view Codigo_Motivo(Motivo_Conferencia motivo);
 
 // The p below which the lanes are said to differ.
 inline constexpr double NIVEL_TESTE = 0.10;
@@ -55,7 +56,7 @@ struct SConferencia {
     int32_t Corrida = 0; // race index
     int32_t Piloto = 0;
     int Fenda = 0;
-    Motivo Razao = Motivo::Sem_Voltas;
+    Motivo_Conferencia Razao = Motivo_Conferencia::Sem_Voltas;
     std::optional<double> Valor;      // seconds
     std::optional<double> Referencia; // seconds
 };

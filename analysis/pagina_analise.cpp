@@ -262,24 +262,24 @@ void Tabela_Conferir(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
         pagina << Fechar_Celula(true) << "    " << Celula_Fenda(c.Fenda, -10) << Nome_Da_Fenda(c.Fenda)
                << Fechar_Celula(true) << "    " << Abrir_Celula(ALINHA_ESQUERDA, 0, 0);
         switch (c.Razao) {
-        case Motivo::Sem_Voltas:
+        case Motivo_Conferencia::Sem_Voltas:
             pagina.Texto(u"Nenhuma volta nesta fenda, com voltas nas outras: o cronômetro deixou de contar?");
             break;
-        case Motivo::Media_Menor_Que_Melhor:
+        case Motivo_Conferencia::Media_Menor_Que_Melhor:
             pagina.Texto(u"Média ");
             pagina << s(c.Valor);
             pagina.Texto(u" abaixo da melhor volta, ");
             pagina << s(c.Referencia);
             pagina.Texto(u": impossível.");
             break;
-        case Motivo::Volta_Curta:
+        case Motivo_Conferencia::Volta_Curta:
             pagina.Texto(u"Melhor volta ");
             pagina << s(c.Valor);
             pagina.Texto(u" abaixo de 3/4 da mediana da fenda nesta corrida, ");
             pagina << s(c.Referencia);
             pagina.Texto(u": volta contada duas vezes?");
             break;
-        case Motivo::Media_Lenta:
+        case Motivo_Conferencia::Media_Lenta:
             pagina.Texto(u"Média ");
             pagina << s(c.Valor);
             pagina.Texto(u" acima de 1,5 vez a mediana do piloto nesta corrida, ");

@@ -12,11 +12,6 @@
 
 namespace {
 
-// A score that does not count is struck through and greyed.
-constexpr std::string_view Cor_Descartado = "#808080";
-// Windows-1252 "º" after a position.
-constexpr std::string_view Ordinal = "\xBA";
-
 struct SLarguras {
     int piloto = 0, etapa = 0, total = 0;
 };
@@ -154,10 +149,6 @@ void Celula_Texto(Pagina& pagina, int alinhamento, std::u16string_view texto) {
     pagina << "    " << Abrir_Celula(alinhamento, 0, 0);
     pagina.Ansi(Referencias_Html(texto));
     pagina << Fechar_Celula(true);
-}
-
-std::u16string Ascii(std::string_view texto) {
-    return std::u16string(texto.begin(), texto.end());
 }
 
 // Time, pilot, stage and lane of a lap, or dashes when there is none.

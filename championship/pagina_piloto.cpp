@@ -1,5 +1,6 @@
 #include "championship/pagina_piloto.h"
 
+#include "championship/pagina_campeonato.h"
 #include "championship/recordes.h"
 #include "output/caminhos.h"
 #include "race/texto.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-constexpr std::string_view Cor_Descartado = "#808080";
-constexpr std::string_view Ordinal = "\xBA"; // Windows-1252 "º"
 constexpr std::string_view Cor_Linha_Grafico = "#0000FF";
-
-std::u16string Ascii(std::string_view texto) {
-    return std::u16string(texto.begin(), texto.end());
-}
 
 void Celula(Pagina& pagina, int alinhamento, std::u16string_view texto, int largura = 0) {
     pagina << "    " << Abrir_Celula(alinhamento, largura, 0);

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::u16string Ascii(std::string_view texto) {
-    return std::u16string(texto.begin(), texto.end());
-}
-
 std::u16string Nome(std::string_view prefixo, long long numero, std::string_view sufixo = {}) {
     return Ascii(std::string(prefixo) + std::to_string(numero) + std::string(sufixo));
 }

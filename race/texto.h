@@ -16,6 +16,11 @@ std::u16string De_Utf8(std::string_view texto);
 std::filesystem::path Caminho_De(std::u16string_view texto);
 std::u16string Texto_De(const std::filesystem::path& caminho);
 
+// A text of ASCII characters only (digits, a formatted time) as a model text, unit for unit.
+inline std::u16string Ascii(std::string_view texto) {
+    return std::u16string(texto.begin(), texto.end());
+}
+
 // The file-name part of a path: everything after its last separator ("/"; on Windows also "\"
 // and the ":" of a drive).
 std::u16string_view Nome_Do_Arquivo(std::u16string_view caminho);

@@ -59,12 +59,12 @@ TEST(Simulado, FalhasPlantadasSaoAchadas) {
     struct SEsperada {
         int32_t corrida;
         int fenda;
-        Motivo motivo;
+        Motivo_Conferencia motivo;
     };
-    const SEsperada esperadas[] = {{0, 1, Motivo::Volta_Curta},
-                                   {1, 4, Motivo::Media_Lenta},
-                                   {2, 3, Motivo::Sem_Voltas},
-                                   {3, 2, Motivo::Media_Menor_Que_Melhor}};
+    const SEsperada esperadas[] = {{0, 1, Motivo_Conferencia::Volta_Curta},
+                                   {1, 4, Motivo_Conferencia::Media_Lenta},
+                                   {2, 3, Motivo_Conferencia::Sem_Voltas},
+                                   {3, 2, Motivo_Conferencia::Media_Menor_Que_Melhor}};
     ASSERT_EQ(a.Conferir.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("falha " + std::to_string(i));
