@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Paginas, Nomes_Digitados, testing::ValuesIn(Casos()),
 // The index is UTF-8: the names go as they are.
 TEST(Nomes_Digitados_Indice, Utf8) {
     const SModelo m = Evento();
-    const std::string indice = Pagina_Indice(m, {{std::u16string(NOME), u"etapa_Final.htm"}}, SAtualizacao{});
+    const std::string indice =
+        Pagina_Indice(m, {{std::u16string(NOME), u"etapa_Final.htm", false, {}}}, SAtualizacao{});
     const std::string utf8 =
         "\xE2\x80\x9CTico\xE2\x80\x9D \xE2\x80\x94 \xE2\x82\xAC \xC5\x81 \xF0\x9F\x98\x80";
     EXPECT_NE(indice.find("14/12/2026 -- " + utf8), std::string::npos);
