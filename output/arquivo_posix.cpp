@@ -86,7 +86,7 @@ int Descarregar(const std::filesystem::path& arquivo) {
 }
 
 // Waits until everything written to the file system of the open folder is on disk, with the errors
-// of its write-back since then. Only where the system has syncfs.
+// of its write-back (Linux reports them from 5.8 on). Only where the system has syncfs.
 #if defined(__linux__)
 constexpr bool DESCARGA_DO_SISTEMA = true;
 int Descarregar_Sistema(int pasta) {
