@@ -1,11 +1,11 @@
 #include "ui/captura.h"
 
 #include "ui/ambiente.h"
+#include "ui/png.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -78,7 +78,7 @@ QImage Desenhar(QWebEngineView& vista, const QSize& tamanho, const QDeadlineTime
     if (!inteira && prazo.hasExpired()) {
         return {};
     }
-    return imagem.convertToFormat(QImage::Format_RGB888);
+    return imagem;
 }
 
 } // namespace
@@ -137,12 +137,12 @@ SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo, QDeadlin
         captura.erro = arquivo_png.errorString();
         return captura;
     }
-    QImageWriter escritor(&arquivo_png, "png");
-    if (!escritor.write(imagem)) {
-        captura.erro = escritor.errorString();
+    const QByteArray png = Codificar_Png(imagem);
+    if (png.isEmpty()) {
+        captura.erro = QStringLiteral("a imagem não pôde ser comprimida");
         return captura;
     }
-    if (!arquivo_png.flush()) {
+    if (arquivo_png.write(png) != png.size() || !arquivo_png.flush()) {
         captura.erro = arquivo_png.errorString();
         return captura;
     }
