@@ -6,6 +6,7 @@
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
+#include "ui/png.h"
 #include "ui/principal.h"
 
 #include <QApplication>
@@ -203,6 +204,15 @@ int main(int argc, char** argv) {
             geracoes[geracoes.size() / 2], geracoes.back());
     }
 
+    // The largest page, the one pictured below.
+    std::size_t maior = 0;
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        if (QFileInfo(paginas[i]).size() > QFileInfo(paginas[maior]).size()) {
+            maior = i;
+        }
+    }
+    std::vector<double> cargas_da_maior; // the bare view loading it: the floor of its picture
+
     // The engine's floor in the same run: a bare view of the same size loading the same pages.
     {
         QWebEngineView nua;
@@ -210,9 +220,13 @@ int main(int argc, char** argv) {
         nua.show();
         std::vector<double> cargas;
         for (int volta = 0; volta < 3; ++volta) {
-            for (const QString& pagina : paginas) {
+            for (std::size_t i = 0; i < paginas.size(); ++i) {
+                const QString& pagina = paginas[i];
                 cargas.push_back(
                     Esperar_Pagina(nua, [&nua, &pagina] { nua.load(QUrl::fromLocalFile(pagina)); }));
+                if (i == maior) {
+                    cargas_da_maior.push_back(cargas.back());
+                }
             }
         }
         // The same pages handed over from memory, without a file: what a switch would cost if the
@@ -248,12 +262,6 @@ int main(int argc, char** argv) {
 
     // The picture of the largest page, three times.
     const auto botoes = janela->Painel_Auxiliar->findChildren<QPushButton*>();
-    std::size_t maior = 0;
-    for (std::size_t i = 0; i < paginas.size(); ++i) {
-        if (QFileInfo(paginas[i]).size() > QFileInfo(paginas[maior]).size()) {
-            maior = i;
-        }
-    }
     if (maior < static_cast<std::size_t>(botoes.size())) {
         QPushButton* botao = botoes[static_cast<qsizetype>(maior)];
         Esperar_Pagina(*janela->Browser, [botao] { botao->click(); });
@@ -273,10 +281,14 @@ int main(int argc, char** argv) {
     const QImage lida(pasta.filePath(QStringLiteral("pagina0.png")));
     QElapsedTimer codificacao;
     codificacao.start();
+    const QByteArray png = Codificar_Png(lida);
+    const double codificar_ms = static_cast<double>(codificacao.nsecsElapsed()) / 1e6;
+    // Qt's own writer on the same picture, as the pictures were written before.
+    codificacao.restart();
     QBuffer destino;
     destino.open(QIODevice::WriteOnly);
     QImageWriter(&destino, "png").write(lida.convertToFormat(QImage::Format_RGB888));
-    const double codificar_ms = static_cast<double>(codificacao.nsecsElapsed()) / 1e6;
+    const double qt_ms = static_cast<double>(codificacao.nsecsElapsed()) / 1e6;
     QElapsedTimer captura_visivel;
     captura_visivel.start();
     const QImage visivel = janela->Browser->grab().toImage();
@@ -284,9 +296,18 @@ int main(int argc, char** argv) {
     std::printf("imagem PNG da maior página (%dx%d): mediana %.0f ms, máxima %.0f ms%s\n",
                 captura.tamanho.width(), captura.tamanho.height(), imagens[1], imagens[2],
                 captura.gravada ? "" : " (falhou)");
+    std::sort(cargas_da_maior.begin(), cargas_da_maior.end());
+    if (!cargas_da_maior.empty()) {
+        const double piso = cargas_da_maior[cargas_da_maior.size() / 2];
+        std::printf("piso da imagem (vista nua carregando a mesma página): mediana %.0f ms; razão da imagem: "
+                    "%.2f\n",
+                    piso, imagens[1] / piso);
+    }
     std::printf(
-        "partes da imagem: codificar o PNG %.0f ms; grab() da vista no tamanho da janela (%dx%d) %.0f ms\n",
-        codificar_ms, visivel.width(), visivel.height(), grab_ms);
+        "partes da imagem: codificar o PNG %.0f ms (%lld bytes; o escritor do Qt: %.0f ms, %lld bytes); "
+        "grab() da vista no tamanho da janela (%dx%d) %.0f ms\n",
+        codificar_ms, static_cast<long long>(png.size()), qt_ms, static_cast<long long>(destino.size()),
+        visivel.width(), visivel.height(), grab_ms);
 
     const QString eu = QString::number(QCoreApplication::applicationPid());
     std::printf("memória residente: janela %ld MB, com os processos do motor web %ld MB\n", Rss_Kb(eu) / 1024,
