@@ -39,21 +39,23 @@ void Esperar(int ms) {
     laco.exec();
 }
 
-// Waits until the engine has laid the page out at the view's new size and painted it twice.
+// Waits until the engine has laid the page out at the view's new size and painted it twice. The
+// page watches its own height frame by frame (giving up on it after ~2 s of frames) and raises a
+// flag two frames after: one script and the polls of the flag, not a round trip for each look.
 bool Esperar_Pintura(QWebEngineView& vista, const QSize& tamanho, const QDeadlineTimer& prazo) {
-    const QString altura = QStringLiteral("window.innerHeight");
-    for (int tentativa = 0; tentativa < 200 && !prazo.hasExpired(); ++tentativa) {
-        if (Executar_Script(vista, altura, Ate(prazo)).toInt() == tamanho.height()) {
-            break;
-        }
-        Esperar(10);
-    }
     Executar_Script(vista,
                     QStringLiteral("window.__gr_pintado = false;"
-                                   "requestAnimationFrame(() => requestAnimationFrame(() => "
-                                   "{ window.__gr_pintado = true; }));"),
+                                   "(function olhar(quadros) {"
+                                   "  if (window.innerHeight !== %1 && quadros < 120) {"
+                                   "    requestAnimationFrame(() => olhar(quadros + 1));"
+                                   "    return;"
+                                   "  }"
+                                   "  requestAnimationFrame(() => requestAnimationFrame(() => "
+                                   "    { window.__gr_pintado = true; }));"
+                                   "})(0);")
+                        .arg(tamanho.height()),
                     Ate(prazo));
-    for (int tentativa = 0; tentativa < 200 && !prazo.hasExpired(); ++tentativa) {
+    for (int tentativa = 0; tentativa < 400 && !prazo.hasExpired(); ++tentativa) {
         if (Executar_Script(vista, QStringLiteral("window.__gr_pintado === true"), Ate(prazo)).toBool()) {
             return true;
         }
