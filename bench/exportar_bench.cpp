@@ -23,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,7 +127,7 @@ BENCHMARK(BM_Paginas_Evento_Grande)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // batch), flushed to the disk and not flushed at all, and with each page flushed on its own as a
 // single replacement does. Wall time, in a folder on disk beside the benchmark: the flush waits for
 // the disk, not for the processor. The modes take turns in each iteration, so a busy moment of the
-// machine falls on all of them.
+// machine falls on all of them; medians, so that one slow moment of a shared disk does not decide.
 void BM_Descarga_Exportacao_Grande(benchmark::State& estado) {
     const fs::path pasta = fs::path(GR_DIR_BENCH) / ("gr-descarga-" + std::to_string(::getpid()));
     fs::create_directories(pasta);
@@ -144,33 +145,36 @@ void BM_Descarga_Exportacao_Grande(benchmark::State& estado) {
         exportar();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
     };
-    double com = 0, sem = 0, por_pagina = 0;
+    std::vector<double> com, sem, por_pagina;
     int paginas = 0;
     for (auto _ : estado) {
         argumentos.descarga = Descarga::Em_Disco;
-        com += medir(
-            [&] { paginas = Gravar_Versao(modelo, argumentos, SAtualizacao{}, erros, nullptr).paginas; });
+        com.push_back(medir(
+            [&] { paginas = Gravar_Versao(modelo, argumentos, SAtualizacao{}, erros, nullptr).paginas; }));
         argumentos.descarga = Descarga::Nenhuma;
-        sem += medir([&] { Gravar_Versao(modelo, argumentos, SAtualizacao{}, erros, nullptr); });
-        por_pagina += medir([&] {
+        sem.push_back(medir([&] { Gravar_Versao(modelo, argumentos, SAtualizacao{}, erros, nullptr); }));
+        por_pagina.push_back(medir([&] {
             for (const int32_t visao : Visoes_Dos_Botoes(Botoes_Visao(modelo))) {
                 Gerar_Visao_Em(modelo, visao, true, argumentos.opcoes,
                                pasta / ("p" + std::to_string(visao) + ".htm"));
             }
-        });
+        }));
     }
     if (!erros.str().empty()) {
         estado.SkipWithError(erros.str().c_str());
     }
     std::error_code erro;
     fs::remove_all(pasta, erro);
-    const auto n = static_cast<double>(estado.iterations());
+    const auto mediana = [](std::vector<double> tempos) {
+        std::sort(tempos.begin(), tempos.end());
+        return tempos.empty() ? 0.0 : tempos[tempos.size() / 2];
+    };
     estado.counters["paginas"] = paginas;
-    estado.counters["lote_ms"] = com / n;
-    estado.counters["sem_descarga_ms"] = sem / n;
-    estado.counters["por_pagina_ms"] = por_pagina / n;
-    estado.counters["razao_lote"] = com / sem;
-    estado.counters["razao_por_pagina"] = por_pagina / sem;
+    estado.counters["lote_ms"] = mediana(com);
+    estado.counters["sem_descarga_ms"] = mediana(sem);
+    estado.counters["por_pagina_ms"] = mediana(por_pagina);
+    estado.counters["razao_lote"] = mediana(com) / mediana(sem);
+    estado.counters["razao_por_pagina"] = mediana(por_pagina) / mediana(sem);
 }
 BENCHMARK(BM_Descarga_Exportacao_Grande)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,5 +1,6 @@
 #include "output/arquivo.h"
 
+#include "output/lote_estado.h"
 #include "output/motivo.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,23 +72,6 @@ int Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& t
 
 } // namespace
 
-struct Lote_Gravacao::Estado {
-    struct SGemeo {
-        SGravacao gravacao; // gravado: the twin holds every byte and waits for its rename
-        std::filesystem::path alvo;
-        std::filesystem::path temporario;
-    };
-    Descarga descarga;
-    std::vector<SGemeo> gemeos;
-
-    // The twin goes; its file keeps its old bytes.
-    static void Descartar(SGemeo& gemeo, int codigo) {
-        ::unlink(gemeo.temporario.c_str());
-        gemeo.gravacao.gravado = false;
-        gemeo.gravacao.erro = Motivo(codigo);
-    }
-};
-
 namespace {
 
 // Waits until the file's bytes are on disk.
@@ -99,6 +84,20 @@ int Descarregar(const std::filesystem::path& arquivo) {
     ::close(descritor);
     return codigo;
 }
+
+// Waits until everything written to the file system of the open folder is on disk, with the errors
+// of its write-back (Linux reports them from 5.8 on). Only where the system has syncfs.
+#if defined(__linux__)
+constexpr bool DESCARGA_DO_SISTEMA = true;
+int Descarregar_Sistema(int pasta) {
+    return ::syncfs(pasta) != 0 ? errno : 0;
+}
+#else
+constexpr bool DESCARGA_DO_SISTEMA = false;
+int Descarregar_Sistema(int) {
+    return ENOTSUP;
+}
+#endif
 
 } // namespace
 
@@ -142,7 +141,7 @@ SGravacao Lote_Gravacao::Preparar(const std::filesystem::path& caminho, std::str
     }
     gravacao.gravado = true;
     if (codigo != 0) {
-        Estado::Descartar(gemeo, codigo);
+        Estado::Descartar(gemeo, Motivo(codigo));
     }
     return gravacao;
 }
@@ -154,17 +153,54 @@ std::vector<SGravacao> Lote_Gravacao::Concluir() {
     // Every twin on disk before any takes its file's place: a crash leaves each old page or its new
     // one, never an empty one.
     if (descarregar) {
+        std::vector<Estado::SGemeo*> prontos;
         for (Estado::SGemeo& gemeo : gemeos) {
             if (gemeo.gravacao.gravado) {
-                if (const int codigo = Descarregar(gemeo.temporario); codigo != 0) {
-                    Estado::Descartar(gemeo, codigo);
+                prontos.push_back(&gemeo);
+            }
+        }
+        if (prontos.size() == 1 || !DESCARGA_DO_SISTEMA) {
+            // Alone, the file is flushed by itself: no wait for what other programs are writing.
+            for (Estado::SGemeo* gemeo : prontos) {
+                if (const int codigo = Descarregar(gemeo->temporario); codigo != 0) {
+                    Estado::Descartar(*gemeo, Motivo(codigo));
+                }
+            }
+        } else {
+            // Many: the file system of each folder flushed once. A flush per file pays the disk's
+            // cache flush each time, which was most of an export's cost.
+            std::vector<std::pair<dev_t, int>> descarregados; // file system, its result
+            for (Estado::SGemeo* gemeo : prontos) {
+                const std::filesystem::path pasta = gemeo->temporario.parent_path();
+                int codigo = 0;
+                const int descritor =
+                    ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                struct stat info {};
+                if (descritor < 0 || ::fstat(descritor, &info) != 0) {
+                    codigo = errno;
+                } else {
+                    const auto feito =
+                        std::find_if(descarregados.begin(), descarregados.end(),
+                                     [&](const std::pair<dev_t, int>& d) { return d.first == info.st_dev; });
+                    if (feito != descarregados.end()) {
+                        codigo = feito->second;
+                    } else {
+                        codigo = Descarregar_Sistema(descritor);
+                        descarregados.emplace_back(info.st_dev, codigo);
+                    }
+                }
+                if (descritor >= 0) {
+                    ::close(descritor);
+                }
+                if (codigo != 0) {
+                    Estado::Descartar(*gemeo, Motivo(codigo));
                 }
             }
         }
     }
     for (Estado::SGemeo& gemeo : gemeos) {
         if (gemeo.gravacao.gravado && ::rename(gemeo.temporario.c_str(), gemeo.alvo.c_str()) != 0) {
-            Estado::Descartar(gemeo, errno);
+            Estado::Descartar(gemeo, Motivo(errno));
         }
     }
     // The renames on disk, each folder once. A folder that cannot be flushed leaves its new files in

@@ -1,5 +1,6 @@
 #include "output/arquivo.h"
 
+#include "output/lote_estado.h"
 #include "output/motivo.h"
 
 #include "race/texto.h"
@@ -105,23 +106,6 @@ HANDLE Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path
 
 } // namespace
 
-struct Lote_Gravacao::Estado {
-    struct SGemeo {
-        SGravacao gravacao; // gravado: the twin holds every byte and waits for its rename
-        std::filesystem::path alvo;
-        std::filesystem::path temporario;
-    };
-    Descarga descarga;
-    std::vector<SGemeo> gemeos;
-
-    // The twin goes; its file keeps its old bytes.
-    static void Descartar(SGemeo& gemeo, DWORD codigo) {
-        DeleteFileW(gemeo.temporario.c_str());
-        gemeo.gravacao.gravado = false;
-        gemeo.gravacao.erro = Motivo(codigo);
-    }
-};
-
 Lote_Gravacao::Lote_Gravacao(Descarga descarga) : estado_(std::make_unique<Estado>()) {
     estado_->descarga = descarga;
 }
@@ -161,7 +145,7 @@ SGravacao Lote_Gravacao::Preparar(const std::filesystem::path& caminho, std::str
     }
     gravacao.gravado = true;
     if (codigo != ERROR_SUCCESS) {
-        Estado::Descartar(gemeo, codigo);
+        Estado::Descartar(gemeo, Motivo(codigo));
     }
     return gravacao;
 }
@@ -175,7 +159,7 @@ std::vector<SGravacao> Lote_Gravacao::Concluir() {
     resultados.reserve(gemeos.size());
     for (Estado::SGemeo& gemeo : gemeos) {
         if (gemeo.gravacao.gravado && !MoveFileExW(gemeo.temporario.c_str(), gemeo.alvo.c_str(), modo)) {
-            Estado::Descartar(gemeo, GetLastError());
+            Estado::Descartar(gemeo, Motivo(GetLastError()));
         }
         resultados.push_back(std::move(gemeo.gravacao));
     }

@@ -1,6 +1,6 @@
 # Installs the Debian packages a command needs, only those that are missing. Sourced by ./run and ./test.
 
-gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-dev libboost-math-dev qt6-base-dev
+gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-dev libboost-math-dev zlib1g-dev qt6-base-dev
     qt6-webengine-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-wine fontconfig xvfb xauth)
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-15 locales chromium python3-jsonschema
     poppler-utils)

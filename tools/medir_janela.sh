@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times the window on an event (default: the example): start to first page shown, view switches,
-# the PNG picture, resident memory. Runs under Xvfb when there is no display.
+# Times the window on an event (default: the example): start to first page shown, view switches
+# against a bare web view loading the same pages, the PNG picture of the largest page, resident
+# memory. Runs under Xvfb when there is no display.
 #   tools/medir_janela.sh [BUILD_DIR] [RACE.INI]
 set -euo pipefail
 cd "$(dirname "$0")/.."

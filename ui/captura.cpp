@@ -1,11 +1,11 @@
 #include "ui/captura.h"
 
 #include "ui/ambiente.h"
+#include "ui/png.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -39,21 +39,23 @@ void Esperar(int ms) {
     laco.exec();
 }
 
-// Waits until the engine has laid the page out at the view's new size and painted it twice.
+// Waits until the engine has laid the page out at the view's new size and painted it twice. The
+// page watches its own height frame by frame (giving up on it after ~2 s of frames) and raises a
+// flag two frames after: one script and the polls of the flag, not a round trip for each look.
 bool Esperar_Pintura(QWebEngineView& vista, const QSize& tamanho, const QDeadlineTimer& prazo) {
-    const QString altura = QStringLiteral("window.innerHeight");
-    for (int tentativa = 0; tentativa < 200 && !prazo.hasExpired(); ++tentativa) {
-        if (Executar_Script(vista, altura, Ate(prazo)).toInt() == tamanho.height()) {
-            break;
-        }
-        Esperar(10);
-    }
     Executar_Script(vista,
                     QStringLiteral("window.__gr_pintado = false;"
-                                   "requestAnimationFrame(() => requestAnimationFrame(() => "
-                                   "{ window.__gr_pintado = true; }));"),
+                                   "(function olhar(quadros) {"
+                                   "  if (window.innerHeight !== %1 && quadros < 120) {"
+                                   "    requestAnimationFrame(() => olhar(quadros + 1));"
+                                   "    return;"
+                                   "  }"
+                                   "  requestAnimationFrame(() => requestAnimationFrame(() => "
+                                   "    { window.__gr_pintado = true; }));"
+                                   "})(0);")
+                        .arg(tamanho.height()),
                     Ate(prazo));
-    for (int tentativa = 0; tentativa < 200 && !prazo.hasExpired(); ++tentativa) {
+    for (int tentativa = 0; tentativa < 400 && !prazo.hasExpired(); ++tentativa) {
         if (Executar_Script(vista, QStringLiteral("window.__gr_pintado === true"), Ate(prazo)).toBool()) {
             return true;
         }
@@ -62,23 +64,54 @@ bool Esperar_Pintura(QWebEngineView& vista, const QSize& tamanho, const QDeadlin
     return false;
 }
 
-// The view drawn at its new size; a null image when the deadline came first.
-QImage Desenhar(QWebEngineView& vista, const QSize& tamanho, const QDeadlineTimer& prazo) {
+// Rows of the content's end that must show something: the pages end in a line of text.
+constexpr int FIM_DO_CONTEUDO = 24;
+
+// False when the content's last rows are all one colour: the engine's frame at the view's old size,
+// or one still missing tiles, leaves them blank.
+bool Fim_Desenhado(const QImage& imagem, int conteudo) {
+    const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
+    const int fim = std::min(conteudo, rgb.height());
+    const int inicio = std::max(0, fim - FIM_DO_CONTEUDO);
+    if (fim <= inicio) {
+        return true;
+    }
+    const QRgb fundo = rgb.pixel(0, inicio);
+    for (int y = inicio; y < fim; ++y) {
+        const auto* linha = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (linha[x] != fundo) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The view drawn at its new size; a null image when the deadline came first. When the view grew to
+// `conteudo` rows of content past what it showed, the picture is taken again while the content's
+// end is blank, and the last one is kept when it stays blank (a page may end in white).
+QImage Desenhar(QWebEngineView& vista, const QSize& tamanho, int conteudo, bool cresceu,
+                const QDeadlineTimer& prazo) {
     QImage imagem;
     bool inteira = false;
     for (int tentativa = 0; tentativa < 20 && !prazo.hasExpired(); ++tentativa) {
         Esperar(tentativa == 0 ? 30 : 50);
-        imagem = vista.grab().toImage();
-        const qreal escala = imagem.devicePixelRatio();
-        inteira = !imagem.isNull() && imagem.size() == (QSizeF(tamanho) * escala).toSize();
-        if (inteira) {
+        const QImage desenhada = vista.grab().toImage();
+        const qreal escala = desenhada.devicePixelRatio();
+        if (desenhada.isNull() || desenhada.size() != (QSizeF(tamanho) * escala).toSize()) {
+            continue;
+        }
+        imagem = desenhada;
+        inteira = true;
+        if (!cresceu || Fim_Desenhado(imagem, static_cast<int>(conteudo * escala))) {
             break;
         }
     }
     if (!inteira && prazo.hasExpired()) {
         return {};
     }
-    return imagem.convertToFormat(QImage::Format_RGB888);
+    return imagem;
 }
 
 } // namespace
@@ -125,7 +158,7 @@ SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo, QDeadlin
     const QSize alvo(original.width(), altura + MARGEM_IMAGEM);
     vista.resize(alvo);
     Esperar_Pintura(vista, alvo, prazo);
-    const QImage imagem = Desenhar(vista, alvo, prazo);
+    const QImage imagem = Desenhar(vista, alvo, altura, altura > original.height(), prazo);
     vista.resize(original);
     if (imagem.isNull()) {
         captura.erro = prazo.hasExpired() ? tarde : QStringLiteral("a página não pôde ser desenhada");
@@ -137,12 +170,12 @@ SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo, QDeadlin
         captura.erro = arquivo_png.errorString();
         return captura;
     }
-    QImageWriter escritor(&arquivo_png, "png");
-    if (!escritor.write(imagem)) {
-        captura.erro = escritor.errorString();
+    const QByteArray png = Codificar_Png(imagem);
+    if (png.isEmpty()) {
+        captura.erro = QStringLiteral("a imagem não pôde ser comprimida");
         return captura;
     }
-    if (!arquivo_png.flush()) {
+    if (arquivo_png.write(png) != png.size() || !arquivo_png.flush()) {
         captura.erro = arquivo_png.errorString();
         return captura;
     }

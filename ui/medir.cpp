@@ -1,18 +1,24 @@
-// Times the window on a race file: start to first page shown, each view switch, the picture of the
-// page, and resident memory. gerador-relatorio-medir RACE.INI
+// Times the window on a race file: start to first page shown, each view switch (and, in the same run,
+// a bare web view loading the same pages: the engine's floor), the picture of the largest page, and
+// resident memory. gerador-relatorio-medir RACE.INI
 // With --acompanhar, the time from each save of the followed file to its new page shown:
 // gerador-relatorio-medir --acompanhar RACE.INI VERSION.INI... (each version is written over RACE.INI)
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
+#include "ui/png.h"
 #include "ui/principal.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -84,12 +90,13 @@ long Rss_Arvore_Kb(const QString& pid) {
     return total;
 }
 
-// Runs the action and waits until the view has finished loading a page file.
-double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao) {
+// Runs the action and waits until the view has finished loading a page file (any page when
+// `qualquer`).
+double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, bool qualquer = false) {
     QEventLoop laco;
     QElapsedTimer relogio;
     const auto conexao = QObject::connect(&vista, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
-        if (ok && vista.url().isLocalFile()) {
+        if (ok && (qualquer || vista.url().isLocalFile())) {
             laco.quit();
         }
     });
@@ -159,24 +166,148 @@ int main(int argc, char** argv) {
         "arquivo lido %.0f)\n",
         primeira, entrada, aplicacao_pronta, criada);
 
+    // Each switch: the whole of it, and its part before the engine (the page made and written).
+    QTemporaryDir pasta;
     std::vector<double> trocas;
+    std::vector<double> geracoes;
+    std::vector<QString> paginas; // a copy of each view's page, for the bare view below
+    double pior = 0;
+    QString pior_visao;
     for (int volta = 0; volta < 3; ++volta) {
         for (QPushButton* botao : janela->Painel_Auxiliar->findChildren<QPushButton*>()) {
-            trocas.push_back(Esperar_Pagina(*janela->Browser, [botao] { botao->click(); }));
+            double geracao = 0;
+            const double troca = Esperar_Pagina(*janela->Browser, [botao, &geracao] {
+                QElapsedTimer relogio;
+                relogio.start();
+                botao->click();
+                geracao = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+            });
+            trocas.push_back(troca);
+            geracoes.push_back(geracao);
+            if (troca > pior) {
+                pior = troca;
+                pior_visao = botao->text();
+            }
+            if (volta == 0) {
+                paginas.push_back(pasta.filePath(QStringLiteral("vista%1.htm").arg(paginas.size())));
+                QFile::copy(janela->Browser->url().toLocalFile(), paginas.back());
+            }
         }
     }
     if (!trocas.empty()) {
         std::sort(trocas.begin(), trocas.end());
-        std::printf("troca de vista: mediana %.1f ms, máxima %.1f ms (%zu trocas)\n",
-                    trocas[trocas.size() / 2], trocas.back(), trocas.size());
+        std::sort(geracoes.begin(), geracoes.end());
+        std::printf(
+            "troca de vista: mediana %.1f ms, máxima %.1f ms (%s) (%zu trocas); página feita e gravada: "
+            "mediana %.1f ms, máxima %.1f ms\n",
+            trocas[trocas.size() / 2], trocas.back(), qUtf8Printable(pior_visao), trocas.size(),
+            geracoes[geracoes.size() / 2], geracoes.back());
     }
 
-    QTemporaryDir pasta;
-    QElapsedTimer relogio;
-    relogio.start();
-    const SCaptura captura = Capturar_Pagina(*janela->Browser, pasta.filePath(QStringLiteral("pagina.png")));
-    std::printf("imagem PNG (%dx%d): %.0f ms%s\n", captura.tamanho.width(), captura.tamanho.height(),
-                static_cast<double>(relogio.nsecsElapsed()) / 1e6, captura.gravada ? "" : " (falhou)");
+    // The largest page, the one pictured below.
+    std::size_t maior = 0;
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        if (QFileInfo(paginas[i]).size() > QFileInfo(paginas[maior]).size()) {
+            maior = i;
+        }
+    }
+    std::vector<double> cargas_da_maior; // the bare view loading it: the floor of its picture
+
+    // The engine's floor in the same run: a bare view of the same size loading the same pages.
+    {
+        QWebEngineView nua;
+        nua.resize(janela->Browser->size());
+        nua.show();
+        std::vector<double> cargas;
+        for (int volta = 0; volta < 3; ++volta) {
+            for (std::size_t i = 0; i < paginas.size(); ++i) {
+                const QString& pagina = paginas[i];
+                cargas.push_back(
+                    Esperar_Pagina(nua, [&nua, &pagina] { nua.load(QUrl::fromLocalFile(pagina)); }));
+                if (i == maior) {
+                    cargas_da_maior.push_back(cargas.back());
+                }
+            }
+        }
+        // The same pages handed over from memory, without a file: what a switch would cost if the
+        // engine were given the bytes.
+        std::vector<double> da_memoria;
+        for (int volta = 0; volta < 3; ++volta) {
+            for (const QString& pagina : paginas) {
+                QFile lida(pagina);
+                lida.open(QIODevice::ReadOnly);
+                const QByteArray bytes = lida.readAll();
+                da_memoria.push_back(Esperar_Pagina(
+                    nua,
+                    [&nua, &bytes, &pagina] {
+                        nua.setContent(bytes, QStringLiteral("text/html"), QUrl::fromLocalFile(pagina));
+                    },
+                    true));
+            }
+        }
+        if (!cargas.empty()) {
+            std::sort(cargas.begin(), cargas.end());
+            std::printf("piso (vista nua carregando as mesmas páginas): mediana %.1f ms, máxima %.1f ms; "
+                        "razão da troca: mediana %.2f, máxima %.2f\n",
+                        cargas[cargas.size() / 2], cargas.back(),
+                        trocas[trocas.size() / 2] / cargas[cargas.size() / 2], trocas.back() / cargas.back());
+        }
+        if (!da_memoria.empty()) {
+            std::sort(da_memoria.begin(), da_memoria.end());
+            std::printf(
+                "vista nua com as páginas dadas da memória (setContent): mediana %.1f ms, máxima %.1f ms\n",
+                da_memoria[da_memoria.size() / 2], da_memoria.back());
+        }
+    }
+
+    // The picture of the largest page, three times.
+    const auto botoes = janela->Painel_Auxiliar->findChildren<QPushButton*>();
+    if (maior < static_cast<std::size_t>(botoes.size())) {
+        QPushButton* botao = botoes[static_cast<qsizetype>(maior)];
+        Esperar_Pagina(*janela->Browser, [botao] { botao->click(); });
+    }
+    std::vector<double> imagens;
+    SCaptura captura;
+    for (int vez = 0; vez < 3; ++vez) {
+        QElapsedTimer relogio;
+        relogio.start();
+        captura = Capturar_Pagina(*janela->Browser, pasta.filePath(QStringLiteral("pagina%1.png").arg(vez)));
+        imagens.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+    }
+    std::sort(imagens.begin(), imagens.end());
+    // Where a picture's time goes: the PNG encoding of the picture, and a grab() of the view at the
+    // window's size (the rest is the resize, the layout, the waits for the engine to draw it tall
+    // and the grab at full height).
+    const QImage lida(pasta.filePath(QStringLiteral("pagina0.png")));
+    QElapsedTimer codificacao;
+    codificacao.start();
+    const QByteArray png = Codificar_Png(lida);
+    const double codificar_ms = static_cast<double>(codificacao.nsecsElapsed()) / 1e6;
+    // Qt's own writer on the same picture, as the pictures were written before.
+    codificacao.restart();
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    QImageWriter(&destino, "png").write(lida.convertToFormat(QImage::Format_RGB888));
+    const double qt_ms = static_cast<double>(codificacao.nsecsElapsed()) / 1e6;
+    QElapsedTimer captura_visivel;
+    captura_visivel.start();
+    const QImage visivel = janela->Browser->grab().toImage();
+    const double grab_ms = static_cast<double>(captura_visivel.nsecsElapsed()) / 1e6;
+    std::printf("imagem PNG da maior página (%dx%d): mediana %.0f ms, máxima %.0f ms%s\n",
+                captura.tamanho.width(), captura.tamanho.height(), imagens[1], imagens[2],
+                captura.gravada ? "" : " (falhou)");
+    std::sort(cargas_da_maior.begin(), cargas_da_maior.end());
+    if (!cargas_da_maior.empty()) {
+        const double piso = cargas_da_maior[cargas_da_maior.size() / 2];
+        std::printf("piso da imagem (vista nua carregando a mesma página): mediana %.0f ms; razão da imagem: "
+                    "%.2f\n",
+                    piso, imagens[1] / piso);
+    }
+    std::printf(
+        "partes da imagem: codificar o PNG %.0f ms (%lld bytes; o escritor do Qt: %.0f ms, %lld bytes); "
+        "grab() da vista no tamanho da janela (%dx%d) %.0f ms\n",
+        codificar_ms, static_cast<long long>(png.size()), qt_ms, static_cast<long long>(destino.size()),
+        visivel.width(), visivel.height(), grab_ms);
 
     const QString eu = QString::number(QCoreApplication::applicationPid());
     std::printf("memória residente: janela %ld MB, com os processos do motor web %ld MB\n", Rss_Kb(eu) / 1024,

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace {
 
 // Standard output of a poppler tool (pdfinfo, pdftotext) run on a file.
@@ -29,6 +31,17 @@ QString Texto_Da_Folha(const QString& pdf, int folha) {
     return Poppler(QStringLiteral("pdftotext"),
                    {QStringLiteral("-f"), QString::number(folha), QStringLiteral("-l"),
                     QString::number(folha), pdf, QStringLiteral("-")});
+}
+
+// Rows of the picture holding anything but white, from `inicio` to `fim`.
+int Linhas_Com_Tinta(const QImage& imagem, int inicio, int fim) {
+    const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
+    int linhas = 0;
+    for (int y = inicio; y < fim; ++y) {
+        const auto* linha = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        linhas += std::any_of(linha, linha + rgb.width(), [](QRgb p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
+    }
+    return linhas;
 }
 
 } // namespace
@@ -138,6 +151,43 @@ private slots:
         const QString tomada = QDir(saida.path()).filePath(QStringLiteral("grande_Tomada.pdf"));
         QVERIFY(E_A4(Folha_Pdf(Ler(tomada)), false));
         QCOMPARE(Folhas(tomada), 2);
+    }
+
+    // The big example's tallest page, almost seven times as tall as the view, pictured three times by one
+    // renderer: each drawn to its end, whose last rows are the footer's line of text, never the
+    // engine's frame at the view's old size with white below.
+    void imagem_inteira_do_exemplo_grande() {
+        QTemporaryDir saida;
+        QProcess exportador;
+        exportador.start(QStringLiteral(GR_EXPORTADOR),
+                         {QStringLiteral("exportar"), QStringLiteral(GR_DIR_EXEMPLOS "/grande.ini"),
+                          QStringLiteral("--saida"), saida.path()});
+        QVERIFY(exportador.waitForFinished(60000));
+        QCOMPARE(exportador.exitCode(), 0);
+        const QString pagina = QDir(saida.path()).filePath(QStringLiteral("grande_Geral(Semis).htm"));
+        QStringList argumentos, imagens;
+        for (const char* nome : {"a.png", "b.png", "c.png"}) {
+            imagens.append(QDir(saida.path()).filePath(QString::fromLatin1(nome)));
+            argumentos << pagina << imagens.last();
+        }
+        QProcess renderizador;
+        renderizador.start(QStringLiteral(GR_RENDERIZADOR), argumentos);
+        QVERIFY(renderizador.waitForFinished(180000));
+        QCOMPARE(renderizador.exitCode(), 0);
+        const QImage primeira(imagens[0]);
+        for (const QString& arquivo : imagens) {
+            const QImage imagem(arquivo);
+            QCOMPARE(imagem.width(), 1133 - 156);
+            QVERIFY2(imagem.height() > 6 * 541, qPrintable(arquivo));
+            // Below the margin, the footer: a line of text ending in the content's last row.
+            const int conteudo = imagem.height() - 18;
+            QCOMPARE(Linhas_Com_Tinta(imagem, conteudo, imagem.height()), 0);
+            QVERIFY2(Linhas_Com_Tinta(imagem, conteudo - 12, conteudo) >= 6, qPrintable(arquivo));
+            QVERIFY2(Linhas_Com_Tinta(imagem, conteudo - 1, conteudo) == 1, qPrintable(arquivo));
+            // Past the first screen, table and chart all the way down.
+            QVERIFY2(Linhas_Com_Tinta(imagem, 541, conteudo) > (conteudo - 541) / 2, qPrintable(arquivo));
+            QCOMPARE(imagem, primeira);
+        }
     }
 
     void renderizador_ausente_ou_pagina_ilegivel() {
