@@ -46,16 +46,6 @@ function exportar(nome, arquivo) {
   return saida;
 }
 
-async function esperar(condicao, limite = 20000, passo = 50) {
-  const fim = Date.now() + limite;
-  for (;;) {
-    const valor = await condicao();
-    if (valor) return valor;
-    if (Date.now() > fim) throw new Error('tempo esgotado: ' + condicao.toString());
-    await new Promise((r) => setTimeout(r, passo));
-  }
-}
-
 const estado = (pagina) => pagina.evaluate(() => GR_VISOR.estado());
 
 // The leaderboard as the page draws it, measured from the page itself.

@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { esperar } from './esperar.mjs';
 
 const BIN = path.resolve(process.env.GR_BIN || 'build/dev/bin');
 const CHROMIUM = process.env.GR_CHROMIUM || '/usr/bin/chromium';
@@ -36,16 +37,6 @@ function exportar(nome, baterias) {
   execFileSync(path.join(BIN, 'gerador-relatorio-cli'), ['exportar', path.join(dir, 'copa.ini'), '--saida',
     path.join(dir, 'saida'), '--indice'], { stdio: 'pipe' });
   return path.join(dir, 'saida');
-}
-
-async function esperar(condicao, limite = 15000, passo = 50) {
-  const fim = Date.now() + limite;
-  for (;;) {
-    const valor = await condicao();
-    if (valor) return valor;
-    if (Date.now() > fim) throw new Error('tempo esgotado: ' + condicao.toString());
-    await new Promise((r) => setTimeout(r, passo));
-  }
 }
 
 async function abrir(url, largura = 1280, altura = 800) {
