@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { esperar } from './esperar.mjs';
 
 const require = createRequire(import.meta.url);
 const { RAIZ, NAVEGADORES, abrirNavegador } = require('../web/navegador.js');
