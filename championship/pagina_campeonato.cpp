@@ -10,6 +10,21 @@
 #include <cstddef>
 #include <initializer_list>
 
+void Celula_Texto(Pagina& pagina, int alinhamento, std::u16string_view texto, int largura) {
+    pagina << "    " << Abrir_Celula(alinhamento, largura, 0);
+    pagina.Ansi(Referencias_Html(texto));
+    pagina << Fechar_Celula(true);
+}
+
+void Cabecalho_Colunas(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas) {
+    pagina << "  <tr>\n";
+    for (const auto& [titulo, largura] : colunas) {
+        pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -largura, 22, {}, Cor_Fundo_Tomada) << titulo
+               << Fechar_Celula(true);
+    }
+    pagina << "  </tr>\n";
+}
+
 namespace {
 
 struct SLarguras {
@@ -145,12 +160,6 @@ void Linha_Regras(Pagina& pagina, const SCampeonato& c, int colunas) {
     pagina << Fechar_Fonte(false) << Fechar_Celula(true) << "  </tr>\n";
 }
 
-void Celula_Texto(Pagina& pagina, int alinhamento, std::u16string_view texto) {
-    pagina << "    " << Abrir_Celula(alinhamento, 0, 0);
-    pagina.Ansi(Referencias_Html(texto));
-    pagina << Fechar_Celula(true);
-}
-
 // Time, pilot, stage and lane of a lap, or dashes when there is none.
 void Celulas_Volta(Pagina& pagina, const SVolta_Recorde& volta, bool com_piloto) {
     const bool tem = volta.Tempo != SEM_TEMPO;
@@ -160,15 +169,6 @@ void Celulas_Volta(Pagina& pagina, const SVolta_Recorde& volta, bool com_piloto)
     }
     Celula_Texto(pagina, ALINHA_CENTRO, tem ? Rotulo_Etapa(volta.Etapa) : u"-");
     Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(std::to_string(volta.Fenda)) : u"-");
-}
-
-void Cabecalho_Colunas(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas) {
-    pagina << "  <tr>\n";
-    for (const auto& [titulo, largura] : colunas) {
-        pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -largura, 22, {}, Cor_Fundo_Tomada) << titulo
-               << Fechar_Celula(true);
-    }
-    pagina << "  </tr>\n";
 }
 
 void Titulo_Simples(Pagina& pagina, std::string_view titulo, int colunas) {

@@ -4,8 +4,10 @@
 #include "championship/campeonato.h"
 #include "report/pagina.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 inline constexpr std::u16string_view ARQUIVO_PAGINA_CAMPEONATO = u"campeonato.htm";
 inline constexpr std::u16string_view ARQUIVO_CSV_CAMPEONATO = u"campeonato.csv";
@@ -14,6 +16,11 @@ inline constexpr std::u16string_view ARQUIVO_CSV_CAMPEONATO = u"campeonato.csv";
 // through) and the ordinal sign after a position (Windows-1252 "º").
 inline constexpr std::string_view Cor_Descartado = "#808080";
 inline constexpr std::string_view Ordinal = "\xBA";
+
+// A cell holding a text (Windows-1252, references for & < > "), and a header row of titles with
+// their widths in percent, as the championship's pages draw them.
+void Celula_Texto(Pagina& pagina, int alinhamento, std::u16string_view texto, int largura = 0);
+void Cabecalho_Colunas(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas);
 
 // campeonato.htm, in the frame, fonts and palette of the event pages (Windows-1252): the overall
 // standings, then one table for each class.

@@ -15,21 +15,6 @@ namespace {
 
 constexpr std::string_view Cor_Linha_Grafico = "#0000FF";
 
-void Celula(Pagina& pagina, int alinhamento, std::u16string_view texto, int largura = 0) {
-    pagina << "    " << Abrir_Celula(alinhamento, largura, 0);
-    pagina.Ansi(Referencias_Html(texto));
-    pagina << Fechar_Celula(true);
-}
-
-void Cabecalho(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas) {
-    pagina << "  <tr>\n";
-    for (const auto& [titulo, largura] : colunas) {
-        pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -largura, 22, {}, Cor_Fundo_Tomada) << titulo
-               << Fechar_Celula(true);
-    }
-    pagina << "  </tr>\n";
-}
-
 void Titulo(Pagina& pagina, const SCampeonato& c, std::size_t i, int colunas) {
     const SPiloto_Campeonato& piloto = c.Pilotos[i];
     Abrir_Linha_Titulo(pagina, colunas);
@@ -47,25 +32,25 @@ void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::spa
     const SPiloto_Campeonato& piloto = c.Pilotos[i];
     pagina << Linha_Tabela;
     Titulo(pagina, c, i, 6);
-    Cabecalho(pagina, {{"Etapa", 10},
-                       {"Data", 22},
-                       {"Posi\xE7\xE3o", 14},
-                       {"Pontos", 14},
-                       {"Melhor volta", 20},
-                       {"Regularidade", 20}});
+    Cabecalho_Colunas(pagina, {{"Etapa", 10},
+                               {"Data", 22},
+                               {"Posi\xE7\xE3o", 14},
+                               {"Pontos", 14},
+                               {"Melhor volta", 20},
+                               {"Regularidade", 20}});
     for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
         const SResultado_Etapa& r = piloto.Etapas[s];
         const SDesempenho d = s < etapas.size() && s < analises.size()
                                   ? Desempenho_Na_Etapa(etapas[s], analises[s], piloto.Chave)
                                   : SDesempenho{};
         pagina << "  <tr>\n";
-        Celula(pagina, ALINHA_CENTRO, Rotulo_Etapa(s));
+        Celula_Texto(pagina, ALINHA_CENTRO, Rotulo_Etapa(s));
         pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0);
         pagina.Texto_Corrida(c.Etapas[s].Data);
         pagina << Fechar_Celula(true);
         if (r.Posicao == 0) {
-            Celula(pagina, ALINHA_CENTRO, u"-");
-            Celula(pagina, ALINHA_CENTRO, u"-");
+            Celula_Texto(pagina, ALINHA_CENTRO, u"-");
+            Celula_Texto(pagina, ALINHA_CENTRO, u"-");
         } else {
             pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0) << static_cast<int64_t>(r.Posicao)
                    << Ordinal << Fechar_Celula(true);
@@ -77,8 +62,8 @@ void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::spa
                    << Fechar_Celula(true);
         }
         if (d.Melhor.Tempo == SEM_TEMPO) {
-            Celula(pagina, ALINHA_CENTRO, u"-");
-            Celula(pagina, ALINHA_CENTRO, u"-");
+            Celula_Texto(pagina, ALINHA_CENTRO, u"-");
+            Celula_Texto(pagina, ALINHA_CENTRO, u"-");
         } else {
             pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0) << Formatar_Tempo(d.Melhor.Tempo) << "<br>"
                    << Abrir_Fonte(1) << "(fenda " << int64_t{d.Melhor.Fenda} << ")" << Fechar_Fonte(false)
@@ -171,16 +156,16 @@ void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, std::s
     Abrir_Linha_Titulo(pagina, 5);
     pagina << "Recordes do piloto";
     Fechar_Linha_Titulo(pagina);
-    Cabecalho(pagina,
-              {{"Volta", 24}, {"Tempo", 16}, {"Etapa", 14}, {"Fenda", 14}, {"Recorde da temporada", 32}});
+    Cabecalho_Colunas(
+        pagina, {{"Volta", 24}, {"Tempo", 16}, {"Etapa", 14}, {"Fenda", 14}, {"Recorde da temporada", 32}});
     const auto linha = [&](std::u16string_view rotulo, const SVolta_Recorde& v, std::u16string_view recorde) {
         const bool tem = v.Tempo != SEM_TEMPO;
         pagina << "  <tr>\n";
-        Celula(pagina, ALINHA_ESQUERDA, rotulo);
-        Celula(pagina, ALINHA_CENTRO, tem ? Ascii(Formatar_Tempo(v.Tempo)) : u"-");
-        Celula(pagina, ALINHA_CENTRO, tem ? Rotulo_Etapa(v.Etapa) : u"-");
-        Celula(pagina, ALINHA_CENTRO, tem ? Ascii(std::to_string(v.Fenda)) : u"-");
-        Celula(pagina, ALINHA_CENTRO, recorde);
+        Celula_Texto(pagina, ALINHA_ESQUERDA, rotulo);
+        Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(Formatar_Tempo(v.Tempo)) : u"-");
+        Celula_Texto(pagina, ALINHA_CENTRO, tem ? Rotulo_Etapa(v.Etapa) : u"-");
+        Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(std::to_string(v.Fenda)) : u"-");
+        Celula_Texto(pagina, ALINHA_CENTRO, recorde);
         pagina << "  </tr>\n";
     };
     const SVolta_Recorde melhor = i < recordes.Pilotos.size() ? recordes.Pilotos[i] : SVolta_Recorde{};
