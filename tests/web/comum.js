@@ -54,10 +54,22 @@ function exportar(arquivo, opcoes, paraNavegador, pasta, extras = []) {
   return saida.split('\n').filter((linha) => linha !== '');
 }
 
+// The exporter's campeonato.htm (browser and embedded variants) and campeonato.csv.
+function campeonatoExportado(arquivos, argumentos, pasta) {
+  const saidas = {};
+  for (const [variante, extra] of [['navegador', []], ['embutida', ['--embutida']]]) {
+    const destino = path.join(pasta, variante);
+    execFileSync(path.join(BIN, 'gerador-relatorio-cli'), ['campeonato', ...arquivos, '--saida', destino, ...argumentos, ...extra], { stdio: 'ignore' });
+    saidas[variante] = fs.readFileSync(path.join(destino, 'campeonato.htm'));
+    saidas.csv = fs.readFileSync(path.join(destino, 'campeonato.csv'));
+  }
+  return saidas;
+}
+
 // A simulated event written by gerador-evento.
 function simular(arquivo, argumentos) {
   execFileSync(path.join(BIN, 'gerador-evento'), [...argumentos, arquivo], { stdio: 'ignore' });
   return arquivo;
 }
 
-module.exports = { RAIZ, BIN, EXEMPLOS, MODULO, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe };
+module.exports = { RAIZ, BIN, EXEMPLOS, MODULO, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe, campeonatoExportado };

@@ -6,7 +6,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, before } = require('node:test');
-const { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria, simular } = require('./comum.js');
+const { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria, simular , campeonatoExportado } = require('./comum.js');
 
 const TEMP = pastaTemporaria('gr-dados-');
 const TEMPORADA = path.join(RAIZ, 'tests/championship/dados/temporada');
@@ -19,18 +19,6 @@ before(async () => {
 
 function etapa(arquivo) {
   return { bytes: new Uint8Array(fs.readFileSync(arquivo)), nomeArquivo: path.basename(arquivo) };
-}
-
-// The exporter's campeonato.htm (browser and embedded variants) and campeonato.csv.
-function campeonatoExportado(arquivos, argumentos, pasta) {
-  const saidas = {};
-  for (const [variante, extra] of [['navegador', []], ['embutida', ['--embutida']]]) {
-    const destino = path.join(pasta, variante);
-    execFileSync(CLI, ['campeonato', ...arquivos, '--saida', destino, ...argumentos, ...extra], { stdio: 'ignore' });
-    saidas[variante] = fs.readFileSync(path.join(destino, 'campeonato.htm'));
-    saidas.csv = fs.readFileSync(path.join(destino, 'campeonato.csv'));
-  }
-  return saidas;
 }
 
 function iguais(obtido, esperado, oQue) {

@@ -8,11 +8,10 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test, describe, before, after } = require('node:test');
 const { BIN, EXEMPLOS, RAIZ, GeradorRelatorio, pastaTemporaria } = require('./comum.js');
-const { abrirNavegador, abrirInterativa } = require('./navegador.js');
+const { abrirNavegador, abrirInterativa, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-interativa-');
 const WEB = path.join(RAIZ, 'build/web/site');
-const decodificador = new TextDecoder('windows-1252');
 
 // The exporter with --interativa --embutida: the interactive page and the pages its frame shows.
 function exportarInterativa(arquivo, pasta, ambiente = { GERADOR_RELATORIO_WEB: WEB }) {
@@ -74,23 +73,13 @@ for (const [nome, abrir] of [['Chromium', () => abrirNavegador('chromium')], ['F
       await navegador?.close();
     });
 
-    // The frame's body, element by element, equals the exporter's page parsed on its own.
-    function quadroMostra(arquivo) {
-      return pagina.evaluate((esperado) => {
-        const quadro = document.getElementById('Browser').contentDocument;
-        const referencia = new DOMParser().parseFromString(esperado, 'text/html');
-        const resumo = (documento) => Array.from(documento.body.querySelectorAll('*'), (e) => e.tagName).join(',') +
-          '|' + documento.body.textContent;
-        return resumo(quadro) === resumo(referencia);
-      }, decodificador.decode(fs.readFileSync(arquivo)));
-    }
 
     test('abre na primeira visão do evento, sem arquivo escolhido', async () => {
       assert.equal(await pagina.$eval('#Caixa', (caixa) => caixa.open), false);
       assert.equal(await pagina.$eval('#OpenDialog', (entrada) => entrada.value), '');
       const primeira = await pagina.$eval('#Painel_Auxiliar button', (b) => b.dataset.visao);
       assert.equal(await pagina.$eval('#Browser', (quadro) => quadro.dataset.visao), primeira);
-      assert.ok(await quadroMostra(PAGINAS[0]));
+      assert.ok(await quadroMostra(pagina, fs.readFileSync(PAGINAS[0])));
       assert.equal(await pagina.$eval('#BT_Baixar', (b) => b.disabled), false);
     });
 
@@ -100,7 +89,7 @@ for (const [nome, abrir] of [['Chromium', () => abrirNavegador('chromium')], ['F
       for (const [i, visao] of visoes.entries()) {
         await pagina.evaluate((v) => document.querySelector(`#Painel_Auxiliar button[data-visao="${v}"]`).click(), visao);
         await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, visao);
-        assert.ok(await quadroMostra(PAGINAS[i]), `visão ${visao}`);
+        assert.ok(await quadroMostra(pagina, fs.readFileSync(PAGINAS[i])), `visão ${visao}`);
       }
       assert.ok(pagina.pedidos.length > 0); // the page itself: requests are seen
       const externos = pagina.pedidos.filter((url) => !/^(file|data|blob|about):/.test(url));

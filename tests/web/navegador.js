@@ -123,4 +123,16 @@ async function carregarNoSite(pagina, arquivo) {
     document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined, { polling: 50 });
 }
 
-module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirInterativa, carregarNoSite, baixado, esquecerBaixados, servirSite };
+// The site's frame shows these page bytes (Windows-1252): its body, element by element, equals the
+// page parsed alone.
+function quadroMostra(pagina, bytes) {
+  return pagina.evaluate((esperado) => {
+    const quadro = document.getElementById('Browser').contentDocument;
+    const referencia = new DOMParser().parseFromString(esperado, 'text/html');
+    const resumo = (documento) => Array.from(documento.body.querySelectorAll('*'), (e) => e.tagName).join(',') +
+      '|' + documento.body.textContent;
+    return resumo(quadro) === resumo(referencia);
+  }, new TextDecoder('windows-1252').decode(bytes));
+}
+
+module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirInterativa, carregarNoSite, baixado, esquecerBaixados, servirSite, quadroMostra };

@@ -6,43 +6,20 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
-const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar } = require('./comum.js');
-const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite } = require('./navegador.js');
+const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar , campeonatoExportado } = require('./comum.js');
+const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-recursos-');
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
 const TEMPORADA = path.join(RAIZ, 'tests/championship/dados/temporada');
 const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
 const GRANDE = path.join(EXEMPLOS, 'grande.ini');
-const decodificador = new TextDecoder('windows-1252');
 
 // The versions of a race file as the timer writes it: the second does not load (a mean with a
 // point); the third has one lap more in the first race.
 const ORIGINAL = fs.readFileSync(ETAPA);
 const QUEBRADA = Buffer.from(ORIGINAL.toString('latin1').replace('3=27,8', '3=25.5'), 'latin1');
 const MAIS_UMA_VOLTA = Buffer.from(ORIGINAL.toString('latin1').replace('slot_1_laps=26', 'slot_1_laps=27'), 'latin1');
-
-function campeonatoExportado(arquivos, argumentos, pasta) {
-  const saidas = {};
-  for (const [variante, extra] of [['navegador', []], ['embutida', ['--embutida']]]) {
-    const destino = path.join(pasta, variante);
-    execFileSync(CLI, ['campeonato', ...arquivos, '--saida', destino, ...argumentos, ...extra], { stdio: 'ignore' });
-    saidas[variante] = fs.readFileSync(path.join(destino, 'campeonato.htm'));
-    saidas.csv = fs.readFileSync(path.join(destino, 'campeonato.csv'));
-  }
-  return saidas;
-}
-
-// The frame shows these page bytes: its body, element by element, equals the page parsed alone.
-function quadroMostra(pagina, bytes) {
-  return pagina.evaluate((esperado) => {
-    const quadro = document.getElementById('Browser').contentDocument;
-    const referencia = new DOMParser().parseFromString(esperado, 'text/html');
-    const resumo = (documento) => Array.from(documento.body.querySelectorAll('*'), (e) => e.tagName).join(',') +
-      '|' + documento.body.textContent;
-    return resumo(quadro) === resumo(referencia);
-  }, decodificador.decode(bytes));
-}
 
 async function caixaAberta(pagina) {
   await pagina.waitForFunction(() => document.getElementById('Caixa').open);
