@@ -75,3 +75,12 @@ gr_locale_pt_br() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" localedef -i pt_BR -f UTF-8 pt_BR.UTF-8 || echo "Aviso: locale pt_BR.UTF-8 indisponível"
 }
+
+# The development build and the package's are compiled with the same flags: through one compiler
+# cache inside build/, the package's build takes the development build's objects instead of
+# compiling them again. The folder names do not count (CCACHE_BASEDIR, CCACHE_NOHASHDIR).
+gr_cache_compilador() {
+    gr_instalar ccache
+    export CCACHE_DIR="$PWD/build/ccache" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+    gr_com_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+}

@@ -25,7 +25,8 @@ esac
 
 echo "== Pacote Debian: compilação (preset pacote)"
 inicio=$SECONDS
-cmake --preset pacote >/dev/null
+gr_cache_compilador
+cmake --preset pacote "${gr_com_cache[@]}" >/dev/null
 cmake --build --preset pacote --target package
 versao="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/pacote/CMakeCache.txt)"
 deb="$PWD/build/pacote/gerador-relatorio_${versao}_amd64.deb"
