@@ -20,9 +20,9 @@ cmake --build --preset windows
 gr_preparar_wine
 
 echo "== Windows: testes sob o Wine"
-# Now and then Wine fails to start a program at all (no output, exit within tens of milliseconds,
-# before main); such a test gets one more try. A test that fails twice fails the run.
-ctest --preset windows -j 2 --output-on-failure --repeat until-pass:2
+# Each program runs through scripts/wine_programa.sh, which tries again only when Wine did not
+# start the program at all; a test that fails, fails the run.
+ctest --preset windows -j 2 --output-on-failure
 
 echo "== Windows: exemplos exportados pelo .exe e pelo exportador nativo"
 nativo=build/dev/bin/gerador-relatorio-cli
