@@ -15,6 +15,14 @@ falhar() {
     exit 1
 }
 
+# The package is installed on this machine for the length of the test: two runs at once (two clones)
+# take turns instead of one finding the other's installation.
+exec 9>"${TMPDIR:-/tmp}/gerador-relatorio-teste-pacote.lock"
+if ! flock -n 9; then
+    echo "Outro teste do pacote está rodando nesta máquina: esperando que termine"
+    flock 9
+fi
+
 estado_do_pacote() {
     dpkg-query -W -f='${Status}' gerador-relatorio 2>/dev/null || true
 }

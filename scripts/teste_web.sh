@@ -8,8 +8,10 @@ cd "$(dirname "$0")/.."
 
 echo "== Edição web: pacotes npm, site e exportador nativo"
 gr_compilar_web
-cmake --preset dev >/dev/null
+gr_cache_compilador
+cmake --preset dev "${gr_com_cache[@]}" >/dev/null
 cmake --build --preset dev --target gerador-relatorio-cli gerador-evento
 
 echo "== Edição web: testes (Node, Chromium e Firefox ESR)"
-node --test tests/web/*.test.js
+# Two files at a time: the browser tests spend much of their time waiting on the browser.
+node --test --test-concurrency=2 tests/web/*.test.js
