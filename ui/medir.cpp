@@ -1,6 +1,7 @@
-// Times the window on a race file: start to first page shown, each view switch (and, in the same run,
-// a bare web view loading the same pages: the engine's floor), the picture of the largest page, and
-// resident memory. gerador-relatorio-medir RACE.INI
+// Times the window on a race file: start to first page shown, the other views' pages made ready in
+// the background, each view switch up to the new page painted (and, in the same run, a bare web view
+// loading the same pages: the engine's floor), the picture of the largest page, and memory.
+// gerador-relatorio-medir RACE.INI
 // With --acompanhar, the time from each save of the followed file to its new page shown:
 // gerador-relatorio-medir --acompanhar RACE.INI VERSION.INI... (each version is written over RACE.INI)
 #include "ui/ambiente.h"

@@ -46,7 +46,6 @@
 #include <QWebEngineView>
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -409,17 +408,24 @@ void TForm_Principal::Aquecer_Visoes() {
     for (const SBotao_Visao& botao : Botoes_Janela(Modelo)) {
         visoes.push_back(botao.Visao);
     }
-    const auto atual = std::find(visoes.begin(), visoes.end(), Modelo.Visao_Atual);
-    const auto perto = atual == visoes.end() ? visoes.begin() : atual;
+    if (visoes.empty()) {
+        Paginas->Parar();
+        return;
+    }
     // The view on display, then its neighbours outwards, the one below before the one above.
-    std::stable_sort(visoes.begin(), visoes.end(), [&](int32_t a, int32_t b) {
-        const auto distancia = [&](int32_t visao) {
-            return std::abs(std::find(visoes.begin(), visoes.end(), visao) - perto);
-        };
-        return distancia(a) < distancia(b);
-    });
+    const auto atual = std::find(visoes.begin(), visoes.end(), Modelo.Visao_Atual);
+    const std::size_t centro = atual == visoes.end() ? 0 : static_cast<std::size_t>(atual - visoes.begin());
+    std::vector<int32_t> ordem{visoes[centro]};
+    for (std::size_t distancia = 1; ordem.size() < visoes.size(); ++distancia) {
+        if (centro + distancia < visoes.size()) {
+            ordem.push_back(visoes[centro + distancia]);
+        }
+        if (distancia <= centro) {
+            ordem.push_back(visoes[centro - distancia]);
+        }
+    }
     std::vector<Paginas_Quentes::Gerador> paginas;
-    for (const int32_t visao : visoes) {
+    for (const int32_t visao : ordem) {
         paginas.emplace_back([this, visao]() -> std::optional<QByteArray> {
             try {
                 return QByteArray::fromStdString(Pagina_Janela(visao));
