@@ -19,7 +19,7 @@ class QWebEngineView;
 class Paginas_Quentes : public QWidget {
     Q_OBJECT
 public:
-    // Views kept alive, the one on display included: a view costs ~15 MB with its renderer.
+    // Views kept alive, the one on display included: a view costs ~23 MB (PSS) with its renderer.
     static constexpr int MAXIMO_VISTAS = 16;
 
     explicit Paginas_Quentes(QWidget* pai = nullptr);
