@@ -1,11 +1,13 @@
-// Times the window on a race file: start to first page shown, each view switch (and, in the same run,
-// a bare web view loading the same pages: the engine's floor), the picture of the largest page, and
-// resident memory. gerador-relatorio-medir RACE.INI
+// Times the window on a race file: start to first page shown, the other views' pages made ready in
+// the background, each view switch up to the new page painted (and, in the same run, a bare web view
+// loading the same pages: the engine's floor), the picture of the largest page, and memory.
+// gerador-relatorio-medir RACE.INI
 // With --acompanhar, the time from each save of the followed file to its new page shown:
 // gerador-relatorio-medir --acompanhar RACE.INI VERSION.INI... (each version is written over RACE.INI)
 #include "ui/ambiente.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
+#include "ui/paginas_quentes.h"
 #include "ui/png.h"
 #include "ui/principal.h"
 
@@ -60,29 +62,36 @@ double Ms_Desde_O_Inicio() {
     return (static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) / 1e9 - inicio) * 1000.0;
 }
 
-long Rss_Kb(const QString& pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+// A field in kB of a file of /proc/<pid>: VmRSS of status, or Pss of smaps_rollup (the resident
+// memory with each shared page split among the processes sharing it).
+long Campo_Kb(const QString& pid, const char* arquivo, const char* campo) {
+    QFile status(QStringLiteral("/proc/%1/%2").arg(pid, QLatin1String(arquivo)));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
     for (const QByteArray& linha : status.readAll().split('\n')) {
-        if (linha.startsWith("VmRSS:")) {
-            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+        if (linha.startsWith(campo)) {
+            return linha.mid(static_cast<qsizetype>(qstrlen(campo))).trimmed().split(' ').value(0).toLong();
         }
     }
     return 0;
 }
 
-// This process and every process it started (the web engine's renderer and GPU processes).
-long Rss_Arvore_Kb(const QString& pid) {
-    long total = Rss_Kb(pid);
+long Rss_Kb(const QString& pid) {
+    return Campo_Kb(pid, "status", "VmRSS:");
+}
+
+// This process and every process it started (the web engine's renderer and GPU processes); with
+// `pss`, shared pages counted once.
+long Rss_Arvore_Kb(const QString& pid, bool pss = false) {
+    long total = pss ? Campo_Kb(pid, "smaps_rollup", "Pss:") : Rss_Kb(pid);
     const QDir tarefas(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& tarefa : tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile filhos(tarefas.filePath(tarefa + QStringLiteral("/children")));
         if (filhos.open(QIODevice::ReadOnly)) {
             for (const QByteArray& filho : filhos.readAll().split(' ')) {
                 if (!filho.trimmed().isEmpty()) {
-                    total += Rss_Arvore_Kb(QString::fromLatin1(filho.trimmed()));
+                    total += Rss_Arvore_Kb(QString::fromLatin1(filho.trimmed()), pss);
                 }
             }
         }
@@ -90,8 +99,22 @@ long Rss_Arvore_Kb(const QString& pid) {
     return total;
 }
 
+// Waits until the page on display in the view has drawn two frames, asked of the page.
+void Esperar_Quadros(QWebEngineView& vista) {
+    Executar_Script(vista, QStringLiteral("window.__gr_quadros = 0; requestAnimationFrame(() => "
+                                          "requestAnimationFrame(() => { window.__gr_quadros = 2; }))"));
+    QElapsedTimer limite;
+    limite.start();
+    while (!Executar_Script(vista, QStringLiteral("window.__gr_quadros === 2")).toBool() &&
+           limite.elapsed() < 20000) {
+        QEventLoop laco;
+        QTimer::singleShot(1, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+}
+
 // Runs the action and waits until the view has finished loading a page file (any page when
-// `qualquer`).
+// `qualquer`) and drawn it.
 double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, bool qualquer = false) {
     QEventLoop laco;
     QElapsedTimer relogio;
@@ -105,6 +128,29 @@ double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, 
     acao();
     laco.exec();
     QObject::disconnect(conexao);
+    Esperar_Quadros(vista);
+    return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+}
+
+// Runs the action (a click in the window) and waits until the page it shows is on display and
+// drawn: loaded first when the window had to load it, at once when it was ready in a view.
+double Esperar_Janela(TForm_Principal& janela, const std::function<void()>& acao) {
+    QElapsedTimer relogio;
+    bool carregando = false;
+    const auto conexao = QObject::connect(&janela, &TForm_Principal::Pagina_Mostrada,
+                                          [&carregando](bool carga) { carregando = carga; });
+    relogio.start();
+    acao();
+    QObject::disconnect(conexao);
+    if (carregando) {
+        QEventLoop laco;
+        const auto fim =
+            QObject::connect(janela.Browser, &QWebEngineView::loadFinished, &laco, &QEventLoop::quit);
+        QTimer::singleShot(20000, &laco, &QEventLoop::quit);
+        laco.exec();
+        QObject::disconnect(fim);
+    }
+    Esperar_Quadros(*janela.Browser);
     return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
 }
 
@@ -166,6 +212,23 @@ int main(int argc, char** argv) {
         "arquivo lido %.0f)\n",
         primeira, entrada, aplicacao_pronta, criada);
 
+    // The other views made ready in the background before the clicks, as while a user reads.
+    const QString eu = QString::number(QCoreApplication::applicationPid());
+    const long antes_kb = Rss_Arvore_Kb(eu);
+    const long antes_pss_kb = Rss_Arvore_Kb(eu, true);
+    QElapsedTimer aquecimento;
+    aquecimento.start();
+    while (janela->Paginas->Aquecendo_Lista() && aquecimento.elapsed() < 120000) {
+        QEventLoop laco;
+        QTimer::singleShot(20, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+    std::printf(
+        "páginas prontas em segundo plano: %d vistas em %lld ms; memória com os processos do motor "
+        "web: residente %ld MB antes, %ld MB depois; proporcional (PSS) %ld MB antes, %ld MB depois\n",
+        janela->Paginas->Quantas(), static_cast<long long>(aquecimento.elapsed()), antes_kb / 1024,
+        Rss_Arvore_Kb(eu) / 1024, antes_pss_kb / 1024, Rss_Arvore_Kb(eu, true) / 1024);
+
     // Each switch: the whole of it, and its part before the engine (the page made and written).
     QTemporaryDir pasta;
     std::vector<double> trocas;
@@ -176,7 +239,7 @@ int main(int argc, char** argv) {
     for (int volta = 0; volta < 3; ++volta) {
         for (QPushButton* botao : janela->Painel_Auxiliar->findChildren<QPushButton*>()) {
             double geracao = 0;
-            const double troca = Esperar_Pagina(*janela->Browser, [botao, &geracao] {
+            const double troca = Esperar_Janela(*janela, [botao, &geracao] {
                 QElapsedTimer relogio;
                 relogio.start();
                 botao->click();
@@ -264,7 +327,7 @@ int main(int argc, char** argv) {
     const auto botoes = janela->Painel_Auxiliar->findChildren<QPushButton*>();
     if (maior < static_cast<std::size_t>(botoes.size())) {
         QPushButton* botao = botoes[static_cast<qsizetype>(maior)];
-        Esperar_Pagina(*janela->Browser, [botao] { botao->click(); });
+        Esperar_Janela(*janela, [botao] { botao->click(); });
     }
     std::vector<double> imagens;
     SCaptura captura;
@@ -309,8 +372,7 @@ int main(int argc, char** argv) {
         codificar_ms, static_cast<long long>(png.size()), qt_ms, static_cast<long long>(destino.size()),
         visivel.width(), visivel.height(), grab_ms);
 
-    const QString eu = QString::number(QCoreApplication::applicationPid());
-    std::printf("memória residente: janela %ld MB, com os processos do motor web %ld MB\n", Rss_Kb(eu) / 1024,
-                Rss_Arvore_Kb(eu) / 1024);
+    std::printf("memória residente: janela %ld MB, com os processos do motor web %ld MB (PSS %ld MB)\n",
+                Rss_Kb(eu) / 1024, Rss_Arvore_Kb(eu) / 1024, Rss_Arvore_Kb(eu, true) / 1024);
     return 0;
 }

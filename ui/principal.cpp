@@ -12,12 +12,14 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/relatorio.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
 #include "ui/campeonato.h"
 #include "ui/captura.h"
 #include "ui/dialogos.h"
 #include "ui/impressao.h"
+#include "ui/paginas_quentes.h"
 #include "ui/splash.h"
 #include "ui/vigia.h"
 
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -42,6 +45,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -131,16 +135,19 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     }
     coluna->addWidget(Rolagem_Auxiliar, 1);
 
-    Browser = new QWebEngineView(this);
-    Configurar_Vista(*Browser);
-    // Files dropped on the page go to the window, never to the page.
-    Browser->setAcceptDrops(false);
+    Paginas = new Paginas_Quentes(this);
+    Browser = Paginas->Vista();
+    connect(Paginas, &Paginas_Quentes::Vista_Trocada, this, [this](QWebEngineView* vista) {
+        Browser->setObjectName(QString());
+        Browser = vista;
+        Browser->setObjectName(QStringLiteral("Browser"));
+    });
 
     auto* janela = new QHBoxLayout(this);
     janela->setContentsMargins(0, 0, 0, 0);
     janela->setSpacing(0);
     janela->addWidget(Painel_Esquerdo);
-    janela->addWidget(Browser, 1);
+    janela->addWidget(Paginas, 1);
 
     OpenDialog = new QFileDialog(this);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -183,6 +190,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
                                                       {Painel_Espacador, "Painel_Espacador"},
                                                       {Rolagem_Auxiliar, "Rolagem_Auxiliar"},
                                                       {Painel_Auxiliar, "Painel_Auxiliar"},
+                                                      {Paginas, "Paginas"},
                                                       {Browser, "Browser"},
                                                       {OpenDialog, "OpenDialog"},
                                                       {SaveDialog, "SaveDialog"}};
@@ -314,6 +322,7 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
         Interacao->Mensagem(this, QString::fromStdString(aviso));
     }
     Gerar_Visao(Criar_Botoes_Visao(), false);
+    Aquecer_Visoes();
 }
 
 void TForm_Principal::Recarregar_Corrida() {
@@ -332,6 +341,9 @@ void TForm_Principal::Recarregar_Corrida() {
     if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
         return; // the same, or caught half-written perhaps: the next save tries again
     }
+    // No page of the old version is made from here on; the pages ready stay until the new ones are
+    // known.
+    Paginas->Parar();
     // Asked before anything else is read: answering may take a turn of the event loop.
     const QPointF rolagem = Rolagem_Da_Pagina(*Browser);
     const int32_t visao = Modelo.Visao_Atual;
@@ -348,21 +360,25 @@ void TForm_Principal::Recarregar_Corrida() {
         Modelo.Visao_Atual = mostrar;
         return;
     }
+    const bool nova_carga = Gerar_Visao(mostrar, false);
     if (existe && !rolagem.isNull()) {
-        connect(
-            Browser, &QWebEngineView::loadFinished, this,
-            [this, rolagem](bool) {
-                // The engine may still put back a position of its own on the frames that follow a
-                // load of the same file: insist for a few of them.
-                Browser->page()->runJavaScript(
-                    QStringLiteral("(function (x, y, n) { (function f() { window.scrollTo(x, y); "
-                                   "if (--n > 0) requestAnimationFrame(f); })(); })(%1, %2, 20)")
-                        .arg(rolagem.x())
-                        .arg(rolagem.y()));
-            },
-            Qt::SingleShotConnection);
+        // The engine may still put back a position of its own on the frames that follow a load of
+        // the same address: insist for a few of them.
+        const QString rolar = QStringLiteral("(function (x, y, n) { (function f() { window.scrollTo(x, y); "
+                                             "if (--n > 0) requestAnimationFrame(f); })(); })(%1, %2, 20)")
+                                  .arg(rolagem.x())
+                                  .arg(rolagem.y());
+        QWebEngineView* vista = Browser;
+        if (nova_carga) {
+            connect(
+                vista, &QWebEngineView::loadFinished, this,
+                [vista, rolar](bool) { vista->page()->runJavaScript(rolar); }, Qt::SingleShotConnection);
+        } else {
+            // A page ready in a view of its own: at the reader's place at once.
+            vista->page()->runJavaScript(rolar);
+        }
     }
-    Gerar_Visao(mostrar, false);
+    Aquecer_Visoes();
 }
 
 SOpcoes TForm_Principal::Opcoes() const {
@@ -378,37 +394,90 @@ SOpcoes TForm_Principal::Opcoes() const {
     return opcoes;
 }
 
-void TForm_Principal::Gerar_Visao(int32_t visao, bool para_navegador) {
+std::string TForm_Principal::Pagina_Janela(int32_t visao) const {
+    // As Gerar_Tomada and Gerar_Relatorio make them: the qualifying page reads no option.
+    return Pagina_Da_Visao(Modelo, visao, false, visao == VISAO_TOMADA ? SOpcoes{} : Opcoes());
+}
+
+void TForm_Principal::Aquecer_Visoes() {
+    if (Em_Campeonato || Modelo.Visao_Atual == VISAO_NENHUMA) {
+        Paginas->Parar();
+        return;
+    }
+    std::vector<int32_t> visoes;
+    for (const SBotao_Visao& botao : Botoes_Janela(Modelo)) {
+        visoes.push_back(botao.Visao);
+    }
+    if (visoes.empty()) {
+        Paginas->Parar();
+        return;
+    }
+    // The view on display, then its neighbours outwards, the one below before the one above.
+    const auto atual = std::find(visoes.begin(), visoes.end(), Modelo.Visao_Atual);
+    const std::size_t centro = atual == visoes.end() ? 0 : static_cast<std::size_t>(atual - visoes.begin());
+    std::vector<int32_t> ordem{visoes[centro]};
+    for (std::size_t distancia = 1; ordem.size() < visoes.size(); ++distancia) {
+        if (centro + distancia < visoes.size()) {
+            ordem.push_back(visoes[centro + distancia]);
+        }
+        if (distancia <= centro) {
+            ordem.push_back(visoes[centro - distancia]);
+        }
+    }
+    std::vector<Paginas_Quentes::Gerador> paginas;
+    for (const int32_t visao : ordem) {
+        paginas.emplace_back([this, visao]() -> std::optional<QByteArray> {
+            try {
+                return QByteArray::fromStdString(Pagina_Janela(visao));
+            } catch (const std::exception&) {
+                return std::nullopt; // shown when asked for, with its message
+            }
+        });
+    }
+    Paginas->Aquecer(std::move(paginas));
+}
+
+bool TForm_Principal::Gerar_Visao(int32_t visao, bool para_navegador) {
     SPublicacao publicacao;
     try {
         publicacao = visao == VISAO_TOMADA ? Gerar_Tomada(Modelo, para_navegador)
                                            : Gerar_Relatorio(Modelo, visao, para_navegador, Opcoes());
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
-        return;
+        return false;
     }
     // The qualifying is the current view even when its file could not be written; another view only
     // once its file could be created.
     if (visao == VISAO_TOMADA || publicacao.aberto) {
         Modelo.Visao_Atual = visao;
     }
-    Mostrar_Publicacao(publicacao, para_navegador);
+    return Mostrar_Publicacao(publicacao, para_navegador);
 }
 
-void TForm_Principal::Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador) {
+bool TForm_Principal::Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador) {
     const QString caminho = Texto_Caminho(publicacao.caminho.string());
     if (!publicacao.gravado) {
         Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                       .arg(caminho, QString::fromStdString(publicacao.erro)));
-        return;
+        return false;
     }
     if (!para_navegador) {
-        // The working page is the same file every time: load() reads it again, nothing is cached.
-        Browser->load(QUrl::fromLocalFile(caminho));
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) {
+        // What is shown is what the file holds now, read back: a view already holding exactly these
+        // bytes comes to the front, any other bytes are loaded.
+        QFile escrito(caminho);
+        std::optional<QByteArray> bytes;
+        if (escrito.open(QIODevice::ReadOnly)) {
+            bytes = escrito.readAll();
+        }
+        const bool carregando = Paginas->Mostrar(caminho, bytes);
+        emit Pagina_Mostrada(carregando);
+        return carregando;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) {
         Interacao->Mensagem(
             this, QStringLiteral("Não foi possível abrir o navegador com o arquivo \"%1\".").arg(caminho));
     }
+    return false;
 }
 
 int32_t TForm_Principal::Criar_Botoes_Visao(int32_t preferida) {
@@ -439,7 +508,7 @@ int32_t TForm_Principal::Criar_Botoes_Visao(int32_t preferida) {
 
 void TForm_Principal::Limpar_Visoes() {
     Remover_Botoes_Visao();
-    Browser->setUrl(QUrl(QStringLiteral("about:blank")));
+    Paginas->Limpar();
 }
 
 void TForm_Principal::Remover_Botoes_Visao() {
@@ -463,6 +532,7 @@ void TForm_Principal::Botao_Visao_Click() {
     Em_Campeonato = false;
     Gerar_Visao(visao, false);
     Atualizar_Controles();
+    Aquecer_Visoes();
 }
 
 void TForm_Principal::Atualizar_Controles() {
@@ -563,6 +633,7 @@ void TForm_Principal::Ver_Click() {
     }
     Gerar_Visao(Modelo.Visao_Atual, false);
     Atualizar_Controles();
+    Aquecer_Visoes();
 }
 
 void TForm_Principal::CB_Outras_Opcoes_Click() {
@@ -570,6 +641,7 @@ void TForm_Principal::CB_Outras_Opcoes_Click() {
         return;
     }
     Gerar_Visao(Modelo.Visao_Atual, false);
+    Aquecer_Visoes();
 }
 
 void TForm_Principal::BT_Campeonato_Click() {
@@ -629,6 +701,7 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
     Em_Campeonato = publicacao.gravado;
     Mostrar_Publicacao(publicacao, false);
+    Aquecer_Visoes();
     Atualizar_Controles();
     if (!avisos.isEmpty()) {
         Interacao->Aviso(this, avisos.join(u'\n'));

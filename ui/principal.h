@@ -21,6 +21,7 @@ class QGroupBox;
 class QPushButton;
 class QScrollArea;
 class QWebEngineView;
+class Paginas_Quentes;
 class TForm_Campeonato;
 class TForm_Splash;
 class Vigia_Arquivo;
@@ -55,6 +56,9 @@ public:
     // The view buttons, one under the other in Painel_Auxiliar; it scrolls when they do not fit.
     QScrollArea* Rolagem_Auxiliar;
     QWidget* Painel_Auxiliar;
+    // The page area: the view on display (Browser) and the views of pages already drawn, kept
+    // ready out of sight. Browser changes when another view comes to the front.
+    Paginas_Quentes* Paginas;
     QWebEngineView* Browser;
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
@@ -104,6 +108,10 @@ public:
     void CB_Outras_Opcoes_Click();
     void File_Drop(const QStringList& arquivos);
 
+signals:
+    // The working page was written and is now on display, or loading there when `carregando`.
+    void Pagina_Mostrada(bool carregando);
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
@@ -118,9 +126,14 @@ private:
     void Fecha();
     void Botao_Visao_Click();
 
-    // Writes the page of a view with the generator its button uses and shows it where asked.
-    void Gerar_Visao(int32_t visao, bool para_navegador);
-    void Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador);
+    // Writes the page of a view with the generator its button uses and shows it where asked. True
+    // when the window loads it (the page was not ready in a view of its own).
+    bool Gerar_Visao(int32_t visao, bool para_navegador);
+    bool Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador);
+    // The window's page of a view as Gerar_Visao writes it, made in memory.
+    std::string Pagina_Janela(int32_t visao) const;
+    // Has the pages of the event's views made ready, the ones next to the view on display first.
+    void Aquecer_Visoes();
     void Remover_Botoes_Visao();
 
     // A file of the championship on display, in the folder of its last stage.

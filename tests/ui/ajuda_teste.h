@@ -1,5 +1,6 @@
 // What the window tests share: a recorder in place of the boxes and dialogs, a window opening a
-// file, a stand-in browser, waiting for a page, reading the page on display and PNG headers.
+// file, a stand-in browser, waiting for a page and checking it against its file, reading the page on
+// display and PNG headers.
 #pragma once
 
 #include "report/opcoes.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <functional>
@@ -98,12 +102,15 @@ inline void Preparar_Teste() {
         Preparar_Teste();                                                                                    \
         QApplication aplicacao(argc, argv);                                                                  \
         Classe teste;                                                                                        \
-        return QTest::qExec(&teste, argc, argv);                                                             \
+        const int falhas = QTest::qExec(&teste, argc, argv);                                                 \
+        delete Pagina_Referencia();                                                                          \
+        return falhas;                                                                                       \
     }
 
-// Runs the action and waits until the view has loaded a page file; false when none came.
-inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao,
-                           int limite_ms = LIMITE_ESPERA_MS) {
+// Runs the action and waits until the view has loaded a page file; false when none came. Only for
+// a load asked of the view itself: the window shows a page ready in a view without any load.
+inline bool Esperar_Carga(QWebEngineView& vista, const std::function<void()>& acao,
+                          int limite_ms = LIMITE_ESPERA_MS) {
     QEventLoop laco;
     bool chegou = false;
     const auto conexao = QObject::connect(&vista, &QWebEngineView::loadFinished, &laco, [&](bool ok) {
@@ -121,6 +128,112 @@ inline bool Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& a
     return chegou;
 }
 
+// The address of the page on display, asked of the page (about:blank included); empty when it did
+// not answer.
+inline QUrl Endereco_Na_Tela(QWebEngineView& vista) {
+    return QUrl(Executar_Script(vista, QStringLiteral("location.href"), LIMITE_ESPERA_MS).toString());
+}
+
+// The document the page on display has built, once it is complete; empty while it loads.
+inline QString Html_Na_Tela(QWebEngineView& vista) {
+    return Executar_Script(vista,
+                           QStringLiteral("document.readyState === 'complete' && document.documentElement ? "
+                                          "document.documentElement.outerHTML : ''"),
+                           LIMITE_ESPERA_MS)
+        .toString();
+}
+
+// A page of its own reading bytes as the window's views do; deleted before the application.
+inline QWebEnginePage*& Pagina_Referencia() {
+    static QWebEnginePage* pagina = nullptr;
+    return pagina;
+}
+
+// The document the engine builds from these bytes at that address: what a page showing exactly
+// these bytes has.
+inline QString Html_De(const QByteArray& bytes, const QUrl& endereco) {
+    static QByteArray ultimos;
+    static QUrl ultimo_endereco;
+    static QString ultimo_html;
+    if (bytes == ultimos && endereco == ultimo_endereco && !ultimo_html.isEmpty()) {
+        return ultimo_html;
+    }
+    QWebEnginePage*& referencia = Pagina_Referencia();
+    if (!referencia) {
+        referencia = new QWebEnginePage;
+        // As Configurar_Vista sets the window's views: the pages declare no character set.
+        referencia->settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    }
+    QEventLoop laco;
+    bool ok = false;
+    const auto conexao = QObject::connect(referencia, &QWebEnginePage::loadFinished, &laco, [&](bool certo) {
+        ok = certo;
+        laco.quit();
+    });
+    QTimer::singleShot(LIMITE_ESPERA_MS, &laco, &QEventLoop::quit);
+    referencia->setContent(bytes, QStringLiteral("text/html"), endereco);
+    laco.exec();
+    QObject::disconnect(conexao);
+    ultimos = bytes;
+    ultimo_endereco = endereco;
+    ultimo_html = ok ? Esperar_Resposta<QVariant>(
+                           [&](auto resposta) {
+                               referencia->runJavaScript(QStringLiteral("document.documentElement.outerHTML"),
+                                                         resposta);
+                           },
+                           LIMITE_ESPERA_MS)
+                           .toString()
+                     : QString();
+    return ultimo_html;
+}
+
+// The page on display in the window shows exactly what the file it names holds, asked of the page.
+inline bool Mostra_O_Arquivo(TForm_Principal& janela) {
+    const QUrl endereco = Endereco_Na_Tela(*janela.Browser);
+    if (!endereco.isLocalFile()) {
+        return false;
+    }
+    QFile arquivo(endereco.toLocalFile());
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QString esperado = Html_De(arquivo.readAll(), endereco);
+    return !esperado.isEmpty() && Html_Na_Tela(*janela.Browser) == esperado;
+}
+
+// Waits until the condition holds, looking again every few milliseconds; false at the limit.
+inline bool Esperar_Que(const std::function<bool()>& condicao, int limite_ms = LIMITE_ESPERA_MS) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!condicao()) {
+        if (relogio.elapsed() > limite_ms) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// Runs the action and waits until the window has shown a page (loaded, or ready in a view of its
+// own) and the page on display shows what its file holds; false when none came. `carregou`, when
+// given, tells whether the window loaded it.
+inline bool Esperar_Pagina(TForm_Principal& janela, const std::function<void()>& acao,
+                           bool* carregou = nullptr) {
+    int mostradas = 0;
+    bool carga = false;
+    const auto conexao = QObject::connect(&janela, &TForm_Principal::Pagina_Mostrada, [&](bool carregando) {
+        ++mostradas;
+        carga = carga || carregando;
+    });
+    acao();
+    const bool mostrada = Esperar_Que([&] { return mostradas > 0; });
+    QObject::disconnect(conexao);
+    if (carregou) {
+        *carregou = carga;
+    }
+    return mostrada && Esperar_Que([&] { return Mostra_O_Arquivo(janela); });
+}
+
 // A window with the recorder in place of its boxes and dialogs, on screen; the caller waits for it to
 // be exposed.
 inline std::unique_ptr<TForm_Principal> Nova_Janela(const std::shared_ptr<SRegistro>& registro) {
@@ -132,7 +245,7 @@ inline std::unique_ptr<TForm_Principal> Nova_Janela(const std::shared_ptr<SRegis
 // Loads a file through the open dialog and waits for its first page.
 inline bool Abrir(TForm_Principal& janela, SRegistro& registro, const QString& arquivo) {
     registro.resposta = arquivo;
-    return Esperar_Pagina(*janela.Browser, [&janela] { janela.BT_Abrir->click(); });
+    return Esperar_Pagina(janela, [&janela] { janela.BT_Abrir->click(); });
 }
 
 // Stands in for the desktop's browser: the URLs it was asked to open.
@@ -143,12 +256,6 @@ public:
 public slots:
     void abrir(const QUrl& url) { urls.append(url); }
 };
-
-// The address of the page on display, asked of the page (about:blank included); empty when it did
-// not answer.
-inline QUrl Endereco_Na_Tela(QWebEngineView& vista) {
-    return QUrl(Executar_Script(vista, QStringLiteral("location.href"), LIMITE_ESPERA_MS).toString());
-}
 
 // The options as the check boxes show them, read box by box: what the page on display must have
 // been written with.
@@ -198,8 +305,9 @@ inline QPushButton* Botao_Visao(const TForm_Principal& janela, const QString& ti
 }
 
 // Clicks the button of the view with that title and waits for its page.
-inline bool Mostrar_Visao(TForm_Principal& janela, const QString& titulo) {
-    return Esperar_Pagina(*janela.Browser, [&] { Botao_Visao(janela, titulo)->click(); });
+inline bool Mostrar_Visao(TForm_Principal& janela, const QString& titulo, bool* carregou = nullptr) {
+    return Esperar_Pagina(
+        janela, [&] { Botao_Visao(janela, titulo)->click(); }, carregou);
 }
 
 // Colour type and bit depth of a PNG file (IHDR), -1 when it is not one.

@@ -71,7 +71,7 @@ class Teste_Campeonato : public QObject, Base_Janela {
 
     bool Mostrar_Copa() {
         Preencher(Copa());
-        return Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); });
+        return Esperar_Pagina(*janela, [this] { janela->BT_Campeonato->click(); });
     }
 
 private slots:
@@ -181,7 +181,7 @@ private slots:
                     .gravado);
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(destino));
         // The options shape the event's page again.
-        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->CK_Volta->click(); }));
+        QVERIFY(Esperar_Pagina(*janela, [this] { janela->CK_Volta->click(); }));
         QVERIFY(Ler(Pagina_Em_Exibicao()) != Ler(destino));
     }
 
@@ -248,7 +248,7 @@ private slots:
             dialogo.BB_Confirmar->button(QDialogButtonBox::Cancel)->click();
         }
         registro->preencher = [](QDialog&) {};
-        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); }));
+        QVERIFY(Esperar_Pagina(*janela, [this] { janela->BT_Campeonato->click(); }));
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
     }
 
@@ -277,7 +277,7 @@ private slots:
             campeonato.ED_Classes->setText(Dado("classes.csv"));
             campeonato.CK_Recordes->setChecked(true);
         };
-        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); }));
+        QVERIFY(Esperar_Pagina(*janela, [this] { janela->BT_Campeonato->click(); }));
         const QString texto = Texto_Na_Tela(*janela->Browser);
         QVERIFY(texto.contains(QStringLiteral("Classificação da classe Pro (3 etapas)")));
         QVERIFY(texto.contains(QStringLiteral("Classificação da classe Novatos (3 etapas)")));
@@ -316,7 +316,7 @@ private slots:
             campeonato.CK_Recordes->setChecked(true);
             campeonato.CK_Pilotos->setChecked(true);
         };
-        QVERIFY(Esperar_Pagina(*janela->Browser, [this] { janela->BT_Campeonato->click(); }));
+        QVERIFY(Esperar_Pagina(*janela, [this] { janela->BT_Campeonato->click(); }));
         const QString texto = Texto_Na_Tela(*janela->Browser);
         QVERIFY(texto.contains(QStringLiteral("Classificação da classe Pro (3 etapas)")));
         QVERIFY(texto.contains(QStringLiteral("Classificação da classe Novatos (3 etapas)")));

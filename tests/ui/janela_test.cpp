@@ -105,7 +105,8 @@ private slots:
         QVERIFY(janela->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(janela->font().pixelSize(), 11);
         QCOMPARE(janela->Painel_Esquerdo->width(), 156);
-        QCOMPARE(janela->Browser->geometry(), QRect(156, 0, 1133 - 156, 541));
+        QCOMPARE(QRect(janela->Browser->mapTo(janela.get(), QPoint()), janela->Browser->size()),
+                 QRect(156, 0, 1133 - 156, 541));
 
         const std::tuple<QWidget*, QString, int> coluna[] = {
             {janela->BT_Abrir, QStringLiteral("Abrir Corrida"), 38},
@@ -248,7 +249,7 @@ private slots:
         for (const auto& [nome, campo] : CAIXAS) {
             auto* caixa = janela->findChild<QCheckBox*>(QString::fromLatin1(nome));
             if (!caixa->isChecked()) {
-                QVERIFY(Esperar_Pagina(*janela->Browser, [caixa] { caixa->click(); }));
+                QVERIFY(Esperar_Pagina(*janela, [caixa] { caixa->click(); }));
             }
         }
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(esperados + QStringLiteral("tudo_embutida_Final.htm")));
@@ -267,9 +268,9 @@ private slots:
             QVERIFY2(caixa && caixa->isEnabled(), nome);
             SOpcoes mudada = inicial;
             mudada.*campo = !(inicial.*campo);
-            QVERIFY(Esperar_Pagina(*janela->Browser, [caixa] { caixa->click(); }));
+            QVERIFY(Esperar_Pagina(*janela, [caixa] { caixa->click(); }));
             QVERIFY2(Marcas(janela->Opcoes()) == Marcas(mudada), nome);
-            QVERIFY(Esperar_Pagina(*janela->Browser, [caixa] { caixa->click(); }));
+            QVERIFY(Esperar_Pagina(*janela, [caixa] { caixa->click(); }));
             QVERIFY2(Marcas(janela->Opcoes()) == Marcas(inicial), nome);
         }
     }
@@ -345,7 +346,7 @@ private slots:
             urls.append(QUrl::fromLocalFile(Dado(arquivo)));
         }
         dados_soltos.setUrls(urls);
-        const QPoint ponto = janela->Browser->geometry().center();
+        const QPoint ponto = janela->Browser->mapTo(janela.get(), janela->Browser->rect().center());
         QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados_soltos, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(janela.get(), &entrada);
         QVERIFY(entrada.isAccepted());
@@ -465,7 +466,7 @@ private slots:
             const QRect na_janela(botao->mapTo(janela.get(), QPoint(0, 0)), botao->size());
             QVERIFY2(janela->rect().contains(na_janela), qPrintable(titulo));
             QCOMPARE(botao->visibleRegion(), QRegion(botao->rect()));
-            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { QTest::mouseClick(botao, Qt::LeftButton); }));
+            QVERIFY(Esperar_Pagina(*janela, [&] { QTest::mouseClick(botao, Qt::LeftButton); }));
             QCOMPARE(janela->Modelo.Visao_Atual, visao.Visao);
         }
         // A scroll bar only when the buttons do not fit.
@@ -497,7 +498,7 @@ private slots:
         const QByteArray antes = Ler(Pagina_Em_Exibicao());
         auto* opcao = janela->findChild<QCheckBox*>(caixa);
         for (int vez = 0; vez < 2; ++vez) {
-            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { opcao->click(); }));
+            QVERIFY(Esperar_Pagina(*janela, [&] { opcao->click(); }));
             QCOMPARE(janela->Modelo.Visao_Atual, vista);
             const QByteArray agora = Ler(Pagina_Em_Exibicao());
             QCOMPARE(agora, Pagina_Esperada(*janela, temp));
@@ -529,7 +530,7 @@ private slots:
             {janela->CK_Volta, voltas}, {janela->CK_Melhor, melhores}, {janela->CK_Media, medias}};
         for (const auto& [caixa, marcada] : alvos) {
             if (caixa->isChecked() != marcada) {
-                QVERIFY(Esperar_Pagina(*janela->Browser, [c = caixa] { c->click(); }));
+                QVERIFY(Esperar_Pagina(*janela, [c = caixa] { c->click(); }));
             }
         }
         const bool algum = voltas || melhores || medias;
@@ -555,8 +556,8 @@ private slots:
             QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
             arquivo.write(conteudo);
             arquivo.close();
-            QVERIFY(Esperar_Pagina(*janela->Browser,
-                                   [&] { janela->Browser->load(QUrl::fromLocalFile(pagina)); }));
+            QVERIFY(
+                Esperar_Carga(*janela->Browser, [&] { janela->Browser->load(QUrl::fromLocalFile(pagina)); }));
             QCOMPARE(Texto_Na_Tela(*janela->Browser),
                      QString::fromLatin1(conteudo.mid(12, conteudo.size() - 26)));
         }

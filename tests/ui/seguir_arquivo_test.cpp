@@ -67,12 +67,12 @@ class Teste_Seguir_Arquivo : public QObject, Base_Janela {
 
     QByteArray Pagina_Na_Tela() const { return Ler(Pagina_Em_Exibicao()); }
 
-    // Nothing is loaded for a while after the save.
+    // Nothing is shown for a while after the save.
     bool Nada_Carregado(const std::function<void()>& salvar) {
-        QSignalSpy cargas(janela->Browser, &QWebEngineView::loadFinished);
+        QSignalSpy mostradas(janela.get(), &TForm_Principal::Pagina_Mostrada);
         salvar();
         QTest::qWait(4 * Vigia_Arquivo::SOSSEGO_MS);
-        return cargas.isEmpty();
+        return mostradas.isEmpty();
     }
 
 private slots:
@@ -98,7 +98,7 @@ private slots:
     void segue_o_arquivo() {
         QFETCH(bool, renomear);
         QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal B")));
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { janela->CK_Media->click(); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { janela->CK_Media->click(); }));
         // As a user would, once the page has settled: the engine may put back a position of its own
         // just after a load of the same file.
         QTRY_VERIFY(
@@ -109,7 +109,7 @@ private slots:
 
         // Twice, so that the watch is shown to survive its own first reload.
         for (const int baterias : {22, 24}) {
-            QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(baterias), renomear); }));
+            QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(baterias), renomear); }));
             QCOMPARE(janela->Modelo.Visao_Atual, 1);
             QVERIFY(janela->CK_Media->isChecked());
             QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(Pagina_Na_Tela(), antes);
         QCOMPARE(Titulos_Visoes(*janela), titulos);
         // The next good version is loaded.
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(28), true); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(28), true); }));
         QCOMPARE(janela->Modelo.Visao_Atual, 0);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
     }
@@ -154,7 +154,7 @@ private slots:
     // A view the new version no longer has gives way to the first one.
     void visao_que_sumiu() {
         QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal B")));
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(12), false); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(12), false); }));
         QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada", "Análise"}));
         QCOMPARE(janela->Modelo.Visao_Atual, 0);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
@@ -168,10 +168,10 @@ private slots:
         Gravar(Corrida(), Versao(14));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
         QCOMPARE(registro->mensagens, QStringList{abaixo});
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), Versao(16), false); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(16), false); }));
         QCOMPARE(registro->mensagens, QStringList{abaixo});
         const QByteArray erradas = Ler(QStringLiteral(GR_DIR_DADOS_UI "/fases_erradas.ini"));
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(Corrida(), erradas, true); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), erradas, true); }));
         QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao}));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
         QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao, distribuicao, abaixo}));
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(Abrir(*janela, *registro, outro));
         QVERIFY(Nada_Carregado([&] { Salvar(Corrida(), Versao(12), false); }));
         QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), outro);
-        QVERIFY(Esperar_Pagina(*janela->Browser, [&] { Salvar(outro, Versao(22), false); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(outro, Versao(22), false); }));
     }
 };
 

@@ -1,0 +1,223 @@
+// Pages kept ready in views of their own: a view switch shows the page already drawn, without a
+// load, and only when its bytes are exactly the ones just written; other options or other data
+// never bring back a page made before them.
+#include "ajuda_teste.h"
+
+#include "output/publicar.h"
+#include "race/carga.h"
+#include "tests/pasta_teste.h"
+#include "tests/versao_teste.h"
+#include "ui/paginas_quentes.h"
+
+#include <QCheckBox>
+#include <QHash>
+
+#include <filesystem>
+
+namespace {
+
+// 4 lanes, two semi-finals of 12 pilots (12 heats each, pages taller than the window) and a final
+// of 4: heats 1 to 12 are the first semi-final's.
+QByteArray Versao(int baterias) {
+    return QByteArray::fromStdString(::Versao(24, baterias));
+}
+
+void Salvar(const QString& arquivo, const QByteArray& bytes) {
+    ::Salvar(std::filesystem::path(arquivo.toStdU16String()), bytes.toStdString(), false);
+}
+
+int Rolagem(QWebEngineView& vista) {
+    return static_cast<int>(Rolagem_Da_Pagina(vista, LIMITE_ESPERA_MS).y());
+}
+
+} // namespace
+
+class Teste_Paginas_Quentes : public QObject, Base_Janela {
+    Q_OBJECT
+
+    QString Corrida() const { return Dado(QStringLiteral("evento.ini")); }
+
+    // The event at that many heats opened, and every view's page made ready.
+    bool Abrir_Pronto(int baterias) {
+        ::Gravar(std::filesystem::path(Corrida().toStdU16String()), Versao(baterias).toStdString());
+        return Abrir(*janela, *registro, Corrida()) &&
+               Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); });
+    }
+
+    // The bytes the core writes for the window's view and the options its boxes show, from the file as
+    // it is now, loaded apart from the window.
+    QByteArray Pagina_Do_Arquivo() {
+        SModelo modelo;
+        if (Carregar_Corrida(modelo, Corrida().toStdU16String()).estado != SCarga::Estado::Carregado) {
+            return "(não carrega)";
+        }
+        const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
+        Gerar_Visao_Em(modelo, janela->Modelo.Visao_Atual, false, Opcoes_Das_Caixas(*janela),
+                       destino.toStdString());
+        return Ler(destino);
+    }
+
+    QByteArray Pagina_Na_Tela() const { return Ler(Pagina_Em_Exibicao()); }
+
+    // A mark in the document on display: a load puts an unmarked document in its place.
+    void Marcar(const QString& marca) {
+        Executar_Script(*janela->Browser, QStringLiteral("window.__marca = '%1'; true").arg(marca),
+                        LIMITE_ESPERA_MS);
+    }
+    QString Marca() {
+        return Executar_Script(*janela->Browser, QStringLiteral("window.__marca || ''"), LIMITE_ESPERA_MS)
+            .toString();
+    }
+
+    // As a user would, once the page has settled.
+    bool Rolar(int y) {
+        return Esperar_Que([&] {
+            return Executar_Script(*janela->Browser,
+                                   QStringLiteral("window.scrollTo(0, %1); window.scrollY").arg(y),
+                                   LIMITE_ESPERA_MS)
+                           .toInt() == y &&
+                   (QTest::qWait(200), Rolagem(*janela->Browser) == y);
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(temp.isValid() && dados.isValid());
+        qputenv("TEMP", temp.path().toLocal8Bit());
+    }
+
+    void init() {
+        registro = std::make_shared<SRegistro>();
+        janela = Nova_Janela(registro);
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    }
+
+    void cleanup() { janela.reset(); }
+
+    // A -> B -> A: A's own document comes back, where the reader left it, without a load.
+    void volta_sem_carga() {
+        QVERIFY(Abrir_Pronto(20));
+        QCOMPARE(janela->Paginas->Quantas(), static_cast<int>(Titulos_Visoes(*janela).size()));
+        bool carregou = true;
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal A"), &carregou));
+        QVERIFY(!carregou);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+        const QByteArray pagina_a = Pagina_Na_Tela();
+        Marcar(QStringLiteral("A"));
+        QVERIFY(Rolar(120));
+
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B"), &carregou));
+        QVERIFY(!carregou);
+        QCOMPARE(Marca(), QString());
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+        QVERIFY(Pagina_Na_Tela() != pagina_a);
+
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal A"), &carregou));
+        QVERIFY(!carregou);
+        QCOMPARE(Marca(), QStringLiteral("A"));
+        QCOMPARE(Pagina_Na_Tela(), pagina_a);
+        QCOMPARE(Rolagem(*janela->Browser), 120);
+        QCOMPARE(janela->Browser->objectName(), QStringLiteral("Browser"));
+        QCOMPARE(janela->Browser->geometry(), janela->Paginas->rect());
+    }
+
+    void opcao_depois_de_pronta_data() {
+        QTest::addColumn<QString>("caixa");
+        QTest::addRow("Médias") << "CK_Media";
+        QTest::addRow("Voltas") << "CK_Volta";
+    }
+
+    // A box ticked after the pages were made ready: the page on display and every other view show
+    // the new bytes, never a page made with the old options.
+    void opcao_depois_de_pronta() {
+        QFETCH(QString, caixa);
+        QVERIFY(Abrir_Pronto(20));
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B")));
+        const QByteArray b_antes = Pagina_Na_Tela();
+        Marcar(QStringLiteral("B"));
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal A")));
+        const QByteArray a_antes = Pagina_Na_Tela();
+        Marcar(QStringLiteral("A"));
+
+        QVERIFY(Esperar_Pagina(*janela, [&] { janela->findChild<QCheckBox*>(caixa)->click(); }));
+        QVERIFY(Pagina_Na_Tela() != a_antes);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+        QCOMPARE(Marca(), QString());
+
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B")));
+        QVERIFY(Pagina_Na_Tela() != b_antes);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+        QCOMPARE(Marca(), QString());
+    }
+
+    // A new version of the file: a view whose page did not change keeps its document and the reader's
+    // place without a load; every view whose page changed shows the new bytes, never its old document.
+    void versao_nova() {
+        QVERIFY(Abrir_Pronto(20));
+        QHash<QString, QByteArray> antes;
+        const QStringList titulos = Titulos_Visoes(*janela);
+        for (const QString& titulo : titulos) {
+            QVERIFY(Mostrar_Visao(*janela, titulo));
+            antes.insert(titulo, Pagina_Na_Tela());
+            Marcar(titulo);
+        }
+        // Heats 21 and 22 are the second semi-final's: the first one's page stays as it was.
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal A")));
+        QVERIFY(Rolar(120));
+        bool carregou = true;
+        QVERIFY(Esperar_Pagina(
+            *janela, [&] { Salvar(Corrida(), Versao(22)); }, &carregou));
+        QVERIFY(!carregou);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+        QCOMPARE(Pagina_Na_Tela(), antes.value(QStringLiteral("Semifinal A")));
+        QCOMPARE(Marca(), QStringLiteral("Semifinal A"));
+        QCOMPARE(Rolagem(*janela->Browser), 120);
+
+        int mudadas = 0;
+        for (const QString& titulo : Titulos_Visoes(*janela)) {
+            QVERIFY(Mostrar_Visao(*janela, titulo));
+            QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+            if (Pagina_Na_Tela() != antes.value(titulo)) {
+                ++mudadas;
+                QVERIFY2(Marca() != titulo, qPrintable(titulo));
+            }
+        }
+        QVERIFY(mudadas >= 2); // at least the second semi-final and the analysis
+    }
+
+    // The view on display with new bytes loads them in place and keeps the reader's place; the
+    // page made ready with the old data is never shown again.
+    void versao_nova_na_visao_exibida() {
+        QVERIFY(Abrir_Pronto(20));
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B")));
+        const QByteArray b_antes = Pagina_Na_Tela();
+        Marcar(QStringLiteral("B"));
+        QVERIFY(Rolar(120));
+        bool carregou = false;
+        QVERIFY(Esperar_Pagina(
+            *janela, [&] { Salvar(Corrida(), Versao(22)); }, &carregou));
+        QVERIFY(carregou);
+        QVERIFY(Pagina_Na_Tela() != b_antes);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+        QCOMPARE(Marca(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(Rolagem(*janela->Browser), 120, LIMITE_ESPERA_MS);
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal A")));
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B")));
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+        QVERIFY(Pagina_Na_Tela() != b_antes);
+    }
+
+    // Another event: none of the first one's views is kept.
+    void outro_evento() {
+        QVERIFY(Abrir_Pronto(20));
+        const QString outro = Dado(QStringLiteral("outro.ini"));
+        ::Gravar(std::filesystem::path(outro.toStdU16String()), Versao(12).toStdString());
+        QVERIFY(Abrir(*janela, *registro, outro));
+        QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada", "Análise"}));
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
+        QCOMPARE(janela->Paginas->Quantas(), static_cast<int>(Titulos_Visoes(*janela).size()));
+    }
+};
+
+GR_TESTE_MAIN(Teste_Paginas_Quentes)
+#include "paginas_quentes_test.moc"

@@ -1,0 +1,90 @@
+// The window's page area, keeping pages already drawn: each one stays in a web view of its own, out
+// of sight but alive, so showing it again is a move of a widget, not a load. The engine draws a
+// hidden view again from nothing when it is shown, a view moved out of the area not at all.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWebEngineView;
+
+class Paginas_Quentes : public QWidget {
+    Q_OBJECT
+public:
+    // Views kept alive, the one on display included: a view costs ~23 MB (PSS) with its renderer.
+    static constexpr int MAXIMO_VISTAS = 16;
+
+    explicit Paginas_Quentes(QWidget* pai = nullptr);
+
+    // The view on display.
+    QWebEngineView* Vista() const { return Exibida; }
+
+    // Shows the page `bytes` of the file `arquivo` (the bytes just written there): a view that holds
+    // exactly these bytes comes to the front; otherwise the view on display loads them (the file
+    // itself when the bytes are unknown or too many to hand over). True when a load started.
+    bool Mostrar(const QString& arquivo, const std::optional<QByteArray>& bytes);
+
+    // about:blank on display; every other view goes and warming stops.
+    void Limpar();
+
+    // Makes one page to have ready, nullopt when there is none; called only when its turn comes.
+    using Gerador = std::function<std::optional<QByteArray>()>;
+
+    // Loads these pages of the file last shown in views of their own, most wanted first, one at a
+    // time when nothing else is going on; once through the list, views holding any other page
+    // (the one on display aside) go. A new list replaces the one in progress.
+    void Aquecer(std::vector<Gerador> paginas);
+
+    // Stops warming; the views ready stay.
+    void Parar();
+
+    // Views alive, the one on display included.
+    int Quantas() const { return static_cast<int>(Vistas.size()); }
+
+    // A list is being warmed.
+    bool Aquecendo_Lista() const { return !Fila.empty(); }
+
+signals:
+    // Another view is now on display.
+    void Vista_Trocada(QWebEngineView* vista);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    struct SVista {
+        QWebEngineView* vista = nullptr;
+        QByteArray chave; // of the page it holds; empty when what it holds is not known
+        QUrl endereco;    // the address its page was given
+        std::uint64_t uso = 0;
+    };
+
+    SVista* Achar(const QByteArray& chave);
+    SVista* Da_Vista(const QWebEngineView* vista);
+    QWebEngineView* Nova_Vista();
+    void Trazer(SVista& vista);
+    void Carregar(SVista& vista, const QString& arquivo, const std::optional<QByteArray>& bytes);
+    void Descartar(QWebEngineView* vista);
+    bool Descartar_Menos_Usada(const std::vector<QByteArray>& manter);
+    void Passo();
+    QRect Fora() const;
+
+    std::vector<SVista> Vistas;
+    QWebEngineView* Exibida = nullptr;
+    QString Arquivo;
+    std::uint64_t Relogio = 0;
+
+    std::vector<Gerador> Fila;
+    std::size_t Proxima = 0;
+    std::vector<QByteArray> Mantidas;    // keys met in this pass
+    QWebEngineView* Aquecendo = nullptr; // the view loading a page of the pass
+    QTimer Vez;
+};
