@@ -368,6 +368,21 @@ struct Base_Janela {
     std::shared_ptr<SRegistro> registro;
     std::unique_ptr<TForm_Principal> janela;
 
+    // initTestCase's part: the folders made, and the working page in a temporary folder of its own.
+    bool Preparar_Pastas() {
+        if (!temp.isValid() || !dados.isValid()) {
+            return false;
+        }
+        qputenv("TEMP", temp.path().toLocal8Bit());
+        return true;
+    }
+    // init's part: a new window on screen, recording what it tells the user.
+    bool Abrir_Janela() {
+        registro = std::make_shared<SRegistro>();
+        janela = Nova_Janela(registro);
+        return QTest::qWaitForWindowExposed(janela.get());
+    }
+
     QString Dado(const QString& nome) const { return QDir(dados.path()).filePath(nome); }
     // The file of the page on display, asked of the page; empty when it shows no file.
     QString Pagina_Em_Exibicao() const { return Endereco_Na_Tela(*janela->Browser).toLocalFile(); }

@@ -88,9 +88,7 @@ private slots:
 
     void init() {
         QSettings(QStringLiteral("gerador-relatorio"), QStringLiteral("gerador-relatorio")).clear();
-        registro = std::make_shared<SRegistro>();
-        janela = Nova_Janela(registro);
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        QVERIFY(Abrir_Janela());
     }
 
     void cleanup() { janela.reset(); }

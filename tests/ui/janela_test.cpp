@@ -82,17 +82,10 @@ class Teste_Janela : public QObject, Base_Janela {
 
 private slots:
     void initTestCase() {
-        QVERIFY(temp.isValid() && dados.isValid());
-        qputenv("TEMP", temp.path().toLocal8Bit());
+        QVERIFY(Preparar_Pastas());
         Copiar_Dados(dados);
     }
-
-    void init() {
-        registro = std::make_shared<SRegistro>();
-        janela = Nova_Janela(registro);
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    }
-
+    void init() { QVERIFY(Abrir_Janela()); }
     void cleanup() { janela.reset(); }
 
     // Nothing loaded yet: the title, sizes and places of the window and of its left column.

@@ -1,63 +1,22 @@
 // Pages kept ready in views of their own: a view switch shows the page already drawn, without a
 // load, and only when its bytes are exactly the ones just written; other options or other data
 // never bring back a page made before them.
-#include "ajuda_teste.h"
+#include "evento_seguido.h"
 
-#include "output/publicar.h"
-#include "race/carga.h"
-#include "tests/pasta_teste.h"
-#include "tests/versao_teste.h"
 #include "ui/paginas_quentes.h"
 
 #include <QCheckBox>
 #include <QHash>
 
-#include <filesystem>
-
-namespace {
-
-// 4 lanes, two semi-finals of 12 pilots (12 heats each, pages taller than the window) and a final
-// of 4: heats 1 to 12 are the first semi-final's.
-QByteArray Versao(int baterias) {
-    return QByteArray::fromStdString(::Versao(24, baterias));
-}
-
-void Salvar(const QString& arquivo, const QByteArray& bytes) {
-    ::Salvar(std::filesystem::path(arquivo.toStdU16String()), bytes.toStdString(), false);
-}
-
-int Rolagem(QWebEngineView& vista) {
-    return static_cast<int>(Rolagem_Da_Pagina(vista, LIMITE_ESPERA_MS).y());
-}
-
-} // namespace
-
-class Teste_Paginas_Quentes : public QObject, Base_Janela {
+class Teste_Paginas_Quentes : public QObject, Base_Evento_Seguido {
     Q_OBJECT
-
-    QString Corrida() const { return Dado(QStringLiteral("evento.ini")); }
 
     // The event at that many heats opened, and every view's page made ready.
     bool Abrir_Pronto(int baterias) {
-        ::Gravar(std::filesystem::path(Corrida().toStdU16String()), Versao(baterias).toStdString());
+        Gravar(Corrida(), Versao_Do_Evento(baterias));
         return Abrir(*janela, *registro, Corrida()) &&
                Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); });
     }
-
-    // The bytes the core writes for the window's view and the options its boxes show, from the file as
-    // it is now, loaded apart from the window.
-    QByteArray Pagina_Do_Arquivo() {
-        SModelo modelo;
-        if (Carregar_Corrida(modelo, Corrida().toStdU16String()).estado != SCarga::Estado::Carregado) {
-            return "(não carrega)";
-        }
-        const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
-        Gerar_Visao_Em(modelo, janela->Modelo.Visao_Atual, false, Opcoes_Das_Caixas(*janela),
-                       destino.toStdString());
-        return Ler(destino);
-    }
-
-    QByteArray Pagina_Na_Tela() const { return Ler(Pagina_Em_Exibicao()); }
 
     // A mark in the document on display: a load puts an unmarked document in its place.
     void Marcar(const QString& marca) {
@@ -81,17 +40,8 @@ class Teste_Paginas_Quentes : public QObject, Base_Janela {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(temp.isValid() && dados.isValid());
-        qputenv("TEMP", temp.path().toLocal8Bit());
-    }
-
-    void init() {
-        registro = std::make_shared<SRegistro>();
-        janela = Nova_Janela(registro);
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    }
-
+    void initTestCase() { QVERIFY(Preparar_Pastas()); }
+    void init() { QVERIFY(Abrir_Janela()); }
     void cleanup() { janela.reset(); }
 
     // A -> B -> A: A's own document comes back, where the reader left it, without a load.
@@ -166,7 +116,7 @@ private slots:
         QVERIFY(Rolar(120));
         bool carregou = true;
         QVERIFY(Esperar_Pagina(
-            *janela, [&] { Salvar(Corrida(), Versao(22)); }, &carregou));
+            *janela, [&] { Salvar(Corrida(), Versao_Do_Evento(22)); }, &carregou));
         QVERIFY(!carregou);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
         QCOMPARE(Pagina_Na_Tela(), antes.value(QStringLiteral("Semifinal A")));
@@ -195,7 +145,7 @@ private slots:
         QVERIFY(Rolar(120));
         bool carregou = false;
         QVERIFY(Esperar_Pagina(
-            *janela, [&] { Salvar(Corrida(), Versao(22)); }, &carregou));
+            *janela, [&] { Salvar(Corrida(), Versao_Do_Evento(22)); }, &carregou));
         QVERIFY(carregou);
         QVERIFY(Pagina_Na_Tela() != b_antes);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
@@ -211,7 +161,7 @@ private slots:
     void outro_evento() {
         QVERIFY(Abrir_Pronto(20));
         const QString outro = Dado(QStringLiteral("outro.ini"));
-        ::Gravar(std::filesystem::path(outro.toStdU16String()), Versao(12).toStdString());
+        Gravar(outro, Versao_Do_Evento(12));
         QVERIFY(Abrir(*janela, *registro, outro));
         QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada", "Análise"}));
         QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));

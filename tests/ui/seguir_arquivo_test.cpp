@@ -1,71 +1,21 @@
 // The window follows its race file: each version saved in place or renamed over it is loaded again
 // with the same view, options and scroll position; versions that do not load change nothing.
-#include "ajuda_teste.h"
+#include "evento_seguido.h"
 
-#include "output/publicar.h"
-#include "race/carga.h"
 #include "race/texto.h"
-#include "tests/pasta_teste.h"
-#include "tests/versao_teste.h"
 #include "ui/vigia.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
 
-#include <filesystem>
-
-namespace {
-
-// 4 lanes, two semi-finals of 12 pilots (12 heats each, pages taller than the window) and a final
-// of 4: 28 heats in all.
-QByteArray Versao(int baterias) {
-    return QByteArray::fromStdString(::Versao(24, baterias));
-}
-
-std::filesystem::path Caminho(const QString& arquivo) {
-    return std::filesystem::path(arquivo.toStdU16String());
-}
-
-void Gravar(const QString& arquivo, const QByteArray& bytes) {
-    ::Gravar(Caminho(arquivo), bytes.toStdString());
-}
-
-void Salvar(const QString& arquivo, const QByteArray& bytes, bool por_renomeacao) {
-    ::Salvar(Caminho(arquivo), bytes.toStdString(), por_renomeacao);
-}
-
-// Asked of the page: the engine's copy of the position may still be 0 on a busy machine.
-int Rolagem(QWebEngineView& vista) {
-    return static_cast<int>(Rolagem_Da_Pagina(vista, LIMITE_ESPERA_MS).y());
-}
-
-} // namespace
-
-class Teste_Seguir_Arquivo : public QObject, Base_Janela {
+class Teste_Seguir_Arquivo : public QObject, Base_Evento_Seguido {
     Q_OBJECT
-
-    QString Corrida() const { return Dado(QStringLiteral("evento.ini")); }
-
-    // The bytes the core writes for the window's view and the options its boxes show from the file
-    // as it is now, loaded apart from the window.
-    QByteArray Pagina_Do_Arquivo() {
-        SModelo modelo;
-        if (Carregar_Corrida(modelo, Corrida().toStdU16String()).estado != SCarga::Estado::Carregado) {
-            return "(não carrega)";
-        }
-        const QString destino = temp.filePath(QStringLiteral("esperada.htm"));
-        Gerar_Visao_Em(modelo, janela->Modelo.Visao_Atual, false, Opcoes_Das_Caixas(*janela),
-                       destino.toStdString());
-        return Ler(destino);
-    }
 
     // The event at 20 heats opened, then one of its views shown.
     bool Abrir_Na_Visao(const QString& titulo) {
-        Gravar(Corrida(), Versao(20));
+        Gravar(Corrida(), Versao_Do_Evento(20));
         return Abrir(*janela, *registro, Corrida()) && Mostrar_Visao(*janela, titulo);
     }
-
-    QByteArray Pagina_Na_Tela() const { return Ler(Pagina_Em_Exibicao()); }
 
     // Nothing is shown for a while after the save.
     bool Nada_Carregado(const std::function<void()>& salvar) {
@@ -76,17 +26,8 @@ class Teste_Seguir_Arquivo : public QObject, Base_Janela {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(temp.isValid() && dados.isValid());
-        qputenv("TEMP", temp.path().toLocal8Bit());
-    }
-
-    void init() {
-        registro = std::make_shared<SRegistro>();
-        janela = Nova_Janela(registro);
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    }
-
+    void initTestCase() { QVERIFY(Preparar_Pastas()); }
+    void init() { QVERIFY(Abrir_Janela()); }
     void cleanup() { janela.reset(); }
 
     void segue_o_arquivo_data() {
@@ -109,7 +50,8 @@ private slots:
 
         // Twice, so that the watch is shown to survive its own first reload.
         for (const int baterias : {22, 24}) {
-            QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(baterias), renomear); }));
+            QVERIFY(
+                Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao_Do_Evento(baterias), renomear); }));
             QCOMPARE(janela->Modelo.Visao_Atual, 1);
             QVERIFY(janela->CK_Media->isChecked());
             QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
@@ -121,8 +63,8 @@ private slots:
 
     void versao_que_nao_carrega_e_ignorada_data() {
         QTest::addColumn<QByteArray>("ruim");
-        QTest::addRow("gravação pela metade") << Versao(28).left(40);
-        QByteArray conversao = Versao(28);
+        QTest::addRow("gravação pela metade") << Versao_Do_Evento(28).left(40);
+        QByteArray conversao = Versao_Do_Evento(28);
         conversao[conversao.indexOf(',', conversao.indexOf("_result_means]"))] = '.';
         QTest::addRow("erro de conversão") << conversao;
         QTest::addRow("arquivo removido") << QByteArray();
@@ -146,7 +88,7 @@ private slots:
         QCOMPARE(Pagina_Na_Tela(), antes);
         QCOMPARE(Titulos_Visoes(*janela), titulos);
         // The next good version is loaded.
-        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(28), true); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao_Do_Evento(28), true); }));
         QCOMPARE(janela->Modelo.Visao_Atual, 0);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
     }
@@ -154,7 +96,7 @@ private slots:
     // A view the new version no longer has gives way to the first one.
     void visao_que_sumiu() {
         QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal B")));
-        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(12), false); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao_Do_Evento(12), false); }));
         QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada", "Análise"}));
         QCOMPARE(janela->Modelo.Visao_Atual, 0);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
@@ -165,10 +107,10 @@ private slots:
     void mensagens_de_fase_uma_vez() {
         const QString abaixo = QStringLiteral("´Corridas abaixo de semi-finais!!!");
         const QString distribuicao = QStringLiteral("Distribução de pilotos inválida!!!");
-        Gravar(Corrida(), Versao(14));
+        Gravar(Corrida(), Versao_Do_Evento(14));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
         QCOMPARE(registro->mensagens, QStringList{abaixo});
-        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao(16), false); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao_Do_Evento(16), false); }));
         QCOMPARE(registro->mensagens, QStringList{abaixo});
         const QByteArray erradas = Ler(QStringLiteral(GR_DIR_DADOS_UI "/fases_erradas.ini"));
         QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), erradas, true); }));
@@ -180,13 +122,13 @@ private slots:
     // Another file loaded: the first one is no longer followed.
     void outro_arquivo_para_de_seguir() {
         const QString outro = Dado(QStringLiteral("outro.ini"));
-        Gravar(Corrida(), Versao(28));
-        Gravar(outro, Versao(20));
+        Gravar(Corrida(), Versao_Do_Evento(28));
+        Gravar(outro, Versao_Do_Evento(20));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
         QVERIFY(Abrir(*janela, *registro, outro));
-        QVERIFY(Nada_Carregado([&] { Salvar(Corrida(), Versao(12), false); }));
+        QVERIFY(Nada_Carregado([&] { Salvar(Corrida(), Versao_Do_Evento(12), false); }));
         QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), outro);
-        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(outro, Versao(22), false); }));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(outro, Versao_Do_Evento(22), false); }));
     }
 };
 
