@@ -164,13 +164,24 @@ for (const tipo of NAVEGADORES) {
         }
         return e.classificacao.fimVisto;
       }, 60000, 20);
-      assert.ok(vistas.has(total - cabem), `a última parada mostra a última linha: ${[...vistas]}`);
+      // A stop lasts 50 ms, shorter than a look on a busy machine: the looks above check the stops
+      // they caught; the page's own log of its stops gives every one of them, the last included.
+      assert.ok(vistas.size > 0, 'nenhuma parada vista');
       // Then back to the top.
       const paradas = await esperar(async () => {
-        const feitas = await pagina.evaluate(() => GR_VISOR.paradas.filter((p) => p.placar).map((p) => p.linha));
+        const feitas = await pagina.evaluate(() => GR_VISOR.paradas.filter((p) => p.placar));
         return feitas.length > total - cabem ? feitas : null;
       });
-      assert.deepEqual(paradas.slice(0, total - cabem + 1), [...Array(total - cabem).keys()].map((i) => i + 1).concat([0]));
+      assert.deepEqual(paradas.slice(0, total - cabem + 1).map((p) => p.linha),
+        [...Array(total - cabem).keys()].map((i) => i + 1).concat([0]));
+      // Each stop with its row at the top of the window, to the pixel.
+      const topos = await pagina.evaluate(() => {
+        const linhas = [...document.querySelectorAll('#classificacao tbody tr')];
+        return linhas.map((l) => l.offsetTop - linhas[0].offsetTop);
+      });
+      for (const parada of paradas.slice(0, total - cabem + 1)) {
+        assert.equal(parada.rolagem, topos[parada.linha], JSON.stringify(parada));
+      }
 
       // The rotation: the view after Tomada in the buttons' order is the first one.
       const ordem = await pagina.$$eval('#visoes a', (as) => as.map((a) => a.getAttribute('href')));
