@@ -28,8 +28,21 @@ QByteArray Chave(const QString& arquivo, const QByteArray& bytes) {
     return hash.result();
 }
 
+// The length of the bytes percent-encoded (as QByteArray::toPercentEncoding gives them), counted
+// without making the copy: every byte but the unreserved ones takes three characters.
 bool Cabe(const QByteArray& bytes) {
-    return bytes.toPercentEncoding().size() < LIMITE_ENDERECO;
+    qsizetype tamanho = bytes.size();
+    for (const char c : bytes) {
+        const bool livre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (!livre) {
+            tamanho += 2;
+            if (tamanho >= LIMITE_ENDERECO) {
+                return false;
+            }
+        }
+    }
+    return tamanho < LIMITE_ENDERECO;
 }
 
 } // namespace

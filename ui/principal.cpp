@@ -394,9 +394,13 @@ SOpcoes TForm_Principal::Opcoes() const {
     return opcoes;
 }
 
+SOpcoes TForm_Principal::Opcoes_Da_Visao(int32_t visao) const {
+    // The qualifying page reads no option.
+    return visao == VISAO_TOMADA ? SOpcoes{} : Opcoes();
+}
+
 std::string TForm_Principal::Pagina_Janela(int32_t visao) const {
-    // As Gerar_Tomada and Gerar_Relatorio make them: the qualifying page reads no option.
-    return Pagina_Da_Visao(Modelo, visao, false, visao == VISAO_TOMADA ? SOpcoes{} : Opcoes());
+    return Pagina_Da_Visao(Modelo, visao, false, Opcoes_Da_Visao(visao));
 }
 
 void TForm_Principal::Aquecer_Visoes() {
@@ -440,8 +444,7 @@ void TForm_Principal::Aquecer_Visoes() {
 bool TForm_Principal::Gerar_Visao(int32_t visao, bool para_navegador) {
     SPublicacao publicacao;
     try {
-        publicacao = visao == VISAO_TOMADA ? Gerar_Tomada(Modelo, para_navegador)
-                                           : Gerar_Relatorio(Modelo, visao, para_navegador, Opcoes());
+        publicacao = Gerar_Relatorio(Modelo, visao, para_navegador, Opcoes_Da_Visao(visao));
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return false;

@@ -130,6 +130,8 @@ private:
     // when the window loads it (the page was not ready in a view of its own).
     bool Gerar_Visao(int32_t visao, bool para_navegador);
     bool Mostrar_Publicacao(const SPublicacao& publicacao, bool para_navegador);
+    // The options a view's page is made with: the boxes', none for the qualifying.
+    SOpcoes Opcoes_Da_Visao(int32_t visao) const;
     // The window's page of a view as Gerar_Visao writes it, made in memory.
     std::string Pagina_Janela(int32_t visao) const;
     // Has the pages of the event's views made ready, the ones next to the view on display first.
