@@ -50,7 +50,8 @@ std::wstring Argumento(const std::wstring& texto) {
 
 HANDLE Criar_Captura(const std::filesystem::path& caminho) {
     SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &herdavel, CREATE_ALWAYS,
+    return CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       &herdavel, CREATE_ALWAYS,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -100,24 +101,49 @@ SExecucao Executar_Programa(const std::filesystem::path& programa, const std::ve
     for (const std::string& a : argumentos) {
         linha += L" " + Argumento(Largo(a));
     }
-    const std::filesystem::path saida = capturas / "stdout.txt";
-    const std::filesystem::path erros = capturas / "stderr.txt";
+    // Each run captures into files of its own: a handle of the run before, still being closed by
+    // the system after that process ended, cannot stand in the way of this one.
+    static unsigned execucoes = 0;
+    const std::string numero = std::to_string(++execucoes);
+    const std::filesystem::path saida = capturas / ("stdout-" + numero + ".txt");
+    const std::filesystem::path erros = capturas / ("stderr-" + numero + ".txt");
     SExecucao e;
-    const HANDLE h_saida = Criar_Captura(saida);
-    const HANDLE h_erros = Criar_Captura(erros);
-    STARTUPINFOW inicio{};
-    inicio.cb = sizeof inicio;
-    inicio.dwFlags = STARTF_USESTDHANDLES;
-    inicio.hStdInput = INVALID_HANDLE_VALUE;
-    inicio.hStdOutput = h_saida;
-    inicio.hStdError = h_erros;
     PROCESS_INFORMATION processo{};
-    const bool criado = CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                       &inicio, &processo);
-    CloseHandle(h_saida);
-    CloseHandle(h_erros);
+    // A start that the system refuses is not the program's result: under Wine, CreateProcessW
+    // now and then fails while the emulator is busy. It is tried again a few times, and the last
+    // refusal is reported with its code; whatever the program does once started is its result.
+    DWORD recusa = 0;
+    bool criado = false;
+    for (int tentativa = 0; tentativa < 5 && !criado; ++tentativa) {
+        if (tentativa > 0) {
+            Sleep(200 * tentativa);
+        }
+        const HANDLE h_saida = Criar_Captura(saida);
+        const HANDLE h_erros = Criar_Captura(erros);
+        STARTUPINFOW inicio{};
+        inicio.cb = sizeof inicio;
+        inicio.dwFlags = STARTF_USESTDHANDLES;
+        inicio.hStdInput = INVALID_HANDLE_VALUE;
+        inicio.hStdOutput = h_saida;
+        inicio.hStdError = h_erros;
+        if (h_saida == INVALID_HANDLE_VALUE || h_erros == INVALID_HANDLE_VALUE) {
+            recusa = GetLastError();
+        } else {
+            criado = CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio,
+                                    &processo);
+            if (!criado) {
+                recusa = GetLastError();
+            }
+        }
+        if (h_saida != INVALID_HANDLE_VALUE) {
+            CloseHandle(h_saida);
+        }
+        if (h_erros != INVALID_HANDLE_VALUE) {
+            CloseHandle(h_erros);
+        }
+    }
     if (!criado) {
-        e.erros = "o programa não pôde ser iniciado";
+        e.erros = "o programa não pôde ser iniciado (erro " + std::to_string(recusa) + ")";
         return e;
     }
     // A program that never ends fails its test instead of holding the whole run.
