@@ -51,8 +51,7 @@ std::wstring Argumento(const std::wstring& texto) {
 HANDLE Criar_Captura(const std::filesystem::path& caminho) {
     SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     return CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       &herdavel, CREATE_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+                       &herdavel, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // The C++ library here knows the "C" locale only: the Brazilian punctuation is given by hand.
@@ -129,8 +128,8 @@ SExecucao Executar_Programa(const std::filesystem::path& programa, const std::ve
         if (h_saida == INVALID_HANDLE_VALUE || h_erros == INVALID_HANDLE_VALUE) {
             recusa = GetLastError();
         } else {
-            criado = CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio,
-                                    &processo);
+            criado = CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                    &inicio, &processo);
             if (!criado) {
                 recusa = GetLastError();
             }
