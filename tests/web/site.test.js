@@ -186,10 +186,16 @@ for (const tipo of NAVEGADORES) {
         fs.writeFileSync(caminho, bytes);
         await carregarNoSite(pagina, caminho);
         assert.deepEqual(await textoDaCaixa(), [titulo, texto]);
+        // Already empty while the box is on show, and still once it is closed.
+        const janelaVazia = async () => {
+          assert.equal(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.length), 0);
+          assert.equal(await visaoNoQuadro(), undefined);
+          assert.equal(await pagina.$eval('#BT_Baixar', (b) => b.disabled), true);
+          assert.equal(await pagina.$eval('#BT_Imagem', (b) => b.disabled), true);
+        };
+        await janelaVazia();
         await fecharCaixa();
-        assert.equal(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.length), 0);
-        assert.equal(await visaoNoQuadro(), undefined);
-        assert.equal(await pagina.$eval('#BT_Baixar', (b) => b.disabled), true);
+        await janelaVazia();
       });
     }
 

@@ -190,9 +190,12 @@
     const bytes = new Uint8Array(await arquivo.arrayBuffer());
     gerador = await geradorPronto;
     limparVisoes();
+    estado.carregada = false;
     estado.visaoAtual = VISAO_NENHUMA;
     estado.arquivo = arquivo.name;
     estado.bytes = bytes;
+    // Nothing is on show until the file has loaded: a refused file's box finds nothing to save.
+    atualizarControles();
     let carga;
     try {
       carga = gerador.carregar(bytes, arquivo.name);
