@@ -46,7 +46,7 @@ for ini in examples/*.ini; do
         windows="$pasta/Páginas $nome $n"
         linux="build/windows/nativo/$nome $n"
         # shellcheck disable=SC2086
-        wine "$exe" exportar "$(winepath -w "$pasta/$nome.ini")" --saida "$(winepath -w "$windows" | tr '\\' /)" \
+        scripts/wine_programa.sh "$exe" exportar "$(winepath -w "$pasta/$nome.ini")" --saida "$(winepath -w "$windows" | tr '\\' /)" \
             ${opcoes[$n]} >"$pasta/saida.txt"
         # shellcheck disable=SC2086
         "$nativo" exportar "$ini" --saida "$linux" ${opcoes[$n]} >/dev/null
@@ -123,7 +123,7 @@ if valores 'Software\Classes\.ini' | grep -q GeradorRelatorio; then
     falhar "o instalador tomou o programa padrão dos arquivos .ini"
 fi
 
-[ "$(wine "$destino\\gerador-relatorio-cli.exe" --version </dev/null | tr -d '\r')" = "gerador-relatorio-cli $versao" ] ||
+[ "$(scripts/wine_programa.sh "$destino\\gerador-relatorio-cli.exe" --version </dev/null | tr -d '\r')" = "gerador-relatorio-cli $versao" ] ||
     falhar "o exportador instalado não responde --version"
 
 # The launcher on a race file in a folder with accents: its page goes to the temporary folder and
