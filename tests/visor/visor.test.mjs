@@ -159,8 +159,11 @@ test('roda pelas visões na ordem dos botões', async () => {
   assert.equal(await pagina.$eval('#bt-rodar', (b) => b.getAttribute('aria-pressed')), 'true');
   // The control on the page stops it.
   await pagina.click('#bt-rodar');
-  await new Promise((r) => setTimeout(r, 300)); // a turn already asked for may still arrive
-  const parada = (await estado(pagina)).pagina;
+  // A turn already asked for still arrives: stopped, the viewer shows the view it asked for last.
+  const parada = await esperar(async () => {
+    const e = await estado(pagina);
+    return e.pagina === ordem[e.atual] && e.pagina;
+  });
   await new Promise((r) => setTimeout(r, 1500));
   assert.equal((await estado(pagina)).pagina, parada);
   assert.doesNotMatch(pagina.url(), /rodar=/);
