@@ -1,6 +1,7 @@
 #include "tests/plataforma_teste.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -115,6 +116,9 @@ SExecucao Executar_Programa(const std::filesystem::path& programa, const std::ve
     bool criado = false;
     for (int tentativa = 0; tentativa < 5 && !criado; ++tentativa) {
         if (tentativa > 0) {
+            // Said in the test's log, so that a machine where starts fail shows it.
+            std::fprintf(stderr, "o sistema não iniciou %s (erro %lu); tentando de novo\n",
+                         programa.filename().string().c_str(), static_cast<unsigned long>(recusa));
             Sleep(200 * tentativa);
         }
         const HANDLE h_saida = Criar_Captura(saida);
