@@ -40,7 +40,7 @@ else
 fi
 build/release/bin/exportar_bench --benchmark_filter=BM_Descarga_Exportacao_Grande 2>/dev/null \
     >"$registro/descarga"
-NODE_PATH=/usr/share/nodejs node bench/web_bench.js "$evento" 9 >"$registro/web"
+node bench/web_bench.js "$evento" 9 >"$registro/web"
 echo "Carga média depois (1 min): $(cut -d' ' -f1 /proc/loadavg)"
 
 # The first number after the word $3 on the first line of log $1 that matches $2.

@@ -108,41 +108,35 @@ SExecucao Executar_Programa(const std::filesystem::path& programa, const std::ve
     const std::filesystem::path saida = capturas / ("stdout-" + numero + ".txt");
     const std::filesystem::path erros = capturas / ("stderr-" + numero + ".txt");
     SExecucao e;
+    const HANDLE h_saida = Criar_Captura(saida);
+    const HANDLE h_erros = Criar_Captura(erros);
+    const bool capturando = h_saida != INVALID_HANDLE_VALUE && h_erros != INVALID_HANDLE_VALUE;
+    DWORD recusa = capturando ? 0 : GetLastError();
+    STARTUPINFOW inicio{};
+    inicio.cb = sizeof inicio;
+    inicio.dwFlags = STARTF_USESTDHANDLES;
+    inicio.hStdInput = INVALID_HANDLE_VALUE;
+    inicio.hStdOutput = h_saida;
+    inicio.hStdError = h_erros;
     PROCESS_INFORMATION processo{};
     // A start that the system refuses is not the program's result: under Wine, CreateProcessW
     // now and then fails while the emulator is busy. It is tried again a few times, and the last
     // refusal is reported with its code; whatever the program does once started is its result.
-    DWORD recusa = 0;
     bool criado = false;
-    for (int tentativa = 0; tentativa < 5 && !criado; ++tentativa) {
+    for (int tentativa = 0; tentativa < 5 && capturando && !criado; ++tentativa) {
         if (tentativa > 0) {
             // Said in the test's log, so that a machine where starts fail shows it.
             std::fprintf(stderr, "o sistema não iniciou %s (erro %lu); tentando de novo\n",
                          programa.filename().string().c_str(), static_cast<unsigned long>(recusa));
             Sleep(200 * tentativa);
         }
-        const HANDLE h_saida = Criar_Captura(saida);
-        const HANDLE h_erros = Criar_Captura(erros);
-        STARTUPINFOW inicio{};
-        inicio.cb = sizeof inicio;
-        inicio.dwFlags = STARTF_USESTDHANDLES;
-        inicio.hStdInput = INVALID_HANDLE_VALUE;
-        inicio.hStdOutput = h_saida;
-        inicio.hStdError = h_erros;
-        if (h_saida == INVALID_HANDLE_VALUE || h_erros == INVALID_HANDLE_VALUE) {
-            recusa = GetLastError();
-        } else {
-            criado = CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                    &inicio, &processo);
-            if (!criado) {
-                recusa = GetLastError();
-            }
-        }
-        if (h_saida != INVALID_HANDLE_VALUE) {
-            CloseHandle(h_saida);
-        }
-        if (h_erros != INVALID_HANDLE_VALUE) {
-            CloseHandle(h_erros);
+        criado = CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio,
+                                &processo);
+        recusa = criado ? 0 : GetLastError();
+    }
+    for (const HANDLE h : {h_saida, h_erros}) {
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
         }
     }
     if (!criado) {
