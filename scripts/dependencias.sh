@@ -24,8 +24,14 @@ gr_instalar() {
     echo "Instalando pacotes que faltam: ${faltam[*]}"
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${faltam[@]}"
+    # Another program installing (an update running, another build) holds the package manager's
+    # lock: wait for it instead of failing, and say so.
+    local espera=(-o DPkg::Lock::Timeout=1800)
+    if fuser /var/lib/dpkg/lock-frontend /var/lib/apt/lists/lock >/dev/null 2>&1; then
+        echo "O gerenciador de pacotes está ocupado por outro programa; esperando ele terminar..."
+    fi
+    "${sudo[@]}" apt-get "${espera[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${espera[@]}" install -y -qq "${faltam[@]}"
 }
 
 # Node and npm: Debian's, unless a node is already there (another packaging of it would conflict).
