@@ -3,6 +3,7 @@
 // every change of the file.
 #include "championship/campeonato.h"
 #include "championship/etapas.h"
+#include "championship/explicacao.h"
 #include "championship/temporada.h"
 #include "cli/acompanhar.h"
 #include "cli/argumentos.h"
@@ -129,6 +130,7 @@ struct SArgumentos_Campeonato {
     std::string pontos;
     uint32_t descartes = 0;
     uint32_t volta_rapida = 0;
+    uint32_t etapas_planejadas = 0;
     std::string classes;
     bool recordes = false;
     bool dados = false;
@@ -185,6 +187,12 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
         ->type_name("N")
         ->check(CLI::Validator(Inteiro_Nao_Negativo, ""));
     campeonato
+        ->add_option("--etapas", a.etapas_planejadas,
+                     "Quantas etapas a temporada terá: enquanto faltarem etapas, a página diz a chance "
+                     "de título de cada piloto")
+        ->type_name("N")
+        ->check(CLI::Validator(Inteiro_Nao_Negativo, ""));
+    campeonato
         ->add_option(
             "--classes", a.classes,
             "Arquivo CSV (Piloto;Classe) com a classe de cada piloto: grava também a classificação de "
@@ -221,6 +229,11 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     }
     regras.Descartes = a.descartes;
     regras.Volta_Rapida = a.volta_rapida;
+    regras.Etapas_Planejadas = a.etapas_planejadas;
+    if (const std::string erro = Conferir_Etapas_Planejadas(regras, etapas.Modelos.size()); !erro.empty()) {
+        std::cerr << "Erro: " << erro << "\n";
+        return Status(Saida::Invalido);
+    }
     SLista_Classes classes;
     if (!a.classes.empty()) {
         classes = Carregar_Classes(De_Utf8(a.classes));
