@@ -2,6 +2,7 @@
 // window, through the same load and page code the window uses; exportar once, acompanhar again at
 // every change of the file.
 #include "championship/campeonato.h"
+#include "championship/e_se.h"
 #include "championship/etapas.h"
 #include "championship/explicacao.h"
 #include "championship/temporada.h"
@@ -131,6 +132,7 @@ struct SArgumentos_Campeonato {
     uint32_t descartes = 0;
     uint32_t volta_rapida = 0;
     uint32_t etapas_planejadas = 0;
+    bool e_se = false;
     std::string classes;
     bool recordes = false;
     bool dados = false;
@@ -206,6 +208,9 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
     campeonato->add_flag(
         "--pilotos", a.pilotos,
         "Grava também uma página por piloto (pilotos/<nome>.htm), ligada aos nomes na página");
+    campeonato->add_flag("--e-se", a.e_se,
+                         "Grava também campeonato_e_se.htm: a temporada refeita com outras tabelas de pontos "
+                         "e descartes, lado a lado");
     campeonato->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
     return campeonato;
 }
@@ -263,6 +268,11 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     if (a.dados) {
         publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO),
                                              Json_Do_Campeonato(campeonato, recordes)));
+    }
+    if (a.e_se) {
+        Pagina pagina;
+        Pagina_E_Se(campeonato, Calcular_Cenarios(etapas.Modelos, campeonato), !a.embutida, pagina);
+        publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_PAGINA_E_SE), pagina.Bytes()));
     }
     if (a.pilotos) {
         for (SPublicacao& publicacao :
