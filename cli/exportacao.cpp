@@ -1,5 +1,6 @@
 #include "cli/exportacao.h"
 
+#include "championship/resumo.h"
 #include "cli/interativa.h"
 #include "cli/png.h"
 #include "data/csv.h"
@@ -142,6 +143,11 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     if (argumentos.dados && !botoes.empty()) {
         dados.Gravar(pasta / Caminho_Do_Argumento(argumentos.arquivo).filename().replace_extension(".json"),
                      Json_Do_Evento(modelo), true);
+    }
+    if (argumentos.resumo && !botoes.empty()) {
+        const fs::path radical = Caminho_Do_Argumento(argumentos.arquivo).stem();
+        dados.Gravar(pasta / fs::path(radical.native() + fs::path("_resumo.txt").native()),
+                     Resumo_Evento(modelo), true);
     }
     const std::vector<bool> gravados = dados.Concluir();
     std::vector<SImagem> imagens;

@@ -33,6 +33,7 @@ struct SArgumentos {
     bool indice = false;
     bool analise = false;    // the "Análise" page after the others
     bool interativa = false; // <stem>.html: the web edition with the event inside
+    bool resumo = false;     // <stem>_resumo.txt: the night in one paragraph
     int limite_png = static_cast<int>(LIMITE_IMAGEM.count()); // seconds for each picture
     SOpcoes opcoes;                                           // the window's check boxes as they start
     Descarga descarga = Descarga::Em_Disco;                   // Nenhuma only to measure the flush's cost

@@ -64,6 +64,8 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
         "--dados", a.dados,
         "Grava também a classificação de cada página em CSV, ao lado dela, e o evento inteiro em JSON "
         "(<arquivo>.json)");
+    comando.add_flag("--resumo", a.resumo,
+                     "Grava também <arquivo>_resumo.txt: a noite num parágrafo, para colar numa mensagem");
     comando
         .add_option("--limite-png", a.limite_png,
                     "Tempo máximo para desenhar cada imagem ou PDF, em segundos (padrão: " +
