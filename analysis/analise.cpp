@@ -11,6 +11,11 @@
 #include <cstdio>
 #include <map>
 
+bool Trecho_Valido(const SDados& d, int i) {
+    return d.Voltas[i] >= 1 && d.Melhor[i] > 0 && d.Melhor[i] < SEM_TEMPO && d.Media[i] > 0 &&
+           d.Media[i] < SEM_TEMPO;
+}
+
 namespace {
 
 // Boost's distributions go through the C library's exp, log and pow, whose last bits differ from one
@@ -34,11 +39,6 @@ constexpr double SEGUNDO = 10000.0;
 
 double Segundos(int64_t tempo) {
     return static_cast<double>(tempo) / SEGUNDO;
-}
-
-bool Valido(const SDados& d, int i) {
-    return d.Voltas[i] >= 1 && d.Melhor[i] > 0 && d.Melhor[i] < SEM_TEMPO && d.Media[i] > 0 &&
-           d.Media[i] < SEM_TEMPO;
 }
 
 // Twice the median of the values, so that it stays an integer.
@@ -138,7 +138,7 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
     for (int f = 0; f < L; ++f) {
         std::vector<uint32_t> melhores;
         for (const auto& [piloto, d] : dados) {
-            if (Valido(d, f)) {
+            if (Trecho_Valido(d, f)) {
                 melhores.push_back(d.Melhor[f]);
             }
         }
@@ -150,7 +150,7 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
         std::vector<uint32_t> medias;
         for (int f = 0; f < L; ++f) {
             andou = andou || d.Voltas[f] >= 1;
-            if (Valido(d, f)) {
+            if (Trecho_Valido(d, f)) {
                 medias.push_back(d.Media[f]);
             }
         }
@@ -163,7 +163,7 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
             if (d.Voltas[f] == 0 && andou) {
                 anotar(Motivo_Conferencia::Sem_Voltas, std::nullopt, std::nullopt);
             }
-            if (!Valido(d, f)) {
+            if (!Trecho_Valido(d, f)) {
                 continue;
             }
             const int64_t melhor = d.Melhor[f], media = d.Media[f];
@@ -234,7 +234,7 @@ SAnalise Analisar(const SModelo& modelo) {
             SAcumulado& p = pilotos[piloto];
             bool completo = L >= 1;
             for (int f = 0; f < L; ++f) {
-                if (!Valido(d, f)) {
+                if (!Trecho_Valido(d, f)) {
                     completo = false;
                     continue;
                 }

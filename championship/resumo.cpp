@@ -6,6 +6,7 @@
 #include "race/texto.h"
 #include "report/classificacao.h"
 #include "report/formatar_html.h"
+#include "report/formatos.h"
 #include "report/telao.h"
 
 #include <cstdio>
@@ -24,12 +25,6 @@ std::string Corrida(const SModelo& modelo, int32_t indice) {
 
 std::string Voltas(int32_t n) {
     return std::to_string(n) + (n == 1 ? " volta" : " voltas");
-}
-
-std::string Segundos(uint32_t tempo) {
-    char texto[24];
-    std::snprintf(texto, sizeof texto, "%u,%04u", tempo / 10000u, tempo % 10000u);
-    return texto;
 }
 
 // "com 2 voltas de vantagem sobre Bia", "na mesma volta que Bia".
@@ -121,8 +116,8 @@ std::string Frase_Volta_Rapida(const SModelo& modelo) {
     if (volta.tempo == SEM_TEMPO) {
         return {};
     }
-    return " A volta mais rápida foi de " + Nome(modelo, volta.piloto) + ": " + Segundos(volta.tempo) +
-           " s na " + Corrida(modelo, volta.corrida) + ", na fenda " +
+    return " A volta mais rápida foi de " + Nome(modelo, volta.piloto) + ": " +
+           Segundos_Com_Virgula(volta.tempo) + " s na " + Corrida(modelo, volta.corrida) + ", na fenda " +
            std::string(Nome_Da_Fenda(volta.fenda)) + ".";
 }
 
