@@ -10,6 +10,8 @@
 #include "data/json_analise.h"
 #include "interativa/pagina_interativa.h"
 #include "output/caminhos.h"
+#include "output/imagem.h"
+#include "output/impressao.h"
 #include "politicas/controles.h"
 #include "politicas/seguir.h"
 #include "race/carga.h"
@@ -395,6 +397,16 @@ std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
 }
 
+// How pages go on paper and into pictures, as the window does it: { script, margemFolhaMm,
+// margemImagem }. The script is the print style's expression, { preparar, desfazer }.
+val Js_Impressao() {
+    val impressao = val::object();
+    impressao.set("script", std::string(Script_Impressao));
+    impressao.set("margemFolhaMm", MARGEM_FOLHA_MM);
+    impressao.set("margemImagem", MARGEM_IMAGEM);
+    return impressao;
+}
+
 // The one-file interactive report of an event: the template (interativa.html, bytes) with the race
 // file's bytes and name inside; null when the template has no slot for them.
 val Js_Pagina_Interativa(const val& modelo, const val& bytes, const std::string& nome_arquivo) {
@@ -411,6 +423,7 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("pagina", &Js_Pagina);
     emscripten::function("nomeArquivo", &Js_Nome_Arquivo);
     emscripten::function("versao", &Js_Versao);
+    emscripten::function("impressao", &Js_Impressao);
     emscripten::function("csv", &Js_Csv);
     emscripten::function("json", &Js_Json);
     emscripten::function("telao", &Js_Telao);

@@ -255,6 +255,55 @@ for (const tipo of NAVEGADORES) {
       await pagina.close();
     });
 
+    test('Ctrl+P, na janela ou na página, imprime o que "Imprimir" imprime: a Final de 4 pilotos numa folha', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, ETAPA);
+      await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+        .find((b) => b.textContent === 'Final').click());
+      await pagina.evaluate(() => {
+        const quadro = document.getElementById('Browser');
+        window.print = () => {
+          document.body.dataset.impressoesJanela = String(Number(document.body.dataset.impressoesJanela || 0) + 1);
+        };
+        quadro.contentWindow.print = () => {
+          quadro.dataset.impressoes = String(Number(quadro.dataset.impressoes || 0) + 1);
+          // What the sheet gets: the page as prepared for print, with its print rules.
+          quadro.dataset.impresso = quadro.contentDocument.documentElement.outerHTML;
+        };
+      });
+      const impressoes = (n) => pagina.waitForFunction((m) => Number(document.getElementById('Browser').dataset.impressoes || 0) === m, {}, n);
+      await pagina.click('#BT_Imprimir');
+      await impressoes(1);
+      const peloBotao = await pagina.$eval('#Browser', (q) => q.dataset.impresso);
+      await pagina.focus('#BT_Abrir');
+      await pagina.keyboard.down('Control');
+      await pagina.keyboard.press('p');
+      await pagina.keyboard.up('Control');
+      await impressoes(2);
+      // With the focus inside the page.
+      await pagina.evaluate(() => document.getElementById('Browser').contentWindow.focus());
+      const quadro = await (await pagina.$('#Browser')).contentFrame();
+      await quadro.focus('body');
+      await pagina.keyboard.down('Control');
+      await pagina.keyboard.press('p');
+      await pagina.keyboard.up('Control');
+      await impressoes(3);
+      assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.impresso), peloBotao);
+      assert.equal(await pagina.evaluate(() => document.body.dataset.impressoesJanela), undefined);
+      // The table's title and header rows head every sheet.
+      assert.equal(await pagina.$eval('#Browser', (q) => q.contentDocument.querySelector('table > thead').rows.length), 2);
+      if (tipo === 'chromium') {
+        // The browser's own PDF of what was sent to print: one portrait sheet, chart under the table.
+        const folha = await navegador.newPage();
+        await folha.setContent(peloBotao);
+        const pdf = Buffer.from(await folha.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+        assert.equal(pdf.match(/\/Type\s*\/Page(?![s\w])/g).length, 1);
+        await folha.close();
+      }
+      assert.deepEqual(pagina.erros, []);
+      await pagina.close();
+    });
+
     test('num telefone de 390×844 o quadro ocupa a largura e as visões vêm de uma lista', async () => {
       const pagina = await abrirSite(navegador, { width: 390, height: 844 });
       await carregarNoSite(pagina, ETAPA);
