@@ -15,6 +15,7 @@
 #include "politicas/controles.h"
 #include "politicas/seguir.h"
 #include "race/carga.h"
+#include "race/fases.h"
 #include "race/leitor.h"
 #include "race/texto.h"
 #include "report/relatorio.h"
@@ -115,6 +116,10 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
     resultado.set("avisos", Lista_De(carga.avisos));
+    // The site shows its phase messages once, in one box naming each race; the tab shows the event.
+    resultado.set("aviso", Avisos_Das_Corridas(Modelo, carga.corridas_avisos, carga.avisos));
+    resultado.set("evento",
+                  carga.estado == SCarga::Estado::Carregado ? Para_Utf8(Modelo.Nome_Evento) : std::string());
     resultado.set("visoes", carga.estado == SCarga::Estado::Carregado ? Visoes_Do_Modelo() : val::array());
     resultado.set("botoes", carga.estado == SCarga::Estado::Carregado ? Botoes_Do_Modelo() : val::array());
     resultado.set("semTomada", Modelo.Sem_Tomada);
@@ -139,6 +144,8 @@ val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
     Modelo = std::move(versao.modelo);
     resultado.set("estado", std::string("substituido"));
     resultado.set("avisos", Lista_De(versao.avisos));
+    resultado.set("aviso", Avisos_Das_Corridas(Modelo, versao.corridas_avisos, versao.avisos));
+    resultado.set("evento", Para_Utf8(Modelo.Nome_Evento));
     resultado.set("visoes", Visoes_Do_Modelo());
     resultado.set("botoes", Botoes_Do_Modelo());
     resultado.set("semTomada", Modelo.Sem_Tomada);
