@@ -304,6 +304,73 @@ for (const tipo of NAVEGADORES) {
       await pagina.close();
     });
 
+    // Read from the page on a phone: every view's text at 16 px or more, a table wider than the
+    // screen scrolled inside the frame (never cut, never widening the window), the chart's names
+    // each beside its position, and every field and button of the championship panel on screen.
+    for (const [largura, altura] of [[390, 844], [360, 640]]) {
+      test(`num telefone de ${largura}×${altura}: texto de 16 px, tabelas roladas no quadro, legenda alinhada, painel do campeonato inteiro`, async () => {
+        const toque = tipo === 'chromium' ? { hasTouch: true, isMobile: true } : {};
+        const pagina = await abrirSite(navegador, { width: largura, height: altura, ...toque });
+        await carregarNoSite(pagina, GRANDE);
+        const visoes = await pagina.$$eval('#CB_Visoes option', (os) => os.map((o) => o.value));
+        assert.equal(visoes.length, 14);
+        for (const visao of visoes) {
+          await pagina.select('#CB_Visoes', visao);
+          await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, visao);
+          const medidas = await pagina.evaluate(() => {
+            const quadro = document.getElementById('Browser');
+            const documento = quadro.contentDocument;
+            let menor = Infinity;
+            for (const elemento of documento.body.querySelectorAll('*')) {
+              const temTexto = Array.from(elemento.childNodes).some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+              if (temTexto && !elemento.closest('svg')) {
+                menor = Math.min(menor, parseFloat(documento.defaultView.getComputedStyle(elemento).fontSize));
+              }
+            }
+            const direita = Math.max(...Array.from(documento.querySelectorAll('table'), (t) => t.getBoundingClientRect().right));
+            const raiz = documento.defaultView.getComputedStyle(documento.documentElement);
+            return {
+              menor,
+              alcance: documento.documentElement.scrollWidth >= direita - 1,
+              rola: !['hidden', 'clip'].includes(raiz.overflowX),
+              janela: document.documentElement.scrollWidth,
+              quadro: quadro.getBoundingClientRect().right,
+            };
+          });
+          assert.ok(medidas.menor >= 16, `visão ${visao}: texto de ${medidas.menor} px`);
+          assert.deepEqual([medidas.alcance, medidas.rola], [true, true], `visão ${visao}`);
+          assert.ok(medidas.janela <= largura && medidas.quadro <= largura, `visão ${visao}: ${JSON.stringify(medidas)}`);
+        }
+        // "Geral (Finais)": 16 pilots; the positions, the names and the totals share each row's top.
+        await pagina.select('#CB_Visoes', visoes[0]);
+        await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, visoes[0]);
+        const colunas = await pagina.evaluate(() => Array.from(
+          document.getElementById('Browser').contentDocument.querySelectorAll('table table'),
+          (t) => Array.from(t.rows, (l) => Math.round(l.getBoundingClientRect().top))));
+        assert.equal(colunas.length, 3);
+        assert.equal(colunas[0].length, 16);
+        for (const coluna of colunas.slice(1)) {
+          assert.deepEqual(coluna, colunas[0]);
+        }
+        await pagina.click('#BT_Menu');
+        await pagina.click('#BT_Campeonato');
+        await pagina.waitForFunction(() => document.getElementById('Form_Campeonato').open);
+        const fora = await pagina.evaluate((l) => {
+          const painel = document.getElementById('Form_Campeonato');
+          const caixa = painel.getBoundingClientRect();
+          return Array.from(painel.querySelectorAll('input:not([type="file"]), button, select'))
+            .filter((e) => {
+              const r = e.getBoundingClientRect();
+              return r.left < Math.max(0, caixa.left) || r.right > Math.min(l, caixa.right);
+            })
+            .map((e) => e.id);
+        }, largura);
+        assert.deepEqual(fora, []);
+        assert.deepEqual(pagina.erros, []);
+        await pagina.close();
+      });
+    }
+
     test('num telefone de 390×844 o quadro ocupa a largura e as visões vêm de uma lista', async () => {
       const pagina = await abrirSite(navegador, { width: 390, height: 844 });
       await carregarNoSite(pagina, ETAPA);
