@@ -41,12 +41,13 @@
   });
   // On a narrow screen the page's text, 10 to 12 px as printed, is read at 16 px: wider tables then
   // scroll inside the frame. The chart's positions and legend keep one line per row at the rows'
-  // 22 px, so that each name stays beside its position. On screen only: print and the page's bytes
-  // are untouched.
+  // 22 px, so that each name stays beside its position, and the chart keeps a readable width. On
+  // screen only: print and the page's bytes are untouched.
   const ID_TELEFONE = '__gerador_relatorio_telefone';
   const REGRAS_TELEFONE =
     'td, p, font { font-size: 16px !important; }\n' +
-    'table table td { white-space: nowrap; line-height: 18px; }\n';
+    'table table td { white-space: nowrap; line-height: 18px; }\n' +
+    'td > svg { min-width: 180px; }\n';
   function ajustarPagina() {
     const documento = J.quadro.contentDocument;
     if (!documento || !documento.documentElement) {
