@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
 const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar , campeonatoExportado } = require('./comum.js');
-const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
+const { SITE, NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-recursos-');
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
@@ -370,6 +370,21 @@ for (const tipo of NAVEGADORES) {
         await pagina.close();
       });
     }
+
+    // The splash's own timer is held back here, so only the page can close it.
+    test('a abertura sai de cima assim que a primeira página aparece', async () => {
+      const pagina = await navegador.newPage();
+      await pagina.evaluateOnNewDocument(() => {
+        const original = window.setTimeout;
+        window.setTimeout = (funcao, ms, ...resto) => (ms === 2000 ? 0 : original(funcao, ms, ...resto));
+      });
+      await pagina.goto('file://' + SITE);
+      await pagina.waitForFunction(() => document.getElementById('TX_Versao').textContent !== '');
+      assert.equal(await pagina.$eval('#Form_Splash', (s) => getComputedStyle(s).visibility), 'visible');
+      await carregarNoSite(pagina, ETAPA);
+      assert.equal(await pagina.$eval('#Form_Splash', (s) => getComputedStyle(s).visibility), 'hidden');
+      await pagina.close();
+    });
 
     test('num telefone de 390×844 o quadro ocupa a largura e as visões vêm de uma lista', async () => {
       const pagina = await abrirSite(navegador, { width: 390, height: 844 });

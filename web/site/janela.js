@@ -134,6 +134,7 @@
     estado.campeonato = null;
     delete Browser.dataset.campeonato;
     escreverNoQuadro(decodificador.decode(bytes));
+    fecharSplash(); // a page on show is never under it
     Browser.dataset.visao = String(visao);
     marcarBotaoAtual(visao);
     atualizarControles();
@@ -477,7 +478,11 @@
     g.carregar(new Uint8Array(0), ''); // nothing loaded again, as at the start
   }
 
-  const splash = $('Form_Splash');
+  // The splash shows for SPLASH_MS, or until the first page is on show if that comes sooner (the
+  // interactive page opens on its event at once).
+  function fecharSplash() {
+    $('Form_Splash').classList.add('fechado');
+  }
   geradorPronto.then((g) => {
     gerador = g;
     for (const [nome, marcada] of Object.entries(g.opcoesIniciais())) {
@@ -486,7 +491,7 @@
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
   });
-  setTimeout(() => splash.classList.add('fechado'), SPLASH_MS);
+  setTimeout(fecharSplash, SPLASH_MS);
 
   window.Janela = {
     VISAO_NENHUMA,
