@@ -53,6 +53,10 @@ std::vector<std::string> Organizar_Fases(SModelo& modelo, std::vector<int32_t>* 
     return mensagens;
 }
 
+std::vector<std::string> Organizar_Fases(SModelo& modelo) {
+    return Organizar_Fases(modelo, nullptr);
+}
+
 std::string Avisos_Das_Corridas(const SModelo& modelo, const std::vector<int32_t>& corridas,
                                 const std::vector<std::string>& avisos) {
     std::string texto;
