@@ -1,6 +1,7 @@
 #include "championship/cartao.h"
 
 #include "championship/campeonato.h"
+#include "output/caminhos.h"
 #include "race/fases.h"
 #include "race/texto.h"
 #include "report/classificacao.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -199,4 +201,25 @@ std::vector<SCartao> Cartoes_Evento(const SModelo& modelo) {
         cartoes.push_back({piloto, nome, std::move(svg)});
     }
     return cartoes;
+}
+
+std::vector<std::u16string> Arquivos_Cartoes(const std::vector<SCartao>& cartoes) {
+    std::vector<std::u16string> arquivos;
+    std::unordered_set<std::u16string> tomados;
+    const auto dobrada = [](std::u16string texto) {
+        for (char16_t& letra : texto) {
+            letra = Dobrar(letra);
+        }
+        return texto;
+    };
+    for (const SCartao& cartao : cartoes) {
+        const std::u16string palavra = Palavra_Arquivo(cartao.Nome);
+        std::u16string nome = palavra + u".png";
+        for (int n = 2; tomados.contains(dobrada(nome)); ++n) {
+            nome = palavra + Ascii(" (" + std::to_string(n) + ").png");
+        }
+        tomados.insert(dobrada(nome));
+        arquivos.push_back(std::move(nome));
+    }
+    return arquivos;
 }

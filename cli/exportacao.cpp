@@ -1,5 +1,6 @@
 #include "cli/exportacao.h"
 
+#include "championship/cartao.h"
 #include "championship/resumo.h"
 #include "cli/interativa.h"
 #include "cli/png.h"
@@ -7,6 +8,7 @@
 #include "data/json.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
+#include "output/motivo.h"
 #include "output/publicar.h"
 #include "race/texto.h"
 #include "report/relatorio.h"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string_view>
 #include <tuple>
 
@@ -74,6 +77,93 @@ private:
     Lote_Gravacao lote_;
     std::vector<std::tuple<fs::path, bool, bool>> pedidos_; // file, listed, prepared
 };
+
+// A folder of this run's own inside the user's private temporary folder, removed with everything in
+// it when the run is done with it: the share cards' SVG files wait there for the renderer.
+class Pasta_Rascunho {
+public:
+    explicit Pasta_Rascunho(std::string& erro) {
+        try {
+            const fs::path base = Pasta_Temporaria();
+            std::random_device sorteio;
+            for (int tentativa = 0; tentativa < 16 && caminho_.empty(); ++tentativa) {
+                const fs::path nome =
+                    base / ("cartoes-" + std::to_string(sorteio()) + std::to_string(sorteio()));
+                if (fs::create_directory(nome)) {
+                    caminho_ = nome;
+                }
+            }
+            if (caminho_.empty()) {
+                erro = Texto_Falha(Falha_Comum::Ja_Existe);
+            }
+        } catch (const fs::filesystem_error& e) {
+            erro = Motivo_Do_Sistema(e.code());
+        }
+    }
+    ~Pasta_Rascunho() {
+        if (!caminho_.empty()) {
+            std::error_code ignorado;
+            fs::remove_all(caminho_, ignorado);
+        }
+    }
+    Pasta_Rascunho(const Pasta_Rascunho&) = delete;
+    Pasta_Rascunho& operator=(const Pasta_Rascunho&) = delete;
+
+    const fs::path& Caminho() const { return caminho_; }
+
+private:
+    fs::path caminho_;
+};
+
+// The event's share cards as PNG pictures in "<stem>_cartoes/", each drawn by the renderer at the
+// card's size from its SVG.
+void Gravar_Cartoes(const SModelo& modelo, const SArgumentos& argumentos, const fs::path& pasta,
+                    SVersao_Gravada& gravacao, std::ostream& erros,
+                    const std::function<void(const fs::path&)>& listar) {
+    const std::vector<SCartao> cartoes = Cartoes_Evento(modelo);
+    if (cartoes.empty()) {
+        return;
+    }
+    const fs::path radical = Caminho_Do_Argumento(argumentos.arquivo).stem();
+    const fs::path destino = pasta / fs::path(radical.native() + Caminho_De(SUFIXO_CARTOES).native());
+    const std::vector<std::u16string> arquivos = Arquivos_Cartoes(cartoes);
+    for (const std::u16string& arquivo : arquivos) {
+        gravacao.previstos.push_back(destino / Caminho_De(arquivo));
+    }
+    if (!Criar_Pasta_Saida(destino, erros)) {
+        gravacao.status = Saida::Gravacao;
+        return;
+    }
+    std::string erro;
+    const Pasta_Rascunho rascunho(erro);
+    if (!erro.empty()) {
+        erros << "Erro: não foi possível criar uma pasta temporária para os cartões: " << erro << "\n";
+        gravacao.status = Saida::Gravacao;
+        return;
+    }
+    std::vector<SImagem> imagens;
+    for (std::size_t i = 0; i < cartoes.size(); ++i) {
+        // Numbered, not named: the pilot's name already made the picture's name.
+        const fs::path svg = rascunho.Caminho() / (std::to_string(i + 1) + ".svg");
+        const SGravacao escrito = Gravar_No_Lugar(svg, cartoes[i].Svg);
+        if (!escrito.gravado) {
+            Relatar_Falha_Gravacao(svg, escrito.erro, erros);
+            gravacao.status = Saida::Gravacao;
+            return;
+        }
+        imagens.push_back({svg, destino / Caminho_De(arquivos[i])});
+    }
+    const std::vector<bool> gravadas = Gravar_Imagens(
+        imagens, erros, std::chrono::seconds(argumentos.limite_png), {LARGURA_CARTAO, ALTURA_CARTAO});
+    for (std::size_t i = 0; i < imagens.size(); ++i) {
+        if (!gravadas[i]) {
+            gravacao.status = Saida::Gravacao;
+            continue;
+        }
+        gravacao.escritos.push_back(imagens[i].imagem);
+        listar(imagens[i].imagem);
+    }
+}
 
 } // namespace
 
@@ -201,6 +291,12 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             gravacao.escritos.push_back(imagens[i].imagem);
             listar(imagens[i].imagem);
         }
+    }
+    if (argumentos.cartoes && !botoes.empty()) {
+        if (lista != nullptr) {
+            lista->flush();
+        }
+        Gravar_Cartoes(modelo, argumentos, pasta, gravacao, erros, listar);
     }
     if (!argumentos.indice) {
         return gravacao;

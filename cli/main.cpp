@@ -2,6 +2,7 @@
 // window, through the same load and page code the window uses; exportar once, acompanhar again at
 // every change of the file.
 #include "championship/campeonato.h"
+#include "championship/cartao.h"
 #include "championship/e_se.h"
 #include "championship/etapas.h"
 #include "championship/explicacao.h"
@@ -66,6 +67,10 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
         "(<arquivo>.json)");
     comando.add_flag("--resumo", a.resumo,
                      "Grava também <arquivo>_resumo.txt: a noite num parágrafo, para colar numa mensagem");
+    comando.add_flag("--cartoes", a.cartoes,
+                     "Grava também um cartão por piloto para compartilhar (PNG de " +
+                         std::to_string(LARGURA_CARTAO) + "x" + std::to_string(ALTURA_CARTAO) +
+                         ", <piloto>.png) na pasta <arquivo>_cartoes/");
     comando
         .add_option("--limite-png", a.limite_png,
                     "Tempo máximo para desenhar cada imagem ou PDF, em segundos (padrão: " +
@@ -343,7 +348,9 @@ int main(int argc, char** argv) {
             }
         }
         if (const std::string motivo = Motivo_Sem_Imagens();
-            (exportar.png || exportar.pdf || acompanhar.png || acompanhar.pdf) && !motivo.empty()) {
+            (exportar.png || exportar.pdf || exportar.cartoes || acompanhar.png || acompanhar.pdf ||
+             acompanhar.cartoes) &&
+            !motivo.empty()) {
             throw CLI::ValidationError(motivo);
         }
     } catch (const CLI::CallForHelp& e) {

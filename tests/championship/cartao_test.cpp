@@ -58,4 +58,16 @@ TEST(Cartoes, NomesSaoTexto) {
     }
 }
 
+// The cards' files are named as the pilots' pages: a name that would steer the path is made safe,
+// and two pilots whose names differ only by letter case get files of their own.
+TEST(Cartoes, ArquivosComoAsPaginasDosPilotos) {
+    std::vector<SCartao> cartoes;
+    for (const char16_t* nome : {u"Ana", u"Beto/Caio", u"ANA", u"ana", u"CON", u"Zé?"}) {
+        cartoes.push_back({0, nome, {}});
+    }
+    const std::vector<std::u16string> esperados = {u"Ana.png",     u"Beto_Caio.png", u"ANA (2).png",
+                                                   u"ana (3).png", u"CON_.png",      u"Zé_.png"};
+    EXPECT_EQ(Arquivos_Cartoes(cartoes), esperados);
+}
+
 } // namespace
