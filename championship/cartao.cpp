@@ -203,6 +203,14 @@ std::vector<SCartao> Cartoes_Evento(const SModelo& modelo) {
     return cartoes;
 }
 
+std::u16string Nome_Cartoes(const SModelo& modelo) {
+    std::u16string nome(Nome_Do_Arquivo(modelo.Arquivo_Corrida));
+    if (const auto ponto = nome.rfind(u'.'); ponto != std::u16string::npos) {
+        nome.resize(ponto);
+    }
+    return nome + u"_cartoes";
+}
+
 std::vector<std::u16string> Arquivos_Cartoes(const std::vector<SCartao>& cartoes) {
     std::vector<std::u16string> arquivos;
     std::unordered_set<std::u16string> tomados;

@@ -5,15 +5,11 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 inline constexpr int LARGURA_CARTAO = 1080;
 inline constexpr int ALTURA_CARTAO = 1350;
 
-// The cards of an event go together beside its pages: in the folder "<race file stem>_cartoes",
-// or as the archive "<race file stem>_cartoes.zip".
-inline constexpr std::u16string_view SUFIXO_CARTOES = u"_cartoes";
 
 struct SCartao {
     int32_t Piloto = 0;
@@ -25,6 +21,10 @@ struct SCartao {
 // they were ranked in, the best lap of the event's ranked races and its lane, the place after each
 // heat of that race, the event and its date.
 std::vector<SCartao> Cartoes_Evento(const SModelo& modelo);
+
+// "<race file stem>_cartoes": the cards of an event go together beside its pages, in a folder of
+// this name or in an archive of this name and ".zip".
+std::u16string Nome_Cartoes(const SModelo& modelo);
 
 // The cards' file names (no folder), in the cards' order, by the rule of the pilots' pages: the
 // pilot's name made safe as a view word, then ".png"; a name already taken (letter case aside)

@@ -47,8 +47,10 @@ std::vector<SCenario> Calcular_Cenarios(std::span<const SModelo> etapas, const S
     }
     std::vector<SCenario> cenarios;
     for (const auto& [nome, r] : regras) {
-        const bool repetido = std::any_of(cenarios.begin(), cenarios.end(), [&](const SCenario& c) {
-            return c.Regras.Pontos == r.Pontos && c.Regras.Descartes == r.Descartes;
+        // A structured binding captured by a lambda is refused by some compilers (emscripten's clang).
+        const SRegras& estas = r;
+        const bool repetido = std::any_of(cenarios.begin(), cenarios.end(), [&estas](const SCenario& c) {
+            return c.Regras.Pontos == estas.Pontos && c.Regras.Descartes == estas.Descartes;
         });
         if (repetido) {
             continue;

@@ -124,8 +124,7 @@ void Gravar_Cartoes(const SModelo& modelo, const SArgumentos& argumentos, const 
     if (cartoes.empty()) {
         return;
     }
-    const fs::path radical = Caminho_Do_Argumento(argumentos.arquivo).stem();
-    const fs::path destino = pasta / fs::path(radical.native() + Caminho_De(SUFIXO_CARTOES).native());
+    const fs::path destino = pasta / Caminho_De(Nome_Cartoes(modelo));
     const std::vector<std::u16string> arquivos = Arquivos_Cartoes(cartoes);
     for (const std::u16string& arquivo : arquivos) {
         gravacao.previstos.push_back(destino / Caminho_De(arquivo));
