@@ -1,8 +1,10 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
 #include "championship/campeonato.h"
+#include "championship/cartao.h"
 #include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
+#include "championship/resumo.h"
 #include "championship/temporada.h"
 #include "data/campeonato_json.h"
 #include "data/csv.h"
@@ -394,6 +396,33 @@ std::string Js_Nome_Arquivo(int32_t visao) {
     return Para_Utf8(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]);
 }
 
+// The night in one paragraph, as `exportar --resumo` writes it.
+std::string Js_Resumo() {
+    return Resumo_Evento(Modelo);
+}
+
+// The share cards, one per pilot in the ranking's order: [{ arquivo, svg, largura, altura }], each
+// named as the exporter names its picture in the cards' folder, its picture that many pixels.
+val Js_Cartoes() {
+    const std::vector<SCartao> cartoes = Cartoes_Evento(Modelo);
+    const std::vector<std::u16string> arquivos = Arquivos_Cartoes(cartoes);
+    val lista = val::array();
+    for (std::size_t i = 0; i < cartoes.size(); ++i) {
+        val cartao = val::object();
+        cartao.set("arquivo", Para_Utf8(arquivos[i]));
+        cartao.set("svg", cartoes[i].Svg);
+        cartao.set("largura", LARGURA_CARTAO);
+        cartao.set("altura", ALTURA_CARTAO);
+        lista.call<void>("push", cartao);
+    }
+    return lista;
+}
+
+// "<race file stem>_cartoes": the exporter's folder of the cards, the name of their archive.
+std::string Js_Nome_Cartoes() {
+    return Para_Utf8(Nome_Cartoes(Modelo));
+}
+
 // The event's "analise" object of the exporter's JSON, as text.
 std::string Js_Analise() {
     return Json_Da_Analise(Modelo);
@@ -457,5 +486,8 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
     emscripten::function("controles", &Js_Controles);
     emscripten::function("analise", &Js_Analise);
+    emscripten::function("resumo", &Js_Resumo);
+    emscripten::function("cartoes", &Js_Cartoes);
+    emscripten::function("nomeCartoes", &Js_Nome_Cartoes);
     emscripten::function("paginaInterativa", &Js_Pagina_Interativa);
 }

@@ -21,7 +21,8 @@ string(REPLACE "</body>"
 
 file(READ ${SITE}/estilo.css estilo)
 string(REPLACE "<link rel=\"stylesheet\" href=\"estilo.css\">" "<style>\n${estilo}\n</style>" pagina "${pagina}")
-foreach(arquivo ${SITE}/modern-screenshot.js ${SITE}/gerador.js ${SITE}/janela.js ${INICIO})
+foreach(arquivo ${SITE}/modern-screenshot.js ${SITE}/gerador.js ${SITE}/janela.js ${SITE}/fflate.js ${SITE}/resumo.js
+                ${INICIO})
     get_filename_component(script ${arquivo} NAME)
     set(etiqueta "<script src=\"${script}\"></script>")
     string(FIND "${pagina}" "${etiqueta}" onde)
