@@ -83,6 +83,19 @@ for (const [nome, abrir] of [['Chromium', () => abrirNavegador('chromium')], ['F
       assert.equal(await pagina.$eval('#BT_Baixar', (b) => b.disabled), false);
     });
 
+    // grande.ini opens on its general standings of the finals.
+    test('mostra o resumo da noite sobre a geral e oferece os cartões', async () => {
+      assert.equal(await pagina.$eval('#Browser', (quadro) => quadro.dataset.visao), '-4');
+      const pasta = path.join(TEMP, 'resumo');
+      fs.mkdirSync(pasta, { recursive: true });
+      execFileSync(path.join(BIN, 'gerador-relatorio-cli'), ['exportar', GRANDE, '--saida', pasta, '--resumo'], { stdio: 'ignore' });
+      const esperado = fs.readFileSync(path.join(pasta, 'grande <!--<script> 🏁_resumo.txt'), 'utf8').trimEnd();
+      assert.ok(esperado.startsWith('Grande Prêmio de Fim de Ano (20/12/2026): Vinícius Araújo venceu a Final A'));
+      assert.equal(await pagina.$eval('#Resumo', (r) => r.hidden), false);
+      assert.equal(await pagina.$eval('#TX_Resumo', (p) => p.textContent), esperado);
+      assert.equal(await pagina.$eval('#BT_Cartoes', (b) => b.disabled), false);
+    });
+
     test('cada botão mostra a página da sua visão, e nada sai da página', async () => {
       const visoes = await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.map((b) => b.dataset.visao));
       assert.equal(visoes.length, PAGINAS.length);
