@@ -7,7 +7,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
+const { abrirNavegador, abrirSite, abrirTelao, carregarNoSite } = require('../tests/web/navegador.js');
 
 const raiz = path.resolve(__dirname, '..');
 const temporada = path.join(raiz, 'tests/championship/dados/temporada');
@@ -47,10 +47,7 @@ function semSplash(pagina) {
     // The track screen at a TV's 1920×1080 and at 1280×720, with the big example.
     const principal = await abrirSite(navegador, { width: 1280, height: 800 });
     await carregarNoSite(principal, path.join(raiz, 'examples/grande.ini'));
-    const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
-    await principal.click('#BT_Telao');
-    const telao = await (await alvo).page();
-    await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
+    const telao = await abrirTelao(navegador, () => principal.click('#BT_Telao'));
     for (const [largura, altura] of [[1920, 1080], [1280, 720]]) {
       await telao.setViewport({ width: largura, height: altura });
       await telao.evaluate(() => document.getElementById('Quadro_Telao').scrollTo(0, 0));

@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
 const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar , campeonatoExportado } = require('./comum.js');
-const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
+const { NAVEGADORES, abrirNavegador, abrirSite, abrirTelao, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-recursos-');
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
@@ -293,11 +293,8 @@ for (const tipo of NAVEGADORES) {
     test('o telão: classificação da visão para a TV, texto de 28 px ou mais, rolagem por linhas, a corrida que mudou primeiro', async () => {
       const pagina = await abrirSite(navegador);
       await carregarNoSite(pagina, GRANDE);
-      const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
-      await pagina.click('#BT_Telao');
-      const telao = await (await alvo).page();
+      const telao = await abrirTelao(navegador, () => pagina.click('#BT_Telao'));
       await telao.setViewport({ width: 1920, height: 1080 });
-      await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
       // The first view of grande.ini, its rows as the CSV of that view gives them.
       const g = await require('./comum.js').GeradorRelatorio();
       const carga = g.carregar(new Uint8Array(fs.readFileSync(GRANDE)), 'grande.ini');

@@ -14,6 +14,10 @@
   // Without news for this long while a file is followed, the time turns red.
   const ANTIGO_MS = 60000;
   const PADRAO = { rodar: 0, zoom: 1 };
+  // The report page runs nothing and fetches nothing: its frame is sandboxed without scripts, and
+  // this policy comes first in its document.
+  const POLITICA_PAGINA = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
+    'style-src \'unsafe-inline\'; img-src data:; font-src data:">';
   let primeira = 0;
   let ultimaNoticia = 0;
   let seguindo = false;
@@ -91,10 +95,7 @@
       }
       melhor.append(tempo);
     }
-    const documento = pagina.contentDocument;
-    documento.open();
-    documento.write(dados.pagina);
-    documento.close();
+    pagina.srcdoc = POLITICA_PAGINA + dados.pagina;
     primeira = 0;
     quadro.scrollTop = 0;
     document.body.dataset.visao = String(dados.visao);
@@ -108,7 +109,7 @@
     }
     const i = visoes.indexOf(visao);
     const proxima = visoes[(i + passo + visoes.length) % visoes.length];
-    window.opener?.postMessage({ tipo: 'telao-visao', visao: proxima }, '*');
+    window.opener?.postMessage({ tipo: 'telao-visao', visao: proxima }, '/');
   }
 
   // As many rows as fit are shown; the rest come by one whole row at a time.
@@ -144,7 +145,9 @@
   }
 
   window.addEventListener('message', (evento) => {
-    if (evento.source === window.opener && evento.data && evento.data.tipo === 'telao') {
+    // Only the page that wrote this window, of its own origin; a reply goes to that origin ("/").
+    if (evento.source === window.opener && evento.origin === self.origin && evento.data &&
+        evento.data.tipo === 'telao') {
       mostrar(evento.data);
     }
   });
@@ -182,5 +185,5 @@
   setInterval(rolar, PASSO_MS);
   setInterval(girar, 250);
   // Ready: the page that opened this window sends what it shows.
-  window.opener?.postMessage({ tipo: 'telao-pronto' }, '*');
+  window.opener?.postMessage({ tipo: 'telao-pronto' }, '/');
 })();

@@ -71,14 +71,27 @@
       pagina: decodificador.decode(gerador.pagina(visao, J.opcoes(), false)),
       atualizado: TX_Atualizado.textContent,
       seguindo: TX_Atualizado.textContent !== '',
-    }, '*');
+    }, '/'); // to this page's own origin only
   }
 
+  // The window is written from the page's own template (index.html, "Modelo_Telao"): it has this
+  // page's origin and no address another site could open.
   BT_Telao.addEventListener('click', () => {
-    telao = window.open('telao.html', 'gr-telao');
+    if (telao && !telao.closed) {
+      telao.focus();
+      return;
+    }
+    telao = window.open('', '_blank');
+    if (!telao) {
+      return;
+    }
+    telao.document.open();
+    telao.document.write(`<!DOCTYPE html><html lang="pt-BR">${document.getElementById('Modelo_Telao').innerHTML}</html>`);
+    telao.document.close();
   });
+  // Only the window this page wrote, of this page's own origin, is listened to.
   window.addEventListener('message', (evento) => {
-    if (!telao || evento.source !== telao || !evento.data) {
+    if (!telao || evento.source !== telao || evento.origin !== self.origin || !evento.data) {
       return;
     }
     if (evento.data.tipo === 'telao-pronto') {
