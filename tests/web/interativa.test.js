@@ -7,7 +7,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, describe, before, after } = require('node:test');
-const { BIN, EXEMPLOS, RAIZ, GeradorRelatorio, pastaTemporaria } = require('./comum.js');
+const { BIN, EXEMPLOS, RAIZ, GeradorRelatorio, lerZip, pastaTemporaria } = require('./comum.js');
 const { abrirNavegador, abrirInterativa, abrirTelao, baixado, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-interativa-');
@@ -143,6 +143,9 @@ for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {
         await comando('BT_Dados');
         assert.ok((await baixado(pagina, path.basename(PAGINAS[0]).replace(/\.htm$/, '.csv'))).length > 0);
         assert.equal(JSON.parse(await baixado(pagina, 'grande <!--<script> 🏁.json')).evento.nome.length > 0, true);
+        await comando('BT_Tudo');
+        const tudo = lerZip(await baixado(pagina, 'grande <!--<script> 🏁.zip')).map(([nome]) => nome);
+        assert.deepEqual(tudo.filter((nome) => nome.endsWith('.htm')), PAGINAS.map((p) => path.basename(p)));
         await comando('BT_Imagem');
         const png = await baixado(pagina, path.basename(PAGINAS[0]).replace(/\.htm$/, '.png'));
         assert.equal(png.subarray(1, 4).toString(), 'PNG');
@@ -186,7 +189,9 @@ for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {
         await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato !== undefined);
         assert.match(await pagina.$eval('#Browser', (q) => q.contentDocument.body.textContent), /Campeonato/);
         await comando('BT_Pilotos');
-        await pagina.waitForFunction(() => window.__baixados.length > 0);
+        const pilotos = lerZip(await baixado(pagina, 'pilotos.zip')).map(([nome]) => nome);
+        assert.equal(pilotos[0], 'campeonato.htm');
+        assert.ok(pilotos.length > 1 && pilotos.slice(1).every((nome) => nome.startsWith('pilotos/')), pilotos.join());
       });
 
       test('nada além da própria página é pedido', async () => {

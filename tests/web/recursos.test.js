@@ -6,10 +6,12 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
-const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar , campeonatoExportado } = require('./comum.js');
+const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar, campeonatoExportado, lerZip } = require('./comum.js');
 const { NAVEGADORES, abrirNavegador, abrirSite, abrirTelao, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-recursos-');
+// The archives each browser made, by what and which browser: the same files give the same bytes.
+const ZIPS = new Map();
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
 const TEMPORADA = path.join(RAIZ, 'tests/championship/dados/temporada');
 const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
@@ -165,14 +167,23 @@ for (const tipo of NAVEGADORES) {
       assert.equal(await pagina.$eval('#BT_Dados', (b) => b.disabled), false);
       await pagina.click('#BT_Dados');
       assert.ok((await baixado(pagina, 'campeonato.json')).equals(exportado('campeonato.json')));
-      // One download per pilot, named as the page the links of campeonato.htm point to in "pilotos".
+      // One archive: campeonato.htm and the pilots' pages in "pilotos/", where its links point.
       assert.equal(await pagina.$eval('#BT_Pilotos', (b) => b.hidden || b.disabled), false);
       await pagina.click('#BT_Pilotos');
+      const relativo = (e) => path.relative(destino, e).split(path.sep).join('/');
       const paginasPilotos = escritos.filter((e) => path.basename(path.dirname(e)) === 'pilotos');
       assert.equal(paginasPilotos.length, 7);
-      for (const arquivo of paginasPilotos) {
-        assert.ok((await baixado(pagina, path.basename(arquivo))).equals(fs.readFileSync(arquivo)), arquivo);
-      }
+      const pilotos = await baixado(pagina, 'pilotos.zip');
+      ZIPS.set(`pilotos ${tipo}`, pilotos);
+      const esperados = (nomes) => nomes.map((nome) => [nome, exportado(nome).toString('base64'), [1980, 1, 1, 0, 0, 0]]);
+      const lidos = (bytes) => lerZip(bytes).map(([nome, conteudo, data]) => [nome, conteudo.toString('base64'), data]);
+      assert.deepEqual(lidos(pilotos), esperados(['campeonato.htm', ...paginasPilotos.map(relativo)]));
+      // "Baixar Tudo": every file the exporter wrote for this season, in one archive.
+      await pagina.click('#BT_Tudo');
+      const tudo = await baixado(pagina, 'campeonato.zip');
+      ZIPS.set(`campeonato ${tipo}`, tudo);
+      assert.deepEqual(lidos(tudo).map(([nome]) => nome).sort(), escritos.map(relativo).sort());
+      assert.deepEqual(lidos(tudo).sort(), esperados(escritos.map(relativo)).sort());
       // Remembered in this browser; a roster that cannot be read is named in a box and the page stays.
       const outra = await abrirSite(navegador);
       await outra.click('#BT_Campeonato');
@@ -201,6 +212,26 @@ for (const tipo of NAVEGADORES) {
       assert.equal(await outra.$eval('#BT_Pilotos', (b) => b.hidden), true);
       assert.deepEqual([...pagina.erros, ...outra.erros], []);
       await outra.close();
+      await pagina.close();
+    });
+
+    test('"Baixar Tudo" baixa num .zip as páginas, os CSV e o JSON que o exportador grava', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, GRANDE);
+      await pagina.click('#CK_Progressao');
+      await pagina.waitForFunction(() => !document.getElementById('CK_Progressao').checked);
+      const opcoes = await pagina.evaluate(() => window.Janela.opcoes());
+      await pagina.click('#BT_Tudo');
+      const zip = await baixado(pagina, 'grande.zip');
+      ZIPS.set(`grande ${tipo}`, zip);
+      const pasta = path.join(TEMP, `tudo_${tipo}`);
+      const escritos = exportar(GRANDE, opcoes, true, pasta, ['--dados', '--analise']).map((e) => path.basename(e));
+      const lidos = lerZip(zip);
+      assert.deepEqual(lidos.map(([nome]) => nome).sort(), escritos.sort());
+      for (const [nome, bytes, data] of lidos) {
+        assert.ok(bytes.equals(fs.readFileSync(path.join(pasta, nome))), nome);
+        assert.deepEqual(data, [1980, 1, 1, 0, 0, 0]);
+      }
       await pagina.close();
     });
 
@@ -444,3 +475,13 @@ for (const tipo of NAVEGADORES) {
     }
   });
 }
+
+test('os .zip saem iguais, byte a byte, no Chromium e no Firefox', { skip: NAVEGADORES.length < 2 && 'um navegador só' }, () => {
+  for (const nome of ['pilotos', 'campeonato', 'grande']) {
+    const [primeiro, ...outros] = NAVEGADORES.map((tipo) => ZIPS.get(`${nome} ${tipo}`));
+    assert.ok(primeiro, nome);
+    for (const outro of outros) {
+      assert.ok(primeiro.equals(outro), nome);
+    }
+  }
+});
