@@ -1,5 +1,6 @@
 // Screenshots of the web edition's features for the README: the championship panel and its page,
-// the track screen at 1920×1080 and 1280×720 (the site's window and the exporter's index.htm), and
+// the track screen at 1920×1080 and 1280×720 (the site's window, with its report page and the
+// analysis at 1920×1080, and the exporter's index.htm), and
 // the phone layout (390×844), menu closed and open.
 //   node tools/capturar_recursos.js [PASTA]   (the exporter from GR_BIN, default build/dev/bin)
 'use strict';
@@ -48,11 +49,25 @@ function semSplash(pagina) {
     const principal = await abrirSite(navegador, { width: 1280, height: 800 });
     await carregarNoSite(principal, path.join(raiz, 'examples/grande.ini'));
     const telao = await abrirTelao(navegador, () => principal.click('#BT_Telao'));
-    for (const [largura, altura] of [[1920, 1080], [1280, 720]]) {
+    for (const [largura, altura] of [[1280, 720], [1920, 1080]]) {
       await telao.setViewport({ width: largura, height: altura });
-      await telao.evaluate(() => document.getElementById('Quadro_Telao').scrollTo(0, 0));
+      await telao.waitForFunction((l) => window.innerWidth === l, { polling: 50 }, largura);
       await telao.screenshot({ path: path.join(pasta, `telao_${largura}x${altura}.png`) });
     }
+    // At 1920×1080: the report page ("P") across the screen, and the analysis, which has no
+    // leaderboard, as its page.
+    const escalaMudou = (antes) => telao.waitForFunction((e) => document.body.dataset.escala !== undefined &&
+      document.body.dataset.escala !== e && !document.getElementById('Pagina_Telao').hidden, { polling: 50 }, antes);
+    await telao.keyboard.press('p');
+    await escalaMudou(undefined);
+    await telao.screenshot({ path: path.join(pasta, 'telao_1920x1080_pagina.png') });
+    await telao.keyboard.press('p');
+    const antes = await telao.evaluate(() => document.body.dataset.escala);
+    await principal.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+      .find((b) => b.textContent === 'Análise').click());
+    await telao.waitForFunction(() => document.body.dataset.visao === '-5', { polling: 50 });
+    await escalaMudou(antes);
+    await telao.screenshot({ path: path.join(pasta, 'telao_1920x1080_analise.png') });
     await telao.close();
     await principal.close();
 

@@ -8,19 +8,22 @@ set(GR_SCRIPTS_SITE
     modern-screenshot.js
     fflate.js
     gerador.js
+    placar.js
     janela.js
     campeonato.js
     impressao.js
     telefone.js
     acompanhar.js
     telao_fonte.js)
-# Written from web/site into the built site as they are.
+# Written into the built site as they are: from web/site, and the leaderboard from report/ (the one
+# the exporter's index page has too).
 set(GR_ARQUIVOS_SITE estilo.css janela.js campeonato.js impressao.js telefone.js acompanhar.js telao_fonte.js)
+set(GR_PASTA_PLACAR ${CMAKE_CURRENT_LIST_DIR}/../report)
 # The track screen's window, which the page writes into a window of its own (no file of its own, so
-# that the one-file page has it too): its markup, then its styles and scripts in this order.
-set(GR_TELAO_PAGINA telao.html)
-set(GR_TELAO_ESTILOS telao.css)
-set(GR_TELAO_SCRIPTS telao.js)
+# that the one-file page has it too): its markup, then its styles and scripts in this order, by path.
+set(GR_TELAO_PAGINA ${CMAKE_CURRENT_LIST_DIR}/site/telao.html)
+set(GR_TELAO_ESTILOS ${GR_PASTA_PLACAR}/placar.css ${CMAKE_CURRENT_LIST_DIR}/site/telao.css)
+set(GR_TELAO_SCRIPTS ${GR_PASTA_PLACAR}/placar.js ${CMAKE_CURRENT_LIST_DIR}/site/telao.js)
 
 # A script's text must not end the element early: "</script" and "<!--" are escaped the way a
 # string literal allows (the only places they can appear in these scripts).

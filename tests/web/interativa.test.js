@@ -167,7 +167,7 @@ for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {
         const telao = await abrirTelao(navegador, () => comando('BT_Telao'));
         telao.pedidos = [];
         telao.on('request', (pedido) => telao.pedidos.push(pedido.url()));
-        assert.ok(await telao.$$eval('#Classificacao tbody tr', (ls) => ls.length) > 0);
+        assert.ok(await telao.$$eval('#classificacao tbody tr', (ls) => ls.length) > 0);
         await telao.keyboard.press('p');
         await telao.waitForFunction(() => {
           const quadro = document.getElementById('Pagina_Telao');

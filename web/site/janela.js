@@ -549,6 +549,7 @@
 
   window.Janela = {
     VISAO_NENHUMA,
+    VISAO_ANALISE,
     TITULO_PROGRAMA,
     FONTES_PAGINA,
     geradorPronto,

@@ -10,14 +10,13 @@
   const TX_Atualizado = document.getElementById('TX_Atualizado');
   const decodificador = new TextDecoder('windows-1252');
   const utf8 = new TextDecoder('utf-8');
-  // The analysis: a page without a leaderboard.
-  const VISAO_ANALISE = -5;
   // The view the window asked for, until this page's view or the file changes.
   let pedida = null;
   let telao = null;
-  // The version last sent (the loaded bytes) and each race view's CSV in it.
+  // The version last sent (the loaded bytes) and the marks of its views' pages (the core's, as the
+  // index's status gives them).
   let bytesEnviados = null;
-  let csvs = new Map();
+  let marcas = [];
 
   // The view on show, unless a new version of the followed file changed a race: that race then,
   // until the user picks a view.
@@ -26,15 +25,15 @@
   function visaoParaMostrar(gerador) {
     const estado = J.estado;
     if (estado.bytes !== bytesEnviados) {
-      const visoes = botoesDeVisao().map((b) => Number(b.dataset.visao));
-      const novos = new Map(visoes.filter((v) => v >= 0).map((v) => [v, utf8.decode(gerador.csv(v))]));
+      const opcoes = J.opcoes();
+      const novas = botoesDeVisao().map((b) => Number(b.dataset.visao))
+        .map((v) => ({ chave: v, marca: gerador.marca(v, opcoes), corrida: v >= 0 }));
       const mesmaCorrida = bytesEnviados !== null && estado.arquivo === arquivoEnviado;
-      const mudou = visoes.find((v) => v >= 0 && csvs.has(v) && csvs.get(v) !== novos.get(v));
-      prioridade = mesmaCorrida && mudou !== undefined ? mudou : null;
+      prioridade = mesmaCorrida ? GRPlacar.corridaQueMudou(marcas, novas) : null;
       if (prioridade !== null || !mesmaCorrida) {
         pedida = null;
       }
-      csvs = novos;
+      marcas = novas;
       bytesEnviados = estado.bytes;
       arquivoEnviado = estado.arquivo;
     }
@@ -48,7 +47,7 @@
   // The view buttons of this page, top to bottom (the analysis has no leaderboard).
   function botoesDeVisao() {
     return Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
-      .filter((b) => b.dataset.visao !== undefined && Number(b.dataset.visao) !== VISAO_ANALISE);
+      .filter((b) => b.dataset.visao !== undefined && Number(b.dataset.visao) !== J.VISAO_ANALISE);
   }
 
   function enviar() {
@@ -60,7 +59,7 @@
     const visao = visaoParaMostrar(gerador);
     const evento = JSON.parse(utf8.decode(gerador.json()));
     const botoes = botoesDeVisao();
-    const botao = botoes.find((b) => Number(b.dataset.visao) === visao);
+    const botao = Array.from(document.querySelectorAll('#Painel_Auxiliar button')).find((b) => Number(b.dataset.visao) === visao);
     telao.postMessage({
       tipo: 'telao',
       visao,
@@ -107,6 +106,8 @@
     pedida = null;
     enviar();
   });
+  // "atualizado às" is marked once the version is taken: the window gets the time of this one.
+  new MutationObserver(() => enviar()).observe(TX_Atualizado, { childList: true, characterData: true, subtree: true });
   J.aoMudar.push(() => {
     BT_Telao.disabled = !(J.estado.carregada && J.estado.campeonato === null);
     enviar();
