@@ -86,13 +86,16 @@ for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {
         await navegador?.close();
       });
 
+      // A touch on the phone, a click on the desk.
+      const tocar = (seletor) => (telefone ? pagina.tap(seletor) : pagina.click(seletor));
+
       // A command: on the phone it sits behind "☰ Menu", which folds again once it is used.
       async function comando(id) {
         if (telefone) {
-          await pagina.click('#BT_Menu');
+          await tocar('#BT_Menu');
           await pagina.waitForFunction(() => document.getElementById('Comandos').classList.contains('aberto'));
         }
-        await pagina.click(`#${id}`);
+        await tocar(`#${id}`);
         if (telefone) {
           await pagina.waitForFunction(() => !document.getElementById('Comandos').classList.contains('aberto'));
         }
@@ -127,15 +130,15 @@ for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {
 
       test('as opções redesenham a página, e as baixas saem com o que está na tela', async () => {
         if (telefone) {
-          await pagina.click('#BT_Menu');
+          await tocar('#BT_Menu');
         }
         const antes = await pagina.$eval('#Browser', (q) => q.contentDocument.body.innerHTML);
-        await pagina.click('#CK_Volta');
+        await tocar('#CK_Volta');
         await pagina.waitForFunction((a) => document.getElementById('Browser').contentDocument.body.innerHTML !== a, {}, antes);
-        await pagina.click('#CK_Volta');
+        await tocar('#CK_Volta');
         await pagina.waitForFunction((a) => document.getElementById('Browser').contentDocument.body.innerHTML === a, {}, antes);
         if (telefone) {
-          await pagina.click('#BT_Menu');
+          await tocar('#BT_Menu');
         }
         await comando('BT_Baixar');
         const baixada = new TextDecoder('windows-1252').decode(await baixado(pagina, path.basename(PAGINAS[0])));
@@ -185,7 +188,7 @@ for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {
         await pagina.evaluate(() => {
           document.getElementById('CK_Pilotos').checked = true;
         });
-        await pagina.click('#BT_Campeonato_OK');
+        await tocar('#BT_Campeonato_OK');
         await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato !== undefined);
         assert.match(await pagina.$eval('#Browser', (q) => q.contentDocument.body.textContent), /Campeonato/);
         await comando('BT_Pilotos');
