@@ -2,7 +2,9 @@
 // (indice_visor.js, built in before it), the web edition's "Telão" (web/site/telao.js) and the
 // results server's TV page. The rows are the core's (Classificacao_Telao: posicao, numero, nome,
 // voltas, diferenca, melhor, cor, corTexto); as many as fit whole are shown, the rest come up one
-// whole row at a time, so that no row is ever cut. Its style sheet is placar.css.
+// whole row at a time, so that no row is ever cut. Its style sheet is placar.css. A page written by
+// the program's C++ embeds both as Script_Placar and Estilo_Placar (the generated
+// report/indice_visor.h), as index.htm does.
 //
 // Entry point (plain script, no module; nothing else of the page is touched):
 //   var placar = GRPlacar.criar(pai, {pausa: S, rolar: PX, aoParar: f});  // the board, put into pai
