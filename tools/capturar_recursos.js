@@ -1,14 +1,14 @@
 // Screenshots of the web edition's features for the README: the championship panel and its page,
 // the track screen at 1920×1080 and 1280×720 (the site's window, with its report page and the
-// analysis at 1920×1080, and the exporter's index.htm), and
-// the phone layout (390×844), menu closed and open.
+// analysis at 1920×1080, and the exporter's index.htm), the one-file interactive page alone on a
+// phone, and the phone layout (390×844), menu closed and open.
 //   node tools/capturar_recursos.js [PASTA]   (the exporter from GR_BIN, default build/dev/bin)
 'use strict';
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { abrirNavegador, abrirSite, abrirTelao, carregarNoSite } = require('../tests/web/navegador.js');
+const { abrirNavegador, abrirInterativa, abrirSite, abrirTelao, carregarNoSite } = require('../tests/web/navegador.js');
 
 const raiz = path.resolve(__dirname, '..');
 const temporada = path.join(raiz, 'tests/championship/dados/temporada');
@@ -90,6 +90,24 @@ function semSplash(pagina) {
       }
     } finally {
       fs.rmSync(saida, { recursive: true, force: true });
+    }
+
+    // The one-file interactive page alone in a folder, on a phone.
+    const sozinha = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-captura-'));
+    try {
+      const bin = process.env.GR_BIN || path.join(raiz, 'build/dev/bin');
+      execFileSync(path.join(bin, 'gerador-relatorio-cli'), ['exportar', evento, '--saida', sozinha, '--interativa'],
+        { stdio: 'ignore', env: { ...process.env, GERADOR_RELATORIO_WEB: path.join(raiz, 'build/web/site') } });
+      for (const nome of fs.readdirSync(sozinha).filter((n) => n !== 'etapa.html')) {
+        fs.rmSync(path.join(sozinha, nome));
+      }
+      const interativa = await abrirInterativa(navegador, path.join(sozinha, 'etapa.html'),
+        { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+      await semSplash(interativa);
+      await interativa.screenshot({ path: path.join(pasta, 'interativa_telefone.png') });
+      await interativa.close();
+    } finally {
+      fs.rmSync(sozinha, { recursive: true, force: true });
     }
 
     const telefone = await abrirSite(navegador, { width: 390, height: 844, deviceScaleFactor: 1 });
