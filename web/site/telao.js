@@ -21,7 +21,7 @@
   let comPagina = false;
   let linhas = [];
   let seguindo = false;
-  // The views in the page's order, the one on show, since when, and whether its last row was seen.
+  // The views in the page's order, the one on show and since when.
   let visoes = [];
   let visao = null;
   let exibidaDesde = 0;

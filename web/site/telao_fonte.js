@@ -1,5 +1,6 @@
-// "Telão": a second window for the track's TV (telao.html), fed by this page with the view on show
-// as a leaderboard (the core's rows, the same the exporter's index page shows) and its report page.
+// "Telão": a second window for the track's TV (telao.html, built into index.html), fed by this page
+// with the view on show as a leaderboard (the core's rows, the same the exporter's index page
+// shows) and its report page.
 // When a followed file brings a new version, the race that changed is sent first; the window may
 // ask for another view (its rotation and arrows) without changing the one shown here.
 'use strict';
@@ -59,7 +60,9 @@
     const visao = visaoParaMostrar(gerador);
     const evento = JSON.parse(utf8.decode(gerador.json()));
     const botoes = botoesDeVisao();
-    const botao = Array.from(document.querySelectorAll('#Painel_Auxiliar button')).find((b) => Number(b.dataset.visao) === visao);
+    // Its title from any view's button, the analysis's too.
+    const botao = Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+      .find((b) => Number(b.dataset.visao) === visao);
     telao.postMessage({
       tipo: 'telao',
       visao,
