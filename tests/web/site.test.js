@@ -6,8 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
-const fflate = require('fflate');
-const { EXEMPLOS, pastaTemporaria, exportar, simular } = require('./comum.js');
+const { EXEMPLOS, pastaTemporaria, exportar, simular, lerZip } = require('./comum.js');
 const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-site-');
@@ -92,7 +91,8 @@ for (const tipo of NAVEGADORES) {
     test('antes de abrir um arquivo, só "Abrir Corrida" e "Campeonato" respondem', async () => {
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: false, BT_Campeonato: true, BT_Baixar: false, BT_Planilha: false,
-        BT_Dados: false, BT_Pilotos: false, BT_Cartoes: false, BT_Imagem: false, BT_Imprimir: false, BT_Telao: false,
+        BT_Dados: false, BT_Pilotos: false, BT_Tudo: false, BT_Cartoes: false, BT_Imagem: false, BT_Imprimir: false,
+        BT_Telao: false,
         CK_Volta: [true, false], CK_Voltas_por_Fenda: [false, false], CK_Melhor: [true, false], CK_Media: [false, false],
         CK_Tomada: [true, false], CK_Time_Penalti: [false, false], CK_Correcao: [false, false], CK_Progressao: [true, false],
       });
@@ -105,7 +105,8 @@ for (const tipo of NAVEGADORES) {
       assert.ok(await quadroMostra(paginaExportada('Final')));
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: tipo === 'firefox', BT_Campeonato: true, BT_Baixar: true, BT_Planilha: false,
-        BT_Dados: true, BT_Pilotos: false, BT_Cartoes: true, BT_Imagem: true, BT_Imprimir: true, BT_Telao: true,
+        BT_Dados: true, BT_Pilotos: false, BT_Tudo: true, BT_Cartoes: true, BT_Imagem: true, BT_Imprimir: true,
+        BT_Telao: true,
         CK_Volta: [true, true], CK_Voltas_por_Fenda: [false, true], CK_Melhor: [true, true], CK_Media: [false, true],
         CK_Tomada: [true, true], CK_Time_Penalti: [false, true], CK_Correcao: [false, true], CK_Progressao: [true, true],
       });
@@ -207,7 +208,7 @@ for (const tipo of NAVEGADORES) {
     // pages: Sérgio's 4,9565 on Branca, André's 5,6516 on Laranja), on the card's ground.
     test('"Baixar Cartões" baixa um zip com o cartão PNG de cada piloto', async () => {
       await pagina.click('#BT_Cartoes');
-      const entradas = fflate.unzipSync(new Uint8Array(await esperarArquivo('etapa_cartoes.zip')));
+      const entradas = Object.fromEntries(lerZip(await esperarArquivo('etapa_cartoes.zip')));
       assert.deepEqual(Object.keys(entradas), ['Sérgio Falcão.png', 'Conceição Guimarães.png', 'Márcia Gonçalves.png',
         'José Simões.png', 'Fábio Conceição.png', 'João Araújo.png', 'Lúcia Brandão.png', 'Antônio Magalhães.png',
         'André Assunção.png', 'Inês Fróes.png']);

@@ -4,7 +4,7 @@
 'use strict';
 
 (function () {
-  const { estado, aoMudar, caixa, enfileirar, baixar } = window.Janela;
+  const { estado, aoMudar, caixa, enfileirar, baixarZip } = window.Janela;
   const $ = (id) => document.getElementById(id);
   const Resumo = $('Resumo');
   const TX_Resumo = $('TX_Resumo');
@@ -75,8 +75,7 @@
     }
   }
 
-  // One zip, named as the exporter's folder of cards, each picture under the exporter's name. PNG
-  // is compressed already: the entries are stored.
+  // One zip, named as the exporter's folder of cards, each picture under the exporter's name.
   async function baixarCartoes() {
     const gerador = window.Janela.gerador();
     if (!gerador || !estado.carregada) {
@@ -84,11 +83,11 @@
     }
     const nome = `${gerador.nomeCartoes()}.zip`;
     try {
-      const entradas = {};
+      const arquivos = [];
       for (const cartao of gerador.cartoes()) {
-        entradas[cartao.arquivo] = [await pngDoCartao(cartao), { level: 0 }];
+        arquivos.push([cartao.arquivo, await pngDoCartao(cartao)]);
       }
-      baixar(fflate.zipSync(entradas), nome, 'application/zip');
+      baixarZip(nome, arquivos);
     } catch (erro) {
       await caixa(`Não foi possível gravar os cartões "${nome}": ${erro && erro.message || erro}`);
     }
