@@ -208,10 +208,10 @@ std::u16string Texto_Chance(const SChance& chance) {
     return texto;
 }
 
-std::string Conferir_Etapas_Planejadas(const SRegras& regras, std::size_t etapas) {
+std::string Conferir_Etapas_Planejadas(const SRegras& regras, std::size_t etapas, std::string_view campo) {
     if (regras.Etapas_Planejadas == 0 || regras.Etapas_Planejadas >= etapas) {
         return {};
     }
-    return "--etapas " + std::to_string(regras.Etapas_Planejadas) + ": o campeonato já tem " +
+    return std::string(campo) + " " + std::to_string(regras.Etapas_Planejadas) + ": o campeonato já tem " +
            std::to_string(etapas) + " etapas; diga quantas a temporada terá ao todo";
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // For each row of standings already in order: how the tie on points with its neighbours was broken,
@@ -24,5 +25,9 @@ std::vector<SChance> Calcular_Chances(const std::vector<SPiloto_Campeonato>& pil
 // "campeão garantido", "ainda pode ser campeão; basta chegar em 4º na próxima etapa", "sem chance".
 std::u16string Texto_Chance(const SChance& chance);
 
-// Empty when the planned stages fit the season; else the message ("--etapas 3: ...").
-std::string Conferir_Etapas_Planejadas(const SRegras& regras, std::size_t etapas);
+// Empty when the planned stages fit the season; else the message, opening with the field as the
+// front end names it ("--etapas 3: ...", "Etapas previstas 3: ...").
+inline constexpr std::string_view CAMPO_ETAPAS_EXPORTADOR = "--etapas";
+inline constexpr std::string_view CAMPO_ETAPAS_PREVISTAS = "Etapas previstas";
+std::string Conferir_Etapas_Planejadas(const SRegras& regras, std::size_t etapas,
+                                       std::string_view campo = CAMPO_ETAPAS_EXPORTADOR);

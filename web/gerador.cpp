@@ -3,6 +3,8 @@
 #include "championship/campeonato.h"
 #include "championship/cartao.h"
 #include "championship/classes.h"
+#include "championship/e_se.h"
+#include "championship/explicacao.h"
 #include "championship/pagina_campeonato.h"
 #include "championship/resumo.h"
 #include "championship/temporada.h"
@@ -284,9 +286,19 @@ public:
             pedido.Pilotos = Sim(opcoes["pilotos"]);
             pedido.Dados = Sim(opcoes["dados"]);
         }
-        Temporada_ = Montar_Temporada(Modelos_, Regras_De(regras_js), De_Utf8(nome), pedido);
+        const SRegras regras = Regras_De(regras_js);
+        if (std::string erro = Conferir_Etapas_Planejadas(regras, quantas, CAMPO_ETAPAS_PREVISTAS);
+            !erro.empty()) {
+            Recusar("etapas_invalidas", std::move(erro), {});
+            return;
+        }
+        Temporada_ = Montar_Temporada(Modelos_, regras, De_Utf8(nome), pedido);
         Pilotos_ = pedido.Pilotos;
         Dados_ = pedido.Dados;
+        E_Se_ = Tem(opcoes) && Sim(opcoes["eSe"]);
+        if (E_Se_) {
+            Cenarios_ = Calcular_Cenarios(Modelos_, Temporada_.Campeonato);
+        }
         if (!Pilotos_) {
             Modelos_.clear(); // only the pilots' pages read the stages again
         }
@@ -295,12 +307,24 @@ public:
         Estado_ = "calculado";
     }
 
-    // "calculado", or why not: "invalido" or "erro_conversao" (a stage), "classes_invalidas".
+    // "calculado", or why not: "invalido" or "erro_conversao" (a stage), "classes_invalidas",
+    // "etapas_invalidas" (fewer stages planned than given).
     std::string Estado() const { return Estado_; }
     std::string Erro() const { return Erro_; }
     std::string Arquivo() const { return Arquivo_; }
     val Avisos() const { return Lista_De(Avisos_); }
     bool Paginas_Pilotos_Pedidas() const { return Pilotos_; }
+    bool E_Se_Pedido() const { return E_Se_; }
+
+    // campeonato_e_se.htm when the what-if was asked for; null otherwise.
+    val E_Se(bool para_navegador) const {
+        if (!E_Se_) {
+            return val::null();
+        }
+        Pagina pagina;
+        Pagina_E_Se(Temporada_.Campeonato, Cenarios_, para_navegador, pagina);
+        return Matriz_De(pagina.Bytes());
+    }
 
     val Pagina_Js(bool para_navegador) const {
         Pagina pagina;
@@ -376,6 +400,9 @@ private:
         if (const val bonus = objeto["voltaRapida"]; !bonus.isUndefined()) {
             regras.Volta_Rapida = bonus.as<uint32_t>();
         }
+        if (const val planejadas = objeto["etapasPlanejadas"]; Tem(planejadas)) {
+            regras.Etapas_Planejadas = planejadas.as<uint32_t>();
+        }
         return regras;
     }
 
@@ -387,6 +414,8 @@ private:
     STemporada Temporada_;
     bool Pilotos_ = false;
     bool Dados_ = false;
+    bool E_Se_ = false;
+    std::vector<SCenario> Cenarios_;
 };
 
 // Named as the exporter names it in a run over every view button, this view taken last when it
@@ -477,6 +506,8 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
         .property("arquivo", &Campeonato_Js::Arquivo)
         .property("avisos", &Campeonato_Js::Avisos)
         .property("paginasPilotos", &Campeonato_Js::Paginas_Pilotos_Pedidas)
+        .property("eSePedido", &Campeonato_Js::E_Se_Pedido)
+        .function("eSe", &Campeonato_Js::E_Se)
         .function("pagina", &Campeonato_Js::Pagina_Js)
         .function("csv", &Campeonato_Js::Csv)
         .function("json", &Campeonato_Js::Json)

@@ -186,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Campeonato, Chances, ::testing::ValuesIn(Casos_Chance),
 TEST(Campeonato, EtapasPlanejadasAbaixoDasCorridas) {
     EXPECT_EQ(Conferir_Etapas_Planejadas(Regras({1}, 0, 0, 2), 3),
               "--etapas 2: o campeonato já tem 3 etapas; diga quantas a temporada terá ao todo");
+    EXPECT_EQ(Conferir_Etapas_Planejadas(Regras({1}, 0, 0, 1), 2, CAMPO_ETAPAS_PREVISTAS),
+              "Etapas previstas 1: o campeonato já tem 2 etapas; diga quantas a temporada terá ao todo");
     EXPECT_EQ(Conferir_Etapas_Planejadas(Regras({1}, 0, 0, 3), 3), "");
     EXPECT_EQ(Conferir_Etapas_Planejadas(Regras({1}, 0, 0, 0), 3), "");
 }

@@ -132,9 +132,12 @@ private slots:
         QCOMPARE(Ler(Dado("campeonato.htm")), Esperada("copa_navegador.htm"));
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
         // The spreadsheet beside it, as the exporter writes it; no pilots' pages unless asked for.
-        QVERIFY(Ler(Dado("campeonato.csv"))
-                    .startsWith("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;"
-                                "Descartes\r\n1;Ana Paula;46;25;;21;E2\r\n"));
+        QVERIFY(
+            Ler(Dado("campeonato.csv"))
+                .startsWith("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;Descartes;Desempate\r\n"
+                            "1;Ana Paula;46;25;;21;E2;\"empatado com Bruno; o R\xC3\xA1pido em 46 pontos; "
+                            "\xC3\xA0 frente pelo resultado na \xC3\xBAltima etapa (2\xC2\xBA contra "
+                            "5\xC2\xBA)\"\r\n"));
         QVERIFY(!QFileInfo::exists(Dado("pilotos")));
 
         registro->resposta = Dado("copa.png");
@@ -335,12 +338,20 @@ private slots:
         QCOMPARE(Ler(Dado("campeonato.htm")), Esperada("copa_classes_navegador.htm"));
         QCOMPARE(Ler(Dado("pilotos/Ana Paula.htm")), Esperada("piloto_navegador.htm"));
         // Worked out by hand from the overall table: among the three, all on 46 with one discard, one
-        // win and one second kept each; E3 (Carla 1st, Ana 2nd, Bruno 3rd) settles it.
-        QCOMPARE(Ler(Dado("campeonato_Pro.csv")),
-                 QByteArray("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;Descartes\r\n"
-                            "1;\"Carla \"\"Turbo\"\"\";46;16;21;25;E1\r\n"
-                            "2;Ana Paula;46;25;;21;E2\r\n"
-                            "3;\"Bruno; o R\xC3\xA1pido\";46;21;25;16;E3\r\n"));
+        // win and one second kept each; E3 (Carla 1st, Ana 2nd, Bruno 3rd) settles it, and each row
+        // says so of its neighbours.
+        QCOMPARE(
+            Ler(Dado("campeonato_Pro.csv")),
+            QByteArray(
+                "\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;Descartes;Desempate\r\n"
+                "1;\"Carla \"\"Turbo\"\"\";46;16;21;25;E1;\"empatado com Ana Paula em 46 pontos; "
+                "\xC3\xA0 frente pelo resultado na \xC3\xBAltima etapa (1\xC2\xBA contra 2\xC2\xBA)\"\r\n"
+                "2;Ana Paula;46;25;;21;E2;\"empatado com Carla \"\"Turbo\"\" e Bruno; o R\xC3\xA1pido em "
+                "46 pontos; atr\xC3\xA1s de Carla \"\"Turbo\"\" pelo resultado na \xC3\xBAltima etapa "
+                "(2\xC2\xBA contra 1\xC2\xBA); \xC3\xA0 frente de Bruno; o R\xC3\xA1pido pelo resultado "
+                "na \xC3\xBAltima etapa (2\xC2\xBA contra 3\xC2\xBA)\"\r\n"
+                "3;\"Bruno; o R\xC3\xA1pido\";46;21;25;16;E3;\"empatado com Ana Paula em 46 pontos; "
+                "atr\xC3\xA1s pelo resultado na \xC3\xBAltima etapa (3\xC2\xBA contra 2\xC2\xBA)\"\r\n"));
 
         QTemporaryDir saida;
         QProcess exportador;
