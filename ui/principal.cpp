@@ -576,6 +576,13 @@ void TForm_Principal::BT_Navegador_Click() {
                 publicacoes.push_back(std::move(publicacao));
             }
         }
+        std::optional<std::size_t> e_se;
+        if (Cenarios_Campeonato) {
+            Pagina pagina;
+            Pagina_E_Se(Campeonato, *Cenarios_Campeonato, true, pagina);
+            e_se = publicacoes.size();
+            publicacoes.push_back(Gravar_Arquivo(Caminho_Campeonato(ARQUIVO_PAGINA_E_SE), pagina.Bytes()));
+        }
         QStringList falhas;
         for (std::size_t i = 1; i < publicacoes.size(); ++i) {
             if (!publicacoes[i].gravado) {
@@ -588,6 +595,9 @@ void TForm_Principal::BT_Navegador_Click() {
             Interacao->Mensagem(this, falhas.join(u'\n'));
         }
         Mostrar_Publicacao(publicacoes.front(), true);
+        if (e_se && publicacoes[*e_se].gravado) {
+            Mostrar_Publicacao(publicacoes[*e_se], true);
+        }
         return;
     }
     if (Modelo.Visao_Atual == VISAO_NENHUMA) {
@@ -653,17 +663,19 @@ void TForm_Principal::BT_Campeonato_Click() {
         return;
     }
     Mostrar_Campeonato(Form_Campeonato->Etapas(), Form_Campeonato->Regras(), Form_Campeonato->Nome(),
-                       Form_Campeonato->Classes(), Form_Campeonato->Recordes(), Form_Campeonato->Pilotos());
+                       Form_Campeonato->Classes(), Form_Campeonato->Recordes(), Form_Campeonato->Pilotos(),
+                       Form_Campeonato->E_Se());
 }
 
 void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
                                          const QString& nome, const QString& classes, bool recordes,
-                                         bool pilotos) {
+                                         bool pilotos, bool e_se) {
     std::vector<std::u16string> arquivos;
     for (const QString& etapa : etapas) {
         arquivos.push_back(etapa.toStdU16String());
     }
     STemporada temporada;
+    std::optional<std::vector<SCenario>> cenarios;
     SEtapas carregadas;
     SPublicacao publicacao;
     QStringList avisos;
@@ -686,6 +698,9 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
         pedido.Recordes = recordes;
         pedido.Pilotos = pilotos;
         temporada = Montar_Temporada(carregadas.Modelos, regras, nome.toStdU16String(), pedido);
+        if (e_se) {
+            cenarios = Calcular_Cenarios(carregadas.Modelos, temporada.Campeonato);
+        }
         for (const std::vector<std::string>* lista :
              {&std::as_const(carregadas.Avisos), &std::as_const(temporada.Campeonato.Avisos)}) {
             for (const std::string& aviso : *lista) {
@@ -700,6 +715,7 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
     }
     Campeonato = std::move(temporada.Campeonato);
     Recordes_Campeonato = std::move(temporada.Recordes);
+    Cenarios_Campeonato = std::move(cenarios);
     Etapas_Campeonato = pilotos ? std::move(carregadas.Modelos) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
     Em_Campeonato = publicacao.gravado;
