@@ -10,7 +10,6 @@
 inline constexpr int LARGURA_CARTAO = 1080;
 inline constexpr int ALTURA_CARTAO = 1350;
 
-
 struct SCartao {
     int32_t Piloto = 0;
     std::u16string Nome;

@@ -69,9 +69,9 @@ TEST(Cartoes, ArquivosComoAsPaginasDosPilotos) {
                                                    u"ana (3).png", u"CON_.png",      u"Zé_.png"};
     EXPECT_EQ(Arquivos_Cartoes(cartoes), esperados);
     SModelo modelo;
-    for (const auto& [arquivo, pasta] : {std::pair{u"/clube/3.etapa.ini", u"3.etapa_cartoes"},
-                                         std::pair{u"etapa.INI", u"etapa_cartoes"},
-                                         std::pair{u"sem_extensao", u"sem_extensao_cartoes"}}) {
+    for (const auto& [arquivo, pasta] :
+         {std::pair{u"/clube/3.etapa.ini", u"3.etapa_cartoes"}, std::pair{u"etapa.INI", u"etapa_cartoes"},
+          std::pair{u"sem_extensao", u"sem_extensao_cartoes"}}) {
         modelo.Arquivo_Corrida = arquivo;
         EXPECT_EQ(Nome_Cartoes(modelo), pasta);
     }
