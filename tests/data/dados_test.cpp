@@ -199,6 +199,21 @@ TEST_F(Pequeno, JsonFigures) {
         {"titulo":"Tomada","tipo":"tomada","classificacao":[5,8,9]}])"));
 }
 
+// Silva has not driven lane 2 yet (its best still 0): no laps and no times there, in both files.
+TEST_F(Pequeno, LaneNotDrivenYetIsEmptyInCsvAndNullInJson) {
+    SDados& silva = m.Dados[0][5];
+    silva.Voltas[1] = 0;
+    silva.Melhor[1] = 0;
+    silva.Media[1] = 0;
+    const std::string csv = Csv_Da_Visao(m, 0);
+    EXPECT_NE(csv.find("\r\n2;5;"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with(";20;5,1234;5,3000;;;\r\n")) << csv;
+    const json e = json::parse(Json_Do_Evento(m));
+    EXPECT_EQ(e["corridas"][0]["pilotos"][0]["fendas"][1],
+              json::parse(R"({"fenda":2,"voltas":null,"melhor":null,"media":null,"penalidades":2})"));
+    EXPECT_EQ(e["corridas"][0]["pilotos"][1]["fendas"][1]["voltas"], 21); // Ana drove it
+}
+
 TEST_F(Pequeno, JsonMeansValueAndPhases) {
     m.Dados[0][8].Media_Voltas = 12.45f;
     m.Dados[0][5].Media_Voltas = std::numeric_limits<float>::quiet_NaN();
