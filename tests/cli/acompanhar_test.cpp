@@ -225,13 +225,13 @@ TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
     leitor.join();
     EXPECT_TRUE(rasgadas.empty()) << rasgadas.front();
     EXPECT_GT(leituras, 100);
-    // One line per update, with the time and the number of pages; the phase message of the races not
-    // yet started only once.
+    // One line per update, with the time and the number of pages; the races not yet started give no
+    // phase message.
     const std::string linhas = processo.Saida();
     EXPECT_TRUE(std::regex_search(linhas, std::regex("^\\d\\d:\\d\\d:\\d\\d atualizado: 2 páginas\n")))
         << linhas;
     EXPECT_NE(linhas.find(" atualizado: 5 páginas\n"), std::string::npos) << linhas;
-    EXPECT_EQ(processo.Erros(), "Aviso: ´Corridas abaixo de semi-finais!!!\n");
+    EXPECT_EQ(processo.Erros(), "");
     EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
 }
 

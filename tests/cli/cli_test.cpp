@@ -365,7 +365,8 @@ TEST_F(Exportador, SemVisaoNaoGravaNada) {
     Gravar(arquivo, "[config]\r\nname=Vazio\r\ndate=01/01/2026\r\n[races]\r\n1=A\r\n[pilots]\r\n1=Ana\r\n");
     const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados"});
     EXPECT_EQ(e.status, 0);
-    EXPECT_EQ(e.erros, "Aviso: ´Corridas abaixo de semi-finais!!!\nNenhuma página gravada.\n");
+    // The race is declared but nobody has driven it: no phase, and nothing to warn about.
+    EXPECT_EQ(e.erros, "Nenhuma página gravada.\n");
     EXPECT_EQ(e.saida, "");
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio_A.htm"));
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio.json"));
