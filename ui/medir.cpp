@@ -40,10 +40,13 @@ namespace {
 // Nobody to press OK: the boxes are counted, not shown.
 class Sem_Caixas : public Dialogos {
 public:
-    void Mensagem(QWidget*, const QString& texto) override {
-        std::fprintf(stderr, "Erro: %s\n", qUtf8Printable(texto));
+    void Mensagem(QWidget*, const QString& texto, const QString& motivo) override {
+        std::fprintf(stderr, "Erro: %s%s%s\n", qUtf8Printable(texto), motivo.isEmpty() ? "" : " ",
+                     qUtf8Printable(motivo));
     }
-    void Erro_Padrao(QWidget*, const QString& texto) override { Mensagem(nullptr, texto); }
+    void Erro_Padrao(QWidget*, const QString& texto, const QString& motivo) override {
+        Mensagem(nullptr, texto, motivo);
+    }
     bool Executar(QFileDialog&) override { return false; }
 };
 

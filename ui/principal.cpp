@@ -297,27 +297,34 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     // loaded. A file that cannot be read loads as no bytes, which are refused as invalid just as the
     // file would be.
     const std::u16string nome = caminho.toStdU16String();
-    std::string bytes =
-        (Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt).value_or(std::string());
+    std::optional<std::string> lidos = Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt;
     SCarga carga;
     try {
-        carga = Carregar_Corrida_Bytes(Modelo, bytes, nome);
+        // Bytes that cannot be read are refused by the path, which knows why (missing, a folder...).
+        carga = lidos ? Carregar_Corrida_Bytes(Modelo, *lidos, nome) : ::Carregar_Corrida(Modelo, nome);
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
     }
+    // Below the known text, the reason the exporter also gives, with the file it is about.
+    const QString motivo =
+        QStringLiteral("%1: %2").arg(QFileInfo(caminho).fileName(), QString::fromStdString(carga.motivo));
     switch (carga.estado) {
     case SCarga::Estado::Invalido:
-        Interacao->Mensagem(this, QString::fromStdString(carga.erro));
+        Interacao->Mensagem(this, QString::fromStdString(carga.erro), motivo);
         return;
     case SCarga::Estado::Erro_Conversao:
-        Interacao->Erro_Padrao(this, QString::fromStdString(carga.erro));
+        Interacao->Erro_Padrao(this, QString::fromStdString(carga.erro), motivo);
         return;
     case SCarga::Estado::Carregado:
         break;
     }
+    if (!lidos) {
+        lidos = Ler_Arquivo_Corrida(nome); // it appeared between the two reads
+    }
     Vigia->Seguir(caminho);
-    Seguido = SArquivo_Seguido{std::move(bytes), std::nullopt, {carga.avisos.begin(), carga.avisos.end()}};
+    Seguido = SArquivo_Seguido{
+        std::move(lidos).value_or(std::string()), std::nullopt, {carga.avisos.begin(), carga.avisos.end()}};
     for (const std::string& aviso : carga.avisos) {
         Interacao->Mensagem(this, QString::fromStdString(aviso));
     }

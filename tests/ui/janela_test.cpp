@@ -58,6 +58,11 @@ QString Marcas(const SOpcoes& o) {
 const QStringList TITULOS_ETAPA = {"Final",       "Geral (Semis)", "Semifinal A",
                                    "Semifinal B", "Tomada",        "Análise"};
 
+void Escrever(const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && arquivo.write(bytes) == bytes.size());
+}
+
 // Each box and the one option it stands for.
 const std::pair<const char*, bool SOpcoes::*> CAIXAS[] = {
     {"CK_Volta", &SOpcoes::Volta},       {"CK_Voltas_por_Fenda", &SOpcoes::Voltas_por_Fenda},
@@ -284,13 +289,27 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QStringList>("erros_padrao");
-        QTest::addRow("arquivo inválido") << "invalido.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
-        QTest::addRow("extensão .txt") << "duas_fases.txt" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
+        QTest::addColumn<QString>("motivo"); // the box's informative text
+        const QString conteudo = QStringLiteral("não é um arquivo de corrida válido");
+        QTest::addRow("arquivo inválido") << "invalido.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{}
+                                          << "invalido.ini: " + conteudo;
+        QTest::addRow("outro arquivo .ini")
+            << "hosts.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{} << "hosts.ini: " + conteudo;
+        QTest::addRow("sem date=") << "sem_data.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{}
+                                   << "sem_data.ini: " + conteudo;
+        QTest::addRow("extensão .txt") << "duas_fases.txt" << QStringList{ARQUIVO_INVALIDO} << QStringList{}
+                                       << "duas_fases.txt: a extensão não é .ini";
+        QTest::addRow("apagado antes de abrir") << "sumido.ini" << QStringList{ARQUIVO_INVALIDO}
+                                                << QStringList{} << "sumido.ini: arquivo não encontrado";
+        QTest::addRow("pasta com nome de corrida")
+            << "pasta.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{} << "pasta.ini: é uma pasta";
         // Opening a pipe would wait for a writer: the window would hang.
         QTest::addRow("pipe com nome de corrida")
-            << "fila.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
+            << "fila.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{} << "fila.ini: " + conteudo;
         QTest::addRow("média com ponto")
-            << "conversao.ini" << QStringList{} << QStringList{"'25.5' is not a valid floating point value"};
+            << "conversao.ini" << QStringList{} << QStringList{"'25.5' is not a valid floating point value"}
+            << "conversao.ini: valor inválido na seção [gp_result_means]; use vírgula como separador decimal "
+               "(27,8)";
     }
 
     // A refused file after a good one: the boxes in order, then nothing loaded.
@@ -298,15 +317,20 @@ private slots:
         QFETCH(QString, arquivo);
         QFETCH(QStringList, mensagens);
         QFETCH(QStringList, erros_padrao);
+        QFETCH(QString, motivo);
         QFile::copy(Dado("duas_fases.ini"), Dado("duas_fases.txt"));
         if (!QFile::exists(Dado("fila.ini"))) {
             QCOMPARE(mkfifo(QFile::encodeName(Dado("fila.ini")).constData(), 0600), 0);
         }
+        Escrever(Dado("hosts.ini"), "127.0.0.1 localhost\n::1 localhost\n");
+        Escrever(Dado("sem_data.ini"), Ler(Dado("duas_fases.ini")).replace("date=", "data="));
+        QVERIFY(QDir().mkpath(Dado("pasta.ini")));
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         registro->resposta = Dado(arquivo);
         janela->BT_Abrir->click();
         QCOMPARE(registro->mensagens, mensagens);
         QCOMPARE(registro->erros_padrao, erros_padrao);
+        QCOMPARE(registro->motivos, QStringList{motivo});
         QVERIFY(Titulos_Visoes(*janela).isEmpty());
         QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
         QVERIFY(janela->Modelo.Arquivo_Corrida.empty());
