@@ -72,11 +72,8 @@ val Lista_De(const std::vector<std::string>& textos) {
 
 SCarga Carregar_Em(SModelo& modelo, const val& bytes, const std::string& nome_arquivo) {
     if (bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA)) {
-        // Refused unread, as the file would be; not even copied.
-        Limpar_Dados(modelo);
-        SCarga carga;
-        carga.erro = MSG_ARQUIVO_INVALIDO;
-        return carga;
+        // Refused unread, as the file would be; not even copied. Its name still gives the reason.
+        return Carregar_Corrida_Bytes(modelo, {}, De_Utf8(nome_arquivo));
     }
     return Carregar_Corrida_Bytes(modelo, Bytes_De(bytes), De_Utf8(nome_arquivo));
 }
@@ -112,6 +109,7 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     val resultado = val::object();
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
+    resultado.set("motivo", carga.motivo);
     resultado.set("avisos", Lista_De(carga.avisos));
     resultado.set("visoes", carga.estado == SCarga::Estado::Carregado ? Visoes_Do_Modelo() : val::array());
     resultado.set("botoes", carga.estado == SCarga::Estado::Carregado ? Botoes_Do_Modelo() : val::array());

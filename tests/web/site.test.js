@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
-const { EXEMPLOS, pastaTemporaria, exportar, simular } = require('./comum.js');
+const { EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, pastaTemporaria, exportar, simular } = require('./comum.js');
 const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-site-');
@@ -174,18 +174,23 @@ for (const tipo of NAVEGADORES) {
       assert.ok(vermelhos > 500, `${vermelhos} pontos vermelhos`);
     });
 
+    // The box's text, and below it why, as the exporter says it.
     const RECUSAS = [
-      ['um arquivo que não é uma corrida', 'ruim.ini', Buffer.from('[config]\r\nname=x\r\n'), 'Erro', 'Arquivo Inválido!!!'],
+      ['um arquivo que não é uma corrida', 'ruim.ini', Buffer.from('[config]\r\nname=x\r\n'), 'Erro', 'Arquivo Inválido!!!',
+        'ruim.ini: não é um arquivo de corrida válido'],
+      ['outra extensão', 'etapa.txt', fs.readFileSync(ETAPA), 'Erro', 'Arquivo Inválido!!!', 'etapa.txt: a extensão não é .ini'],
       ['uma média com ponto', 'media.ini', Buffer.from(fs.readFileSync(ETAPA).toString('latin1').replace('3=27,8', '3=25.5'), 'latin1'),
-        'Gerador de Relatório para LapWarden', "'25.5' is not a valid floating point value"],
+        'Gerador de Relatório para LapWarden', "'25.5' is not a valid floating point value",
+        'media.ini: valor inválido na seção [race_1_result_means]; use vírgula como separador decimal (27,8)'],
     ];
 
-    for (const [nome, arquivo, bytes, titulo, texto] of RECUSAS) {
-      test(`${nome} mostra a caixa e deixa a janela vazia`, async () => {
+    for (const [nome, arquivo, bytes, titulo, texto, motivo] of RECUSAS) {
+      test(`${nome} mostra a caixa com o motivo e deixa a janela vazia`, async () => {
         const caminho = path.join(TEMP, arquivo);
         fs.writeFileSync(caminho, bytes);
         await carregarNoSite(pagina, caminho);
         assert.deepEqual(await textoDaCaixa(), [titulo, texto]);
+        assert.deepEqual(await pagina.$eval('#Caixa_Motivo', (e) => [e.textContent, e.hidden]), [motivo, false]);
         // Already empty while the box is on show, and still once it is closed.
         const janelaVazia = async () => {
           assert.equal(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.length), 0);
@@ -200,11 +205,10 @@ for (const tipo of NAVEGADORES) {
     }
 
     test('as mensagens de fase vêm uma a uma, antes da página', async () => {
-      const arquivo = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
-        '--pilotos-por-final', '5', '--semente', '5']);
-      await carregarNoSite(pagina, arquivo);
-      for (let i = 0; i < 2; ++i) {
-        assert.deepEqual(await textoDaCaixa(), ['Erro', '´Corridas abaixo de semi-finais!!!']);
+      await carregarNoSite(pagina, FASES_ERRADAS);
+      for (const aviso of AVISOS_FASES_ERRADAS) {
+        assert.deepEqual(await textoDaCaixa(), ['Erro', aviso]);
+        assert.equal(await pagina.$eval('#Caixa_Motivo', (e) => e.hidden), true);
         assert.equal(await visaoNoQuadro(), undefined);
         await fecharCaixa();
       }

@@ -57,10 +57,13 @@
 
   // A modal box; resolves when OK closes it. Boxes asked for together appear one after another.
   let caixas = Promise.resolve();
-  function caixa(texto, titulo = 'Erro') {
+  // motivo: why, and what to do, below the text (the core's reason for a refused file).
+  function caixa(texto, titulo = 'Erro', motivo = '') {
     caixas = caixas.then(() => new Promise((resolver) => {
       $('Caixa_Titulo').textContent = titulo;
       $('Caixa_Texto').textContent = texto;
+      $('Caixa_Motivo').textContent = motivo;
+      $('Caixa_Motivo').hidden = !motivo;
       Caixa.addEventListener('close', () => resolver(), { once: true });
       Caixa.dataset.vez = String(Number(Caixa.dataset.vez || 0) + 1); // tells one box from the next
       Caixa.showModal();
@@ -207,12 +210,13 @@
     }
     estado.carregada = carga.estado === 'carregado';
     estado.semTomada = carga.semTomada;
+    const motivo = `${arquivo.name}: ${carga.motivo}`;
     if (carga.estado === 'invalido') {
-      await caixa(carga.erro);
+      await caixa(carga.erro, 'Erro', motivo);
       return;
     }
     if (carga.estado === 'erro_conversao') {
-      await caixa(carga.erro, TITULO_PROGRAMA);
+      await caixa(carga.erro, TITULO_PROGRAMA, motivo);
       return;
     }
     for (const aviso of carga.avisos) {
