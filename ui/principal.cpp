@@ -693,6 +693,11 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
         pedido.Recordes = recordes;
         pedido.Pilotos = pilotos;
         temporada = Montar_Temporada(carregadas.Modelos, regras, nome.toStdU16String(), pedido);
+        if (!temporada.Erro.empty()) {
+            Interacao->Mensagem(this, QStringLiteral("%1: %2").arg(QFileInfo(classes).fileName(),
+                                                                   QString::fromStdString(temporada.Erro)));
+            return;
+        }
         for (const std::vector<std::string>* lista :
              {&std::as_const(carregadas.Avisos), &std::as_const(temporada.Campeonato.Avisos)}) {
             for (const std::string& aviso : *lista) {

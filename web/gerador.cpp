@@ -247,9 +247,11 @@ public:
         }
         SPedido_Campeonato pedido;
         SLista_Classes classes;
+        std::string arquivo_classes;
         if (Tem(opcoes)) {
             if (const val roster = opcoes["classes"]; Tem(roster)) {
                 const std::string nome_arquivo = roster["nomeArquivo"].as<std::string>();
+                arquivo_classes = nome_arquivo;
                 classes = Ler_Classes(Bytes_De(roster["bytes"]));
                 if (!classes.Erro.empty()) {
                     // As the exporter and the window name it.
@@ -265,6 +267,12 @@ public:
             pedido.Dados = Sim(opcoes["dados"]);
         }
         Temporada_ = Montar_Temporada(Modelos_, Regras_De(regras_js), De_Utf8(nome), pedido);
+        if (!Temporada_.Erro.empty()) {
+            Recusar("classes_invalidas",
+                    Para_Utf8(Nome_Do_Arquivo(De_Utf8(arquivo_classes))) + ": " + Temporada_.Erro,
+                    arquivo_classes);
+            return;
+        }
         Pilotos_ = pedido.Pilotos;
         Dados_ = pedido.Dados;
         if (!Pilotos_) {

@@ -637,6 +637,21 @@ TEST_F(Exportador_Campeonato, ArquivoDeClassesRecusado) {
     }
 }
 
+// A class whose only pilot is a name nobody drove under: told after the warnings, nothing written.
+TEST_F(Exportador_Campeonato, ClasseSemPilotoDaTemporada) {
+    Gravar(Etapa("classes.csv"), "Piloto;Classe\r\nAna Paula;Pro\r\nNinguém;Novatos\r\n");
+    const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), "--classes",
+                                  Impresso(Etapa("classes.csv")), "--dados"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_TRUE(
+        e.erros.ends_with("Aviso: pilotos do arquivo de classes que não correram: \"Ninguém\"\n"
+                          "Erro: classes.csv: a classe \"Novatos\" ficou sem nenhum piloto da temporada; "
+                          "confira os nomes no arquivo de classes\n"))
+        << e.erros;
+    EXPECT_EQ(e.saida, "");
+    EXPECT_TRUE(Sem_Arquivos(Etapa("")));
+}
+
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {
     const std::string etapa = Impresso(Etapa("etapa1.ini"));
     for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"campeonato"},
