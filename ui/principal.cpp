@@ -627,6 +627,9 @@ void TForm_Principal::BT_Imagem_Click() {
         if (!impressao.gravado) {
             Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
                                           .arg(arquivo, impressao.erro));
+        } else {
+            Interacao->Aviso(
+                this, QStringLiteral("Documento gravado em \"%1\".").arg(QDir::toNativeSeparators(arquivo)));
         }
         return;
     }
@@ -634,6 +637,10 @@ void TForm_Principal::BT_Imagem_Click() {
     if (!captura.gravada) {
         Interacao->Mensagem(
             this, QStringLiteral("Não foi possível gravar a imagem \"%1\": %2").arg(arquivo, captura.erro));
+    } else {
+        // Said, since the dialog may have offered a folder the user does not know.
+        Interacao->Aviso(this,
+                         QStringLiteral("Imagem gravada em \"%1\".").arg(QDir::toNativeSeparators(arquivo)));
     }
 }
 

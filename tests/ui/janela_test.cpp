@@ -635,6 +635,8 @@ private slots:
         QCOMPARE(registro->sugerido, Dado("duas_fases_Geral(Finais).png"));
         QCOMPARE(registro->filtros, (QStringList{"Imagem PNG (*.png)", "Documento PDF (*.pdf)"}));
         QVERIFY(registro->mensagens.isEmpty());
+        QCOMPARE(registro->avisos,
+                 QStringList{"Imagem gravada em \"" + Dado("imagem_sem_extensao.png") + "\"."});
         const QByteArray bytes = Ler(Dado("imagem_sem_extensao.png"));
         const SCabecalho_Png cabecalho = Cabecalho_Png(bytes);
         QCOMPARE(cabecalho.tipo_cor, 2);
@@ -676,6 +678,7 @@ private slots:
         registro->filtro_resposta = filtro;
         janela->BT_Imagem->click();
         QVERIFY2(registro->mensagens.isEmpty(), qPrintable(registro->mensagens.join('\n')));
+        QCOMPARE(registro->avisos, QStringList{"Documento gravado em \"" + Dado(gravado) + "\"."});
         const QByteArray pdf = Ler(Dado(gravado));
         QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(Dado(gravado)));
         QVERIFY(E_A4(Folha_Pdf(pdf), false));
