@@ -11,8 +11,12 @@ inline constexpr const char* VARIAVEL_PASTA_WEB = "GERADOR_RELATORIO_WEB";
 
 // Where the web edition is looked for, in order: the folder in VARIAVEL_PASTA_WEB when set, "web"
 // beside the program (Windows installation and zip), share/gerador-relatorio/web above it
-// (Linux installation), the program's own folder.
+// (Linux installation), the program's own folder, and, for a program run from its build tree
+// (build/<preset>/bin), the site the web preset builds there (build/web/site).
 std::vector<std::filesystem::path> Pastas_Web();
+
+// True when the program runs from a CMake build tree of the sources rather than an installation.
+bool Em_Compilacao();
 
 struct SPagina_Interativa {
     std::filesystem::path caminho; // the page written, or the one that could not be
