@@ -89,7 +89,8 @@ head -c 5 "$pasta/etapa_Final.pdf" | grep -q '%PDF-' || falhar "etapa_Final.pdf 
 [ -f /usr/share/gerador-relatorio/web/index.html ] || falhar "a edição web não está em /usr/share/gerador-relatorio/web"
 gerador-relatorio-cli exportar "$pasta/etapa.ini" --interativa | grep -qx "$pasta/etapa.html" ||
     falhar "o exportador instalado não gravou a página interativa"
-grep -q 'Semifinal A' "$pasta/etapa.html" || falhar "etapa.html não traz o evento"
+# The event goes in as base64: "[config]" is its first line.
+grep -q 'W2NvbmZpZ10' "$pasta/etapa.html" || falhar "etapa.html não traz o evento"
 
 echo "== Entrada da área de trabalho e ícone"
 desktop-file-validate /usr/share/applications/gerador-relatorio.desktop

@@ -12,6 +12,7 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/inicio.h"
 #include "report/relatorio.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
@@ -26,15 +27,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -149,6 +153,46 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     janela->addWidget(Painel_Esquerdo);
     janela->addWidget(Paginas, 1);
 
+    // The start page lies over the page area (kept to its size) rather than in the layout, so the
+    // page area and its views stay as they are.
+    Painel_Inicio = new QWidget(this);
+    Painel_Inicio->setObjectName(QStringLiteral("Painel_Inicio"));
+    Painel_Inicio->setAutoFillBackground(true);
+    auto* inicio = new QVBoxLayout(Painel_Inicio);
+    inicio->setContentsMargins(48, 40, 48, 40);
+    inicio->setSpacing(14);
+    auto* titulo = new QLabel(QString::fromUtf8(MSG_INICIO_TITULO), Painel_Inicio);
+    titulo->setObjectName(QStringLiteral("LB_Inicio_Titulo"));
+    QFont grande = titulo->font();
+    grande.setPixelSize(20); // the window's font is set in pixels (11)
+    grande.setBold(true);
+    titulo->setFont(grande);
+    auto* texto = new QLabel(QString::fromUtf8(MSG_INICIO_TEXTO), Painel_Inicio);
+    texto->setObjectName(QStringLiteral("LB_Inicio_Texto"));
+    texto->setWordWrap(true);
+    texto->setMaximumWidth(560); // lines short enough to read
+    BT_Inicio_Abrir = new QPushButton(QString::fromUtf8(MSG_INICIO_ABRIR), Painel_Inicio);
+    BT_Inicio_Abrir->setObjectName(QStringLiteral("BT_Inicio_Abrir"));
+    auto* texto_exemplo = new QLabel(QString::fromUtf8(MSG_INICIO_EXEMPLO_TEXTO), Painel_Inicio);
+    texto_exemplo->setObjectName(QStringLiteral("LB_Inicio_Exemplo"));
+    texto_exemplo->setWordWrap(true);
+    texto_exemplo->setMaximumWidth(560);
+    BT_Exemplo = new QPushButton(QString::fromUtf8(MSG_INICIO_EXEMPLO), Painel_Inicio);
+    BT_Exemplo->setObjectName(QStringLiteral("BT_Exemplo"));
+    BT_Exemplo->setEnabled(!Exemplo_Do_Projeto().isEmpty());
+    for (QPushButton* botao : {BT_Inicio_Abrir, BT_Exemplo}) {
+        botao->setMinimumSize(150, 32);
+        botao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    inicio->addWidget(titulo);
+    inicio->addWidget(texto);
+    inicio->addWidget(BT_Inicio_Abrir);
+    inicio->addSpacing(12);
+    inicio->addWidget(texto_exemplo);
+    inicio->addWidget(BT_Exemplo);
+    inicio->addStretch(1);
+    Paginas->installEventFilter(this);
+
     OpenDialog = new QFileDialog(this);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
@@ -209,6 +253,13 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     connect(BT_Abrir, &QPushButton::clicked, this, &TForm_Principal::BT_Abrir_Click);
     connect(BT_Navegador, &QPushButton::clicked, this, &TForm_Principal::BT_Navegador_Click);
     connect(BT_Imagem, &QPushButton::clicked, this, &TForm_Principal::BT_Imagem_Click);
+    connect(BT_Inicio_Abrir, &QPushButton::clicked, BT_Abrir, &QPushButton::click);
+    connect(BT_Exemplo, &QPushButton::clicked, this, [this] {
+        if (const QString exemplo = Exemplo_Do_Projeto(); !exemplo.isEmpty()) {
+            Carregar_Corrida(exemplo);
+            Atualizar_Controles();
+        }
+    });
     connect(BT_Campeonato, &QPushButton::clicked, this, &TForm_Principal::BT_Campeonato_Click);
     for (QCheckBox* caixa : {CK_Volta, CK_Voltas_por_Fenda, CK_Melhor, CK_Media, CK_Progressao}) {
         connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::Ver_Click);
@@ -545,7 +596,37 @@ void TForm_Principal::Botao_Visao_Click() {
     Aquecer_Visoes();
 }
 
+QString TForm_Principal::Exemplo_Do_Projeto() {
+    const QDir programa(QCoreApplication::applicationDirPath());
+    QStringList candidatos{
+        programa.filePath(QStringLiteral("../share/gerador-relatorio/exemplos/etapa.ini"))};
+    // build/<preset>/bin inside the sources, as ./run and the presets make it.
+    if (QFileInfo::exists(programa.filePath(QStringLiteral("../CMakeCache.txt")))) {
+        candidatos.append(programa.filePath(QStringLiteral("../../../examples/etapa.ini")));
+    }
+    for (const QString& candidato : candidatos) {
+        if (QFileInfo(candidato).isFile()) {
+            return QFileInfo(candidato).canonicalFilePath();
+        }
+    }
+    return {};
+}
+
+bool TForm_Principal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Paginas && (evento->type() == QEvent::Resize || evento->type() == QEvent::Move)) {
+        Painel_Inicio->setGeometry(Paginas->geometry());
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void TForm_Principal::Atualizar_Controles() {
+    // The start page while nothing is open: no race loaded and no championship on show.
+    const bool vazia = Modelo.Arquivo_Corrida.empty() && !Em_Campeonato;
+    if (vazia) {
+        Painel_Inicio->setGeometry(Paginas->geometry());
+        Painel_Inicio->raise();
+    }
+    Painel_Inicio->setVisible(vazia);
     const SControles controles =
         Controles_Habilitados({!Modelo.Arquivo_Corrida.empty(), Em_Campeonato, Modelo.Sem_Tomada, Opcoes()});
     BT_Navegador->setEnabled(controles.navegador);

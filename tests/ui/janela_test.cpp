@@ -253,6 +253,35 @@ private slots:
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(esperados + QStringLiteral("tudo_embutida_Final.htm")));
     }
 
+    // While nothing is open the page area says what to do; its buttons open a file or the bundled
+    // example; it goes once a race is on show and comes back after a refusal.
+    void pagina_inicial() {
+        const auto* inicio = janela->Painel_Inicio;
+        QTRY_VERIFY(inicio->isVisible());
+        QCOMPARE(inicio->geometry(), QRect(156, 0, 1133 - 156, 541));
+        QCOMPARE(inicio->findChild<QLabel*>(QStringLiteral("LB_Inicio_Titulo"))->text(),
+                 QStringLiteral("Nenhuma corrida aberta"));
+        QVERIFY(inicio->findChild<QLabel*>(QStringLiteral("LB_Inicio_Texto"))
+                    ->text()
+                    .contains(QStringLiteral("Clique em \"Abrir Corrida\"")));
+
+        registro->resposta.clear();
+        janela->BT_Inicio_Abrir->click();
+        QCOMPARE(registro->dialogos, 1); // the same dialog as "Abrir Corrida"
+
+        QVERIFY(janela->BT_Exemplo->isEnabled());
+        QVERIFY(Esperar_Pagina(*janela, [&] { janela->BT_Exemplo->click(); }));
+        QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida),
+                 QFileInfo(QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini")).canonicalFilePath());
+        QCOMPARE(Titulos_Visoes(*janela), TITULOS_ETAPA);
+        QVERIFY(!inicio->isVisible());
+
+        registro->resposta = Dado("invalido.ini");
+        janela->BT_Abrir->click();
+        QCOMPARE(registro->mensagens, QStringList{ARQUIVO_INVALIDO});
+        QVERIFY(inicio->isVisible());
+    }
+
     // Each box turns its own option, and no other, on and off.
     void cada_caixa_sua_opcao() {
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
