@@ -1,5 +1,7 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
+#include "exemplo.h"
+
 #include "championship/campeonato.h"
 #include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
@@ -15,6 +17,7 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/inicio.h"
 #include "report/relatorio.h"
 #include "report/rodape.h"
 #include "report/telao.h"
@@ -396,6 +399,22 @@ std::string Js_Analise() {
     return Json_Da_Analise(Modelo);
 }
 
+// The start page's texts, the window's (report/inicio.h).
+val Js_Inicio() {
+    val inicio = val::object();
+    inicio.set("titulo", std::string(MSG_INICIO_TITULO));
+    inicio.set("texto", std::string(MSG_INICIO_TEXTO));
+    inicio.set("abrir", std::string(MSG_INICIO_ABRIR));
+    inicio.set("exemploTexto", std::string(MSG_INICIO_EXEMPLO_TEXTO));
+    inicio.set("exemplo", std::string(MSG_INICIO_EXEMPLO));
+    return inicio;
+}
+
+// The bundled example's bytes (examples/etapa.ini), to be loaded as "etapa.ini".
+val Js_Exemplo() {
+    return Matriz_De(std::string(EXEMPLO_ETAPA, sizeof EXEMPLO_ETAPA - 1));
+}
+
 // The version line of the splash: "Versão <version> - <date>".
 std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
@@ -416,6 +435,8 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("recarregar", &Js_Recarregar);
     emscripten::function("pagina", &Js_Pagina);
     emscripten::function("nomeArquivo", &Js_Nome_Arquivo);
+    emscripten::function("inicio", &Js_Inicio);
+    emscripten::function("exemplo", &Js_Exemplo);
     emscripten::function("versao", &Js_Versao);
     emscripten::function("csv", &Js_Csv);
     emscripten::function("json", &Js_Json);

@@ -160,9 +160,9 @@ test('campeonato: um arquivo de classes recusado é nomeado como no exportador, 
     ['cabeçalho errado', Buffer.from('Nome;Classe\r\n'),
       'classes.csv: linha 1 do arquivo de classes: o cabeçalho deve ser "Piloto;Classe"'],
     ['um terceiro campo', Buffer.from('Piloto;Classe\r\n\r\nAna;Pro;X\r\n'),
-      'classes.csv: linha 3 do arquivo de classes: escreva o piloto e a classe separados por ";"'],
-    ['Windows-1252', Buffer.from('Piloto;Classe\r\nF\xE1bio;Pro\r\n', 'latin1'),
-      'classes.csv: o arquivo de classes não está em UTF-8'],
+      'classes.csv: linha 3 do arquivo de classes: há um terceiro campo ("X"); deixe só o piloto e a classe, separados por ";"'],
+    ['sem o piloto', Buffer.from('Piloto;Classe\r\n;Veteranos\r\n'),
+      'classes.csv: linha 2 do arquivo de classes: falta o nome do piloto antes do ";"'],
     ['vazio', Buffer.alloc(0), 'classes.csv: o arquivo de classes está vazio; a primeira linha deve ser "Piloto;Classe"'],
   ];
   for (const [caso, texto, erro] of casos) {

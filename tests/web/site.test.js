@@ -97,6 +97,19 @@ for (const tipo of NAVEGADORES) {
       });
     });
 
+    test('sem arquivo, a página inicial diz o que fazer e abre o exemplo', async () => {
+      await pagina.waitForFunction(() => document.getElementById('Inicio_Titulo').textContent !== '');
+      assert.deepEqual(await pagina.$eval('#Inicio', (e) => [e.hidden, e.getBoundingClientRect().width > 300,
+        document.getElementById('Inicio_Titulo').textContent, document.getElementById('BT_Inicio_Abrir').textContent,
+        document.getElementById('BT_Exemplo').textContent]), [false, true, 'Nenhuma corrida aberta', 'Abrir Corrida', 'Abrir o exemplo']);
+      assert.match(await pagina.$eval('#Inicio_Texto', (e) => e.textContent), /^Clique em "Abrir Corrida"/);
+      await pagina.click('#BT_Exemplo');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao === '2');
+      assert.deepEqual(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.map((b) => [b.textContent, Number(b.dataset.visao)])), BOTOES);
+      assert.ok(await quadroMostra(paginaExportada('Final')));
+      assert.equal(await pagina.$eval('#Inicio', (e) => e.hidden), true);
+    });
+
     test('o arquivo escolhido mostra a primeira visão e um botão por visão', async () => {
       await carregarNoSite(pagina, ETAPA);
       assert.equal(await visaoNoQuadro(), '2');

@@ -100,6 +100,8 @@
     // Only for a championship whose pilots' pages were asked for.
     BT_Pilotos.hidden = !(emCampeonato && estado.campeonato.paginasPilotos);
     BT_Pilotos.disabled = BT_Pilotos.hidden;
+    // The start page while nothing is open.
+    $('Inicio').hidden = estado.carregada || emCampeonato;
     for (const funcao of aoMudar) {
       funcao();
     }
@@ -414,6 +416,11 @@
       abrirArquivos(arquivos.slice(0, 1));
     }
   });
+  $('BT_Inicio_Abrir').addEventListener('click', () => BT_Abrir.click());
+  $('BT_Exemplo').addEventListener('click', async () => {
+    const g = await geradorPronto;
+    abrirArquivos([new File([g.exemplo()], 'etapa.ini')]);
+  });
   BT_Baixar.addEventListener('click', () => enfileirar(baixarPagina));
   BT_Imagem.addEventListener('click', () => enfileirar(gravarImagem));
   BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
@@ -486,6 +493,12 @@
     }
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
+    const inicio = g.inicio();
+    $('Inicio_Titulo').textContent = inicio.titulo;
+    $('Inicio_Texto').textContent = inicio.texto;
+    $('BT_Inicio_Abrir').textContent = inicio.abrir;
+    $('Inicio_Exemplo_Texto').textContent = inicio.exemploTexto;
+    $('BT_Exemplo').textContent = inicio.exemplo;
   });
   setTimeout(() => splash.classList.add('fechado'), SPLASH_MS);
 
