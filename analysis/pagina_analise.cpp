@@ -122,7 +122,8 @@ void Frase_Veredito(Pagina& pagina, const SAnalise& a) {
 void Explicacao(Pagina& pagina, const SAnalise& a) {
     pagina << "<br>";
     pagina.Texto(u"O p é a chance de uma diferença assim aparecer só por acaso. A conta usa ");
-    pagina << a.Usados << (a.Usados == 1 ? " média" : " médias");
+    pagina << a.Usados;
+    pagina.Texto(a.Usados == 1 ? u" média" : u" médias");
     pagina.Texto(u" de volta (cada uma, um piloto numa fenda numa corrida) de ");
     pagina << a.Conjuntos << (a.Conjuntos == 1 ? " piloto numa corrida" : " pilotos em suas corridas");
     pagina.Texto(u" (quem correu duas corridas conta duas vezes), com o ritmo de cada um descontado");
