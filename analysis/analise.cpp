@@ -111,9 +111,9 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
 // One stint of the lane test.
 struct SEstinte {
     int32_t Corrida = 0;
-    int Fenda = 0;       // 0..L-1
+    int Fenda = 0;        // 0..L-1
     int64_t Conjunto = 0; // 0..K-1, the sets in race, pilot order
-    double Media = 0.0;  // seconds
+    double Media = 0.0;   // seconds
 };
 
 using Eigen::MatrixXd;
@@ -169,7 +169,8 @@ void Centrar_Nos_Conjuntos(MatrixXd& x, const std::vector<SEstinte>& estintes, i
 
 // The lanes in sum-to-zero coding over the lanes present: the last present lane is minus the sum
 // of the others.
-MatrixXd Colunas_Das_Fendas(const std::vector<SEstinte>& estintes, const std::vector<int>& coluna, int presentes) {
+MatrixXd Colunas_Das_Fendas(const std::vector<SEstinte>& estintes, const std::vector<int>& coluna,
+                            int presentes) {
     MatrixXd x = MatrixXd::Zero(static_cast<Eigen::Index>(estintes.size()), std::max(presentes - 1, 0));
     for (std::size_t i = 0; i < estintes.size(); ++i) {
         const int c = coluna[static_cast<std::size_t>(estintes[i].Fenda)];
@@ -186,15 +187,15 @@ MatrixXd Colunas_Das_Fendas(const std::vector<SEstinte>& estintes, const std::ve
 // (in units of the error's variance) when the lanes are connected.
 struct SModelo_Fendas {
     int64_t N = 0, K = 0;
-    std::vector<int> Presentes;  // lanes (0..L-1) with a stint
-    std::vector<int> Coluna;     // lane -> its place among Presentes, -1 when absent
-    VectorXd Y;                  // the means less their set's
-    double Rss_Conjuntos = 0.0;  // RSS(set)
-    SAjuste Completo;            // set + lane, the set part taken out
+    std::vector<int> Presentes; // lanes (0..L-1) with a stint
+    std::vector<int> Coluna;    // lane -> its place among Presentes, -1 when absent
+    VectorXd Y;                 // the means less their set's
+    double Rss_Conjuntos = 0.0; // RSS(set)
+    SAjuste Completo;           // set + lane, the set part taken out
     bool Conectado = false;
-    VectorXd Efeitos;            // over Presentes
-    VectorXd Variancias;         // diagonal of C (X'X)^-1 C'
-    MatrixXd Colunas;            // the lanes' columns, set part taken out
+    VectorXd Efeitos;    // over Presentes
+    VectorXd Variancias; // diagonal of C (X'X)^-1 C'
+    MatrixXd Colunas;    // the lanes' columns, set part taken out
 };
 
 SModelo_Fendas Modelo_Fendas(const std::vector<SEstinte>& estintes, int64_t conjuntos, int L) {
@@ -229,8 +230,9 @@ SModelo_Fendas Modelo_Fendas(const std::vector<SEstinte>& estintes, int64_t conj
         MatrixXd c = MatrixXd::Zero(presentes, presentes - 1);
         c.topRows(presentes - 1).setIdentity();
         c.row(presentes - 1).setConstant(-1.0);
-        const MatrixXd inversa =
-            (m.Colunas.transpose() * m.Colunas).ldlt().solve(MatrixXd::Identity(presentes - 1, presentes - 1));
+        const MatrixXd inversa = (m.Colunas.transpose() * m.Colunas)
+                                     .ldlt()
+                                     .solve(MatrixXd::Identity(presentes - 1, presentes - 1));
         m.Efeitos = c * m.Completo.Coeficientes;
         m.Variancias = (c * inversa * c.transpose()).diagonal();
     }
@@ -275,7 +277,8 @@ std::vector<double> Holm(const std::vector<double>& p) {
 // Race x lane: the cells of each race and lane on top of the sets. The lanes' own columns lie in
 // the cells' span, so set + cells is the larger model.
 // Gives SS_rl.
-double Testar_Interacao(SAnalise& a, const std::vector<SEstinte>& estintes, const SModelo_Fendas& m, double zero) {
+double Testar_Interacao(SAnalise& a, const std::vector<SEstinte>& estintes, const SModelo_Fendas& m,
+                        double zero) {
     std::map<std::pair<int32_t, int>, Eigen::Index> celulas;
     for (const SEstinte& e : estintes) {
         celulas.try_emplace({e.Corrida, e.Fenda}, static_cast<Eigen::Index>(celulas.size()));
@@ -312,7 +315,8 @@ void Efeitos_Por_Corrida(SAnalise& a, const std::vector<SEstinte>& estintes) {
             e.Conjunto = novo.try_emplace(e.Conjunto, static_cast<int64_t>(novo.size())).first->second;
         }
         const SModelo_Fendas m = Modelo_Fendas(deles, static_cast<int64_t>(novo.size()), a.Fendas);
-        SEfeitos_Da_Corrida efeitos{corrida, std::vector<std::optional<double>>(static_cast<std::size_t>(a.Fendas))};
+        SEfeitos_Da_Corrida efeitos{corrida,
+                                    std::vector<std::optional<double>>(static_cast<std::size_t>(a.Fendas))};
         if (m.Conectado) {
             for (std::size_t j = 0; j < m.Presentes.size(); ++j) {
                 efeitos.Efeito[static_cast<std::size_t>(m.Presentes[j])] =
@@ -400,7 +404,8 @@ void Testar_Fendas(SAnalise& a, const std::vector<SEstinte>& estintes, int64_t c
 std::vector<double> Postos(const std::vector<uint32_t>& valores) {
     std::vector<std::size_t> ordem(valores.size());
     std::iota(ordem.begin(), ordem.end(), std::size_t{0});
-    std::sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) { return valores[a] < valores[b]; });
+    std::sort(ordem.begin(), ordem.end(),
+              [&](std::size_t a, std::size_t b) { return valores[a] < valores[b]; });
     std::vector<double> postos(valores.size());
     for (std::size_t i = 0; i < ordem.size();) {
         std::size_t j = i;

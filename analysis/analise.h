@@ -82,7 +82,7 @@ struct SInteracao {
     std::optional<double> F;
     std::optional<std::array<int64_t, 2>> Gl; // the cells' own, the larger model's residual
     std::optional<double> P;
-    std::optional<bool> Usada; // p below NIVEL_TESTE: the lane test is judged against it
+    std::optional<bool> Usada;                    // p below NIVEL_TESTE: the lane test is judged against it
     std::vector<SEfeitos_Da_Corrida> Por_Corrida; // filled only when used
 };
 

@@ -140,8 +140,8 @@ void Explicacao(Pagina& pagina, const SAnalise& a) {
         pagina.Texto(u"): o veredito já leva isso em conta, e a tabela abaixo do gráfico dá o efeito de cada "
                      u"fenda em cada corrida.");
     }
-    pagina << Abrir_Fonte(1) << "<br>F = " << (a.F ? Decimal_Virgula(*a.F, 2) : "-") << " com ("
-           << (*a.Gl)[0] << ", " << (*a.Gl)[1] << ") graus de liberdade";
+    pagina << Abrir_Fonte(1) << "<br>F = " << (a.F ? Decimal_Virgula(*a.F, 2) : "-") << " com (" << (*a.Gl)[0]
+           << ", " << (*a.Gl)[1] << ") graus de liberdade";
     pagina.Texto(a.Interacao.Usada == true ? u" (contra corrida × fenda). " : u". ");
     if (a.Interacao.P) {
         pagina.Texto(u"Corrida × fenda: F = ");
@@ -162,9 +162,10 @@ void Explicacao(Pagina& pagina, const SAnalise& a) {
         }
         pagina << ". ";
     }
-    pagina.Texto(u"Efeito: quanto a média de volta na fenda fica acima (+) ou abaixo (-) da média das fendas, "
-                 u"com o piloto descontado; intervalo de 90%; p de cada fenda corrigido por Holm, por serem "
-                 u"testadas todas.");
+    pagina.Texto(
+        u"Efeito: quanto a média de volta na fenda fica acima (+) ou abaixo (-) da média das fendas, "
+        u"com o piloto descontado; intervalo de 90%; p de cada fenda corrigido por Holm, por serem "
+        u"testadas todas.");
     pagina << Fechar_Fonte(false);
 }
 
@@ -177,8 +178,8 @@ void Tabela_Fendas(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
         Explicacao(pagina, a);
     }
     pagina << Fechar_Celula(true) << "  </tr>\n";
-    Cabecalho(pagina, {u"Fenda", u"Efeito (s/volta)", u"Intervalo de 90%", u"p", u"Veredito", u"Voltas por bateria",
-                       u"Melhor volta", u"Piloto", u"Corrida"});
+    Cabecalho(pagina, {u"Fenda", u"Efeito (s/volta)", u"Intervalo de 90%", u"p", u"Veredito",
+                       u"Voltas por bateria", u"Melhor volta", u"Piloto", u"Corrida"});
     for (const SFenda_Analise& f : a.Por_Fenda) {
         pagina << "  <tr>\n    " << Celula_Fenda(f.Fenda, -10) << Nome_Da_Fenda(f.Fenda)
                << Fechar_Celula(true);
@@ -410,8 +411,9 @@ void Tabela_Fora(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
         pagina << Fechar_Celula(true) << "  </tr>\n";
     }
     Linha_Texto(pagina, 4, Abrir_Fonte(1));
-    pagina.Texto(u"Estas médias, já listadas em Conferir, não entram no teste das fendas, nas melhores voltas "
-                 u"nem na regularidade.");
+    pagina.Texto(
+        u"Estas médias, já listadas em Conferir, não entram no teste das fendas, nas melhores voltas "
+        u"nem na regularidade.");
     pagina << Fechar_Fonte(false) << Fechar_Celula(true) << "  </tr>\n</table>\n";
 }
 

@@ -144,8 +144,8 @@ const SCaso_R Casos_R[] = {
      0.326471034273647,
      std::array<int64_t, 2>{3, 10},
      0.806363838502011,
-     {{-0.0844791666666679, 0.00979379141665182, -0.101823318959746, -0.0671350143735896, 3.18246639702572e-06,
-       Veredito::Mais_Rapida},
+     {{-0.0844791666666679, 0.00979379141665182, -0.101823318959746, -0.0671350143735896,
+       3.18246639702572e-06, Veredito::Mais_Rapida},
       {-0.00114583333333319, 0.00979379141665182, -0.0184899856264115, 0.0161983189597451, 0.942754163361813,
        Veredito::Nao_Se_Distingue},
       {-0.0079017857142852, 0.0106516527261579, -0.0267651532494928, 0.0109615818209224, 0.942754163361813,
@@ -265,12 +265,11 @@ TEST(Analise, EfeitosDeCadaCorridaQuandoAsFendasMudam) {
 // Friedman chi-squared = 11.143, df = 2, p = 0.003805 (R: 11.1428571428571, 0.00380504077551136;
 // mean ranks 2.40909090909091 2.13636363636364 1.45454545454545).
 TEST(Analise, FriedmanDoExemploPublicado) {
-    const uint32_t tempos[22][3] = {{540, 550, 555}, {585, 570, 575}, {520, 560, 550}, {555, 550, 540},
-                                    {590, 585, 570}, {545, 555, 560}, {540, 540, 535}, {545, 550, 535},
-                                    {525, 515, 500}, {585, 580, 570}, {525, 520, 510}, {565, 555, 545},
-                                    {560, 535, 545}, {505, 500, 495}, {550, 550, 540}, {545, 555, 550},
-                                    {555, 555, 535}, {545, 550, 555}, {550, 545, 525}, {565, 560, 540},
-                                    {570, 565, 555}, {630, 630, 625}};
+    const uint32_t tempos[22][3] = {
+        {540, 550, 555}, {585, 570, 575}, {520, 560, 550}, {555, 550, 540}, {590, 585, 570}, {545, 555, 560},
+        {540, 540, 535}, {545, 550, 535}, {525, 515, 500}, {585, 580, 570}, {525, 520, 510}, {565, 555, 545},
+        {560, 535, 545}, {505, 500, 495}, {550, 550, 540}, {545, 555, 550}, {555, 555, 535}, {545, 550, 555},
+        {550, 545, 525}, {565, 560, 540}, {570, 565, 555}, {630, 630, 625}};
     Tabela_Trechos tabela;
     for (int j = 0; j < 22; ++j) {
         for (int f = 0; f < 3; ++f) {
@@ -299,7 +298,8 @@ TEST(Analise, FriedmanNulos) {
     EXPECT_EQ(empatados.P, 1.0);
     EXPECT_EQ(empatados.Postos, (std::vector<double>{1.5, 1.5}));
     // One complete set: the other pilot skipped lane 2, so nothing to report.
-    const SFriedman um = Analisar(Modelo_Analise(2, {{0, {{1, {T50, T50}}, {2, {T50, NAO_CORREU}}}}})).Friedman;
+    const SFriedman um =
+        Analisar(Modelo_Analise(2, {{0, {{1, {T50, T50}}, {2, {T50, NAO_CORREU}}}}})).Friedman;
     EXPECT_EQ(um.Conjuntos, 1);
     EXPECT_FALSE(um.Q);
     EXPECT_FALSE(um.Gl);
@@ -331,7 +331,19 @@ const auto NR = Veredito::Nao_Se_Distingue;
 
 const SCaso_Nulo Casos_Nulos[] = {
     // One lane: no set has two stints.
-    {"uma_fenda", 1, {{0, {{1, {T50}}, {2, {T51}}, {3, {T52}}}}}, 0, 0, false, false, {}, {}, {}, {{}}, {{}}, {10.0}},
+    {"uma_fenda",
+     1,
+     {{0, {{1, {T50}}, {2, {T51}}, {3, {T52}}}}},
+     0,
+     0,
+     false,
+     false,
+     {},
+     {},
+     {},
+     {{}},
+     {{}},
+     {10.0}},
     // Two stints in one set: no degree of freedom left for the error.
     {"um_conjunto",
      2,
@@ -347,7 +359,19 @@ const SCaso_Nulo Casos_Nulos[] = {
      {{}, {}},
      {10.0, 10.0}},
     // No set: the single stint still counts for the lane's laps.
-    {"sem_conjuntos", 2, {{0, {{1, {T50, NAO_CORREU}}}}}, 0, 0, false, false, {}, {}, {}, {{}, {}}, {{}, {}}, {10.0, {}}},
+    {"sem_conjuntos",
+     2,
+     {{0, {{1, {T50, NAO_CORREU}}}}},
+     0,
+     0,
+     false,
+     false,
+     {},
+     {},
+     {},
+     {{}, {}},
+     {{}, {}},
+     {10.0, {}}},
     // Lanes 1-2 and 3-4 never shared a pilot: the test stands, the lanes' figures do not.
     {"nao_conectado",
      4,
@@ -574,7 +598,11 @@ const SCaso_Conferir Casos_Conferir[] = {
      {},
      {}},
     // Only two valid stints on the lane: no median to judge by.
-    {"volta_curta_poucos", 2, {{0, {{1, {{10, 50000, 52000}, T50}}, {2, {{10, 30000, 52000}, T50}}}}}, {}, {}},
+    {"volta_curta_poucos",
+     2,
+     {{0, {{1, {{10, 50000, 52000}, T50}}, {2, {{10, 30000, 52000}, T50}}}}},
+     {},
+     {}},
     // Means 5.0, 5.1, 8.0: median 5.1, and 8.0 > 7.65.
     {"media_lenta",
      3,
@@ -599,8 +627,8 @@ const SCaso_Conferir Casos_Conferir[] = {
         {4, {{10, 50000, 200000}, T51, T52}},
         {5, {T50, T51, {10, 50000, 51000}}}}}},
      {"1 3 3 volta_curta 2.0000 4.9000", "1 4 1 media_lenta 20.0000 5.2000",
-      "1 8 1 media_menor_que_melhor 2.9000 3.0000", "1 8 1 volta_curta 3.0000 4.9000", "1 8 2 sem_voltas null null",
-      "2 2 3 sem_voltas null null"},
+      "1 8 1 media_menor_que_melhor 2.9000 3.0000", "1 8 1 volta_curta 3.0000 4.9000",
+      "1 8 2 sem_voltas null null", "2 2 3 sem_voltas null null"},
      {"1 3 3 volta_curta", "1 4 1 media_lenta", "1 8 1 media_menor_que_melhor"}},
 };
 
@@ -633,7 +661,8 @@ TEST(Analise, ArquivoNoMeioDoEventoNaoAcusaFendasPorCorrer) {
     p.semifinais = 2;
     p.baterias = 1;
     SModelo modelo;
-    ASSERT_EQ(Carregar_Corrida_Bytes(modelo, Simular_Evento(p), u"parcial.ini").estado, SCarga::Estado::Carregado);
+    ASSERT_EQ(Carregar_Corrida_Bytes(modelo, Simular_Evento(p), u"parcial.ini").estado,
+              SCarga::Estado::Carregado);
     ASSERT_FALSE(modelo.Dados.empty());
     EXPECT_TRUE(Analisar(modelo).Conferir.empty());
 }

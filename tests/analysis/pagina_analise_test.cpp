@@ -83,7 +83,8 @@ const SCaso_Frase Casos_Frase[] = {
      2,
      {{0, {{1, {T50, T51}}}}},
      u"Ainda não há médias de volta bastantes para comparar as fendas: é preciso que os pilotos tenham média "
-     u"válida em pelo menos duas fendas da mesma corrida, e mais médias do que pilotos e fendas a descontar."},
+     u"válida em pelo menos duas fendas da mesma corrida, e mais médias do que pilotos e fendas a "
+     u"descontar."},
     // Lanes 1-2 and 3-4 never shared a pilot (analise_test's nao_conectado: p = 1/6).
     {"nao_conectado",
      4,
@@ -110,15 +111,18 @@ TEST_P(Frase_Analise, DizOVeredito) {
 // (analise_test's corrida_x_fenda; its first race by hand: -0,133 +0,077 +0,057).
 TEST(Pagina_Analise, FendasQueMudamDeUmaCorridaParaOutra) {
     const auto m = [](uint32_t media) { return STrecho{20, media - 1500, media}; };
-    const SModelo modelo = Modelo_Analise(3, {{0, {{1, {m(49000), m(51000), m(51000)}},
-                                                   {2, {m(52000), m(54100), m(53900)}},
-                                                   {3, {m(50000), m(52200), m(51800)}}}},
-                                              {1, {{1, {m(50500), m(50300), m(51200)}},
-                                                   {2, {m(53200), m(53500), m(54000)}},
-                                                   {3, {m(51200), m(51500), m(52000)}}}},
-                                              {2, {{1, {m(52500), m(50200), m(50500)}},
-                                                   {2, {m(55500), m(53100), m(53300)}},
-                                                   {4, {m(54000), m(51200), NAO_CORREU}}}}});
+    const SModelo modelo = Modelo_Analise(3, {{0,
+                                               {{1, {m(49000), m(51000), m(51000)}},
+                                                {2, {m(52000), m(54100), m(53900)}},
+                                                {3, {m(50000), m(52200), m(51800)}}}},
+                                              {1,
+                                               {{1, {m(50500), m(50300), m(51200)}},
+                                                {2, {m(53200), m(53500), m(54000)}},
+                                                {3, {m(51200), m(51500), m(52000)}}}},
+                                              {2,
+                                               {{1, {m(52500), m(50200), m(50500)}},
+                                                {2, {m(55500), m(53100), m(53300)}},
+                                                {4, {m(54000), m(51200), NAO_CORREU}}}}});
     const std::string pagina = Pagina_Da_Visao(modelo, VISAO_ANALISE, true, SOpcoes{});
     Pagina frase, titulo;
     frase.Texto(u"As fendas mudaram de velocidade de uma corrida para outra (p &lt; 0,001)");
