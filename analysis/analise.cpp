@@ -111,9 +111,9 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
 // One stint of the lane test.
 struct SEstinte {
     int32_t Corrida = 0;
-    int Fenda = 0;        // 0..L-1
-    int64_t Conjunto = 0; // 0..K-1, the sets in race, pilot order
-    double Media = 0.0;   // seconds
+    int Fenda = 0;             // 0..L-1
+    Eigen::Index Conjunto = 0; // 0..K-1, the sets in race, pilot order
+    double Media = 0.0;        // seconds
 };
 
 using Eigen::MatrixXd;
@@ -154,7 +154,7 @@ SAjuste Ajustar(const MatrixXd& x, const VectorXd& y) {
 }
 
 // Each column less its mean within each set: what is left once the sets are fitted.
-void Centrar_Nos_Conjuntos(MatrixXd& x, const std::vector<SEstinte>& estintes, int64_t conjuntos) {
+void Centrar_Nos_Conjuntos(MatrixXd& x, const std::vector<SEstinte>& estintes, Eigen::Index conjuntos) {
     MatrixXd soma = MatrixXd::Zero(conjuntos, x.cols());
     std::vector<double> contagem(static_cast<std::size_t>(conjuntos), 0.0);
     for (std::size_t i = 0; i < estintes.size(); ++i) {
@@ -186,7 +186,7 @@ MatrixXd Colunas_Das_Fendas(const std::vector<SEstinte>& estintes, const std::ve
 // The lane test on one group of stints: its figures, and the lanes' effects and their variances
 // (in units of the error's variance) when the lanes are connected.
 struct SModelo_Fendas {
-    int64_t N = 0, K = 0;
+    Eigen::Index N = 0, K = 0;
     std::vector<int> Presentes; // lanes (0..L-1) with a stint
     std::vector<int> Coluna;    // lane -> its place among Presentes, -1 when absent
     VectorXd Y;                 // the means less their set's
@@ -198,9 +198,9 @@ struct SModelo_Fendas {
     MatrixXd Colunas;    // the lanes' columns, set part taken out
 };
 
-SModelo_Fendas Modelo_Fendas(const std::vector<SEstinte>& estintes, int64_t conjuntos, int L) {
+SModelo_Fendas Modelo_Fendas(const std::vector<SEstinte>& estintes, Eigen::Index conjuntos, int L) {
     SModelo_Fendas m;
-    m.N = static_cast<int64_t>(estintes.size());
+    m.N = static_cast<Eigen::Index>(estintes.size());
     m.K = conjuntos;
     m.Coluna.assign(static_cast<std::size_t>(L), -1);
     std::vector<bool> presente(static_cast<std::size_t>(L), false);
@@ -215,7 +215,7 @@ SModelo_Fendas Modelo_Fendas(const std::vector<SEstinte>& estintes, int64_t conj
     }
     const int presentes = static_cast<int>(m.Presentes.size());
     MatrixXd y(m.N, 1);
-    for (int64_t i = 0; i < m.N; ++i) {
+    for (Eigen::Index i = 0; i < m.N; ++i) {
         y(i, 0) = estintes[static_cast<std::size_t>(i)].Media;
     }
     Centrar_Nos_Conjuntos(y, estintes, conjuntos);
@@ -310,11 +310,11 @@ void Efeitos_Por_Corrida(SAnalise& a, const std::vector<SEstinte>& estintes) {
     }
     for (auto& [corrida, deles] : por_corrida) {
         // The sets renumbered from 0 within the race.
-        std::map<int64_t, int64_t> novo;
+        std::map<Eigen::Index, Eigen::Index> novo;
         for (SEstinte& e : deles) {
-            e.Conjunto = novo.try_emplace(e.Conjunto, static_cast<int64_t>(novo.size())).first->second;
+            e.Conjunto = novo.try_emplace(e.Conjunto, static_cast<Eigen::Index>(novo.size())).first->second;
         }
-        const SModelo_Fendas m = Modelo_Fendas(deles, static_cast<int64_t>(novo.size()), a.Fendas);
+        const SModelo_Fendas m = Modelo_Fendas(deles, static_cast<Eigen::Index>(novo.size()), a.Fendas);
         SEfeitos_Da_Corrida efeitos{corrida,
                                     std::vector<std::optional<double>>(static_cast<std::size_t>(a.Fendas))};
         if (m.Conectado) {
@@ -327,7 +327,7 @@ void Efeitos_Por_Corrida(SAnalise& a, const std::vector<SEstinte>& estintes) {
     }
 }
 
-void Testar_Fendas(SAnalise& a, const std::vector<SEstinte>& estintes, int64_t conjuntos) {
+void Testar_Fendas(SAnalise& a, const std::vector<SEstinte>& estintes, Eigen::Index conjuntos) {
     a.Usados = static_cast<int64_t>(estintes.size());
     a.Conjuntos = conjuntos;
     double soma_quadrados = 0.0, maior_y = 0.0;
@@ -521,7 +521,7 @@ SAnalise Analisar(const SModelo& modelo) {
     std::array<uint64_t, MAX_FENDAS> voltas_fenda{}, estintes_fenda{};
     std::vector<SEstinte> estintes;
     std::vector<std::vector<uint32_t>> completos; // best laps of the sets with every lane used
-    int64_t conjuntos = 0;
+    Eigen::Index conjuntos = 0;
     for (const auto& [corrida, dados] : modelo.Dados) { // race index order
         for (const auto& [piloto, d] : dados) {         // pilot number order
             SAcumulado& p = pilotos[piloto];
