@@ -275,56 +275,51 @@ std::vector<double> Holm(const std::vector<double>& p) {
 }
 
 // Race x lane: the cells of each race and lane on top of the sets. The lanes' own columns lie in
-// the cells' span, so set + cells is the larger model.
-// Gives SS_rl.
+// the cells' span, so set + cells is the larger model; and as each set lies in one race, that model
+// falls apart into one set + lane fit a race: its residual and rank are their sums, at the cost of
+// the races' own small fits. Gives SS_rl; each race's effects are kept for when it is used.
 double Testar_Interacao(SAnalise& a, const std::vector<SEstinte>& estintes, const SModelo_Fendas& m,
                         double zero) {
-    std::map<std::pair<int32_t, int>, Eigen::Index> celulas;
-    for (const SEstinte& e : estintes) {
-        celulas.try_emplace({e.Corrida, e.Fenda}, static_cast<Eigen::Index>(celulas.size()));
-    }
-    MatrixXd x = MatrixXd::Zero(m.N, static_cast<Eigen::Index>(celulas.size()));
-    for (std::size_t i = 0; i < estintes.size(); ++i) {
-        x(static_cast<Eigen::Index>(i), celulas.at({estintes[i].Corrida, estintes[i].Fenda})) = 1.0;
-    }
-    Centrar_Nos_Conjuntos(x, estintes, m.K);
-    const SAjuste grande = Ajustar(x, m.Y);
-    const int64_t gl_rl = grande.Posto - m.Completo.Posto;
-    const int64_t gl_grande = m.N - m.K - grande.Posto;
-    const double ss_rl = std::max(m.Completo.Rss - grande.Rss, 0.0);
-    if (gl_rl < 1 || gl_grande < 1) {
-        return ss_rl;
-    }
-    SInteracao& i = a.Interacao;
-    i.Gl = std::array<int64_t, 2>{gl_rl, gl_grande};
-    Testar(ss_rl, gl_rl, grande.Rss, gl_grande, zero, i.F, i.P);
-    i.Usada = *i.P < NIVEL_TESTE;
-    return ss_rl;
-}
-
-// Each race's lanes on their own: the larger model falls apart into one set + lane fit a race.
-void Efeitos_Por_Corrida(SAnalise& a, const std::vector<SEstinte>& estintes) {
     std::map<int32_t, std::vector<SEstinte>> por_corrida;
     for (const SEstinte& e : estintes) {
         por_corrida[e.Corrida].push_back(e);
     }
+    double rss_grande = 0.0;
+    int64_t posto_celulas = 0;
+    std::vector<SEfeitos_Da_Corrida> por_corrida_efeitos;
     for (auto& [corrida, deles] : por_corrida) {
         // The sets renumbered from 0 within the race.
         std::map<Eigen::Index, Eigen::Index> novo;
         for (SEstinte& e : deles) {
             e.Conjunto = novo.try_emplace(e.Conjunto, static_cast<Eigen::Index>(novo.size())).first->second;
         }
-        const SModelo_Fendas m = Modelo_Fendas(deles, static_cast<Eigen::Index>(novo.size()), a.Fendas);
+        const SModelo_Fendas r = Modelo_Fendas(deles, static_cast<Eigen::Index>(novo.size()), a.Fendas);
+        rss_grande += r.Completo.Rss;
+        posto_celulas += r.Completo.Posto;
         SEfeitos_Da_Corrida efeitos{corrida,
                                     std::vector<std::optional<double>>(static_cast<std::size_t>(a.Fendas))};
-        if (m.Conectado) {
-            for (std::size_t j = 0; j < m.Presentes.size(); ++j) {
-                efeitos.Efeito[static_cast<std::size_t>(m.Presentes[j])] =
-                    Doze_Algarismos(m.Efeitos(static_cast<Eigen::Index>(j)));
+        if (r.Conectado) {
+            for (std::size_t j = 0; j < r.Presentes.size(); ++j) {
+                efeitos.Efeito[static_cast<std::size_t>(r.Presentes[j])] =
+                    Doze_Algarismos(r.Efeitos(static_cast<Eigen::Index>(j)));
             }
         }
-        a.Interacao.Por_Corrida.push_back(std::move(efeitos));
+        por_corrida_efeitos.push_back(std::move(efeitos));
     }
+    const int64_t gl_rl = posto_celulas - m.Completo.Posto;
+    const int64_t gl_grande = m.N - m.K - posto_celulas;
+    const double ss_rl = std::max(m.Completo.Rss - rss_grande, 0.0);
+    if (gl_rl < 1 || gl_grande < 1) {
+        return ss_rl;
+    }
+    SInteracao& i = a.Interacao;
+    i.Gl = std::array<int64_t, 2>{gl_rl, gl_grande};
+    Testar(ss_rl, gl_rl, rss_grande, gl_grande, zero, i.F, i.P);
+    i.Usada = *i.P < NIVEL_TESTE;
+    if (*i.Usada) {
+        i.Por_Corrida = std::move(por_corrida_efeitos);
+    }
+    return ss_rl;
 }
 
 void Testar_Fendas(SAnalise& a, const std::vector<SEstinte>& estintes, Eigen::Index conjuntos) {
@@ -354,7 +349,6 @@ void Testar_Fendas(SAnalise& a, const std::vector<SEstinte>& estintes, Eigen::In
         // stints' own scatter.
         gl_erro = (*a.Interacao.Gl)[0];
         variancia = ss_rl / static_cast<double>(gl_erro);
-        Efeitos_Por_Corrida(a, estintes);
     }
     a.Gl = std::array<int64_t, 2>{gl1, gl_erro};
     Testar(ss_fenda, gl1, usada ? ss_rl : m.Completo.Rss, gl_erro, zero, a.F, a.P);
