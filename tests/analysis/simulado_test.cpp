@@ -3,7 +3,9 @@
 // false alarms at its level, a changing pace is caught by race x lane, each fault is found where it
 // was planted and left out.
 #include "analysis/analise.h"
+#include "caminhos_teste.h"
 #include "race/carga.h"
+#include "tests/pasta_teste.h"
 #include "tools/simulador.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,21 @@ TEST(Simulado, FalhasPlantadasSaoAchadas) {
     EXPECT_EQ(a.Excluidos[2].Razao, Motivo_Conferencia::Media_Menor_Que_Melhor);
     EXPECT_EQ(a.Conjuntos, 16);
     EXPECT_EQ(a.Usados, 60);
+}
+
+// The lanes' race-to-race pace is drawn even when it is 0, so asking for the one the examples were
+// made with (+-0.06 s) remakes them byte for byte: the rest of an event does not depend on it.
+TEST(Simulado, VariacaoRefazOsExemplos) {
+    SParametros_Evento p;
+    p.fendas = 4;
+    p.pilotos = 10;
+    p.semifinais = 2;
+    p.finais = 1;
+    p.semente = 2026;
+    p.nome = "3ª Etapa do Campeonato do Clube";
+    p.data = "14/12/2026";
+    p.variacao_fendas = 600;
+    EXPECT_EQ(Simular_Evento(p), Ler_Arquivo(std::filesystem::path(GR_DIR_EXEMPLOS) / "etapa.ini"));
 }
 
 } // namespace
