@@ -69,9 +69,10 @@ void Frase_Veredito(Pagina& pagina, const SAnalise& a) {
         if (a.Fendas < 2) {
             pagina.Texto(u"Com uma só fenda não há fendas a comparar.");
         } else {
-            pagina.Texto(u"Ainda não há médias de volta bastantes para comparar as fendas: é preciso que os "
-                         u"pilotos tenham média válida em pelo menos duas fendas da mesma corrida, e mais "
-                         u"médias do que pilotos e fendas a descontar.");
+            pagina.Texto(
+                u"Ainda não há médias de volta bastantes para comparar as fendas:<br>é preciso que os "
+                u"pilotos tenham média válida em pelo menos duas fendas da mesma corrida,<br>e mais "
+                u"médias do que pilotos e fendas a descontar.");
         }
         return;
     }
@@ -110,7 +111,7 @@ void Frase_Veredito(Pagina& pagina, const SAnalise& a) {
         pagina << Valor_P(*a.P) << ")";
     }
     if (a.Meia_Largura_Maxima && *a.Meia_Largura_Maxima > 0) {
-        pagina.Texto(u"; com estes dados, diferenças menores que ±");
+        pagina.Texto(u";<br>com estes dados, diferenças menores que ±");
         pagina << Decimal_Virgula(a.Meia_Largura_Maxima, 3);
         pagina.Texto(u" s por volta não apareceriam.");
     } else {
@@ -118,40 +119,43 @@ void Frase_Veredito(Pagina& pagina, const SAnalise& a) {
     }
 }
 
-// What the figures rest on, the changing lanes, and the statistician's line, smaller.
+// What the figures rest on, the changing lanes, and the statistician's line, smaller. One thought
+// a line: the track screen lays the page out unwrapped, as wide as its longest line.
 void Explicacao(Pagina& pagina, const SAnalise& a) {
     pagina << "<br>";
-    pagina.Texto(u"O p é a chance de uma diferença assim aparecer só por acaso. A conta usa ");
+    pagina.Texto(u"O p é a chance de uma diferença assim aparecer só por acaso.<br>A conta usa ");
     pagina << a.Usados;
     pagina.Texto(a.Usados == 1 ? u" média" : u" médias");
-    pagina.Texto(u" de volta (cada uma, um piloto numa fenda numa corrida) de ");
-    pagina << a.Conjuntos << (a.Conjuntos == 1 ? " piloto numa corrida" : " pilotos em suas corridas");
-    pagina.Texto(u" (quem correu duas corridas conta duas vezes), com o ritmo de cada um descontado");
+    pagina << " de volta de " << a.Conjuntos
+           << (a.Conjuntos == 1 ? " piloto numa corrida" : " pilotos em suas corridas");
+    pagina.Texto(
+        u", com o ritmo de cada um descontado.<br>Cada média é um piloto numa fenda numa corrida; quem "
+        u"correu duas corridas conta duas vezes.");
     if (!a.Excluidos.empty()) {
-        pagina << "; " << static_cast<int64_t>(a.Excluidos.size());
-        pagina.Texto(a.Excluidos.size() == 1 ? u" média suspeita ficou fora da análise (veja abaixo)"
-                                             : u" médias suspeitas ficaram fora da análise (veja abaixo)");
+        pagina << "<br>" << static_cast<int64_t>(a.Excluidos.size());
+        pagina.Texto(a.Excluidos.size() == 1 ? u" média suspeita ficou fora da análise (veja abaixo)."
+                                             : u" médias suspeitas ficaram fora da análise (veja abaixo).");
     }
-    pagina << ".";
     if (a.Interacao.Usada == true) {
         pagina << "<br>";
         pagina.Texto(u"As fendas mudaram de velocidade de uma corrida para outra (");
         pagina << Valor_P(*a.Interacao.P);
-        pagina.Texto(u"): o veredito já leva isso em conta, e a tabela abaixo do gráfico dá o efeito de cada "
-                     u"fenda em cada corrida.");
+        pagina.Texto(
+            u").<br>O veredito já leva isso em conta; a tabela abaixo do gráfico dá o efeito de cada "
+            u"fenda em cada corrida.");
     }
     pagina << Abrir_Fonte(1) << "<br>F = " << (a.F ? Decimal_Virgula(*a.F, 2) : "-") << " com (" << (*a.Gl)[0]
            << ", " << (*a.Gl)[1] << ") graus de liberdade";
-    pagina.Texto(a.Interacao.Usada == true ? u" (contra corrida × fenda). " : u". ");
+    pagina.Texto(a.Interacao.Usada == true ? u" (contra corrida × fenda)." : u".");
     if (a.Interacao.P) {
-        pagina.Texto(u"Corrida × fenda: F = ");
+        pagina.Texto(u" Corrida × fenda: F = ");
         pagina << (a.Interacao.F ? Decimal_Virgula(*a.Interacao.F, 2) : "-") << " com ("
                << (*a.Interacao.Gl)[0] << ", " << (*a.Interacao.Gl)[1] << "), " << Valor_P(*a.Interacao.P)
-               << ". ";
+               << ".";
     }
     const SFriedman& fr = a.Friedman;
     if (fr.P) {
-        pagina.Texto(u"Melhores voltas (Friedman, ");
+        pagina.Texto(u"<br>Melhores voltas (Friedman, ");
         pagina << fr.Conjuntos;
         pagina.Texto(u" pilotos em corridas com todas as fendas): Q = ");
         pagina << Decimal_Virgula(*fr.Q, 2) << " com " << *fr.Gl << " graus de liberdade, " << Valor_P(*fr.P);
@@ -160,11 +164,11 @@ void Explicacao(Pagina& pagina, const SAnalise& a) {
             pagina << (f == 0 ? " " : ", ") << Nome_Da_Fenda(static_cast<int>(f) + 1) << " "
                    << Decimal_Virgula(fr.Postos[f], 2);
         }
-        pagina << ". ";
+        pagina << ".";
     }
     pagina.Texto(
-        u"Efeito: quanto a média de volta na fenda fica acima (+) ou abaixo (-) da média das fendas, "
-        u"com o piloto descontado; intervalo de 90%; p de cada fenda corrigido por Holm, por serem "
+        u"<br>Efeito: quanto a média de volta na fenda fica acima (+) ou abaixo (-) da média das fendas, "
+        u"com o piloto descontado; intervalo de 90%.<br>p de cada fenda corrigido por Holm, por serem "
         u"testadas todas.");
     pagina << Fechar_Fonte(false);
 }

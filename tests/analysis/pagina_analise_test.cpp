@@ -65,13 +65,13 @@ const SCaso_Frase Casos_Frase[] = {
         {2, {{20, 49000, 51000}, {19, 50000, 52000}, {18, 51000, 56000}}},
         {3, {{20, 47000, 49000}, {19, 51000, 53000}, {18, 52000, 54000}}}}}},
      u"A Vermelha é 0,222 s por volta mais rápida que a média e a Verde é 0,211 s por volta mais lenta "
-     u"(p = 0,019); com estes dados, diferenças menores que ±0,106 s por volta não apareceriam."},
+     u"(p = 0,019);<br>com estes dados, diferenças menores que ±0,106 s por volta não apareceriam."},
     // Differences 0.1 and -0.1: no effect; se sqrt(0.01 / 4), t(0.95, 1) = 6.3138: half-width 0.316.
     {"sem_diferenca",
      2,
      {{0, {{1, {T50, T51}}, {2, {T51, T50}}}}},
-     u"Nenhuma fenda se mostrou mais rápida ou mais lenta (p = 1,000); com estes dados, diferenças menores "
-     u"que ±0,316 s por volta não apareceriam."},
+     u"Nenhuma fenda se mostrou mais rápida ou mais lenta (p = 1,000);<br>com estes dados, diferenças "
+     u"menores que ±0,316 s por volta não apareceriam."},
     // Exactly additive: no error at all, so p = 0 and nothing these data could miss.
     {"erro_zero",
      2,
@@ -82,8 +82,8 @@ const SCaso_Frase Casos_Frase[] = {
     {"um_conjunto",
      2,
      {{0, {{1, {T50, T51}}}}},
-     u"Ainda não há médias de volta bastantes para comparar as fendas: é preciso que os pilotos tenham média "
-     u"válida em pelo menos duas fendas da mesma corrida, e mais médias do que pilotos e fendas a "
+     u"Ainda não há médias de volta bastantes para comparar as fendas:<br>é preciso que os pilotos tenham "
+     u"média válida em pelo menos duas fendas da mesma corrida,<br>e mais médias do que pilotos e fendas a "
      u"descontar."},
     // Lanes 1-2 and 3-4 never shared a pilot (analise_test's nao_conectado: p = 1/6).
     {"nao_conectado",
