@@ -20,7 +20,8 @@
   // the same sheet when it fits, else it starts the next one, whole. The footer never goes alone
   // to a sheet of its own: it and a last table that fits on a sheet are kept together. Cells of
   // the plain-text tables (no line break in them) are never wrapped: the sheet turns instead. The
-  // title and header rows, moved into a table head, repeat on every sheet of their table.
+  // title and header rows, moved into a table head, repeat on every sheet of their table. The
+  // last block's bottom margin is dropped: past the sheet's end it made a blank sheet of its own.
   const REGRAS = [
     'tr, td, th, svg, img { break-inside: avoid; page-break-inside: avoid; }',
     '* { -webkit-print-color-adjust: exact !important; print-color-adjust: exact !important; }',
@@ -29,6 +30,7 @@
     'table + p, p + p { break-before: avoid; page-break-before: avoid; }',
     `table[${TEXTO}] td:not([colspan]) { white-space: nowrap; }`,
     `div[${FIM}] { break-inside: avoid; page-break-inside: avoid; }`,
+    'body { margin-bottom: 0 !important; } body > :last-child, body > :last-child > :last-child { margin-bottom: 0 !important; }',
   ].join('\n');
 
   function filhos(elemento, nome) {
