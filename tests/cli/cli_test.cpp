@@ -416,6 +416,17 @@ TEST_F(Exportador, GeradorDeEventos) {
     SParametros_Evento p;
     p.semente = 3;
     EXPECT_EQ(Ler_Arquivo(destino), Simular_Evento(p));
+
+    // The lane options reach the simulator, the old spelling of the lane effect too.
+    for (const char* efeito : {"--efeito-fenda=-300,0,0,300", "--efeito-fendas=-300,0,0,300"}) {
+        e = Executar_Programa(GR_GERADOR_EVENTO,
+                              {"-o", Impresso(destino), "--semente", "3", efeito, "--variacao-fenda", "450"},
+                              pasta.Caminho());
+        EXPECT_EQ(e.status, 0) << e.erros;
+        p.efeito_fendas = {-300, 0, 0, 300};
+        p.variacao_fendas = 450;
+        EXPECT_EQ(Ler_Arquivo(destino), Simular_Evento(p)) << efeito;
+    }
 }
 
 // The season of tests/championship/dados/temporada: three stages and a file that does not load.
