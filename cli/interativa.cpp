@@ -32,9 +32,11 @@ std::vector<fs::path> Pastas_Web() {
     return pastas;
 }
 
-SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta) {
+SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta,
+                                            std::u16string_view nome) {
     SPagina_Interativa resultado;
-    resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
+    resultado.caminho =
+        pasta / Caminho_De(nome.empty() ? Nome_Pagina_Interativa(Texto_De(corrida.filename())) : nome);
     std::optional<std::string> modelo;
     std::string procurados;
     for (const fs::path& web : Pastas_Web()) {

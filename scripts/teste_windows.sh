@@ -126,24 +126,26 @@ fi
 [ "$(scripts/wine_programa.sh "$destino\\gerador-relatorio-cli.exe" --version </dev/null | tr -d '\r')" = "gerador-relatorio-cli $versao" ] ||
     falhar "o exportador instalado não responde --version"
 
-# The launcher on a race file in a folder with accents: its page goes to the temporary folder and
-# would go to the default browser, here a file that records what it is given.
+# The launcher on a race file in a folder with accents: its page goes to its own folder in the
+# temporary folder and would go to the browser, here a file that records what it is given.
 corridas="$WINEPREFIX/drive_c/Corridas São Paulo"
 mkdir -p "$corridas"
 cp examples/etapa.ini "$corridas/"
 aberturas="$WINEPREFIX/navegador.txt"
-GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$aberturas")" \
+GERADOR_RELATORIO_LANCADOR_REGISTRO="$(winepath -w "$aberturas")" \
     wine "$destino\\gerador-relatorio.exe" 'C:\Corridas São Paulo\etapa.ini' </dev/null
 wineserver -w
 [ -s "$aberturas" ] || falhar "o lançador não abriu página nenhuma"
-pagina="$(winepath -u "$(head -n 1 "$aberturas" | tr -d '\r')")"
-[ "$(basename "$pagina")" = "etapa.html" ] && [ -f "$pagina" ] || falhar "página interativa não gravada: $pagina"
+pagina="$(winepath -u "$(head -n 1 "$aberturas" | tr -d '\r' | sed 's/^navegador\t//')")"
+[[ "$pagina" == */gerador-relatorio/etapa-????????????????.html ]] && [ -f "$pagina" ] ||
+    falhar "página interativa não gravada: $(head -n 1 "$aberturas")"
+temporarias="$(dirname "$pagina")"
 echo "Página do lançador: $(head -n 1 "$aberturas") ($(stat -c %s "$pagina") bytes)"
 node tests/web/abrir_interativa.js "$pagina"
 # With no file, the installed web edition; and a program of the Windows subsystem (no console).
-GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$aberturas")" wine "$destino\\gerador-relatorio.exe" </dev/null
+GERADOR_RELATORIO_LANCADOR_REGISTRO="$(winepath -w "$aberturas")" wine "$destino\\gerador-relatorio.exe" </dev/null
 wineserver -w
-[ "$(sed -n 2p "$aberturas" | tr -d '\r')" = "$destino\\web\\index.html" ] ||
+[ "$(sed -n 2p "$aberturas" | tr -d '\r')" = "navegador	$destino\\web\\index.html" ] ||
     falhar "sem arquivo, o lançador não abriu a edição web: $(sed -n 2p "$aberturas")"
 [[ "$(x86_64-w64-mingw32-objdump -p "$pasta_unix/gerador-relatorio.exe")" == *"(Windows GUI)"* ]] ||
     falhar "o lançador não é um programa de janela (abriria um console)"

@@ -19,8 +19,12 @@ class QWebEngineView;
 class Paginas_Quentes : public QWidget {
     Q_OBJECT
 public:
-    // Views kept alive, the one on display included: a view costs ~23 MB (PSS) with its renderer.
-    static constexpr int MAXIMO_VISTAS = 16;
+    // The views a user goes to next are the neighbours of the one on display: that many on each
+    // side are kept ready, the rest dropped. A view costs ~23 MB (PSS) with its renderer, and a
+    // club's PC may be old.
+    static constexpr int VIZINHAS = 2;
+    // Views kept alive, the one on display included.
+    static constexpr int MAXIMO_VISTAS = 2 * VIZINHAS + 1;
 
     explicit Paginas_Quentes(QWidget* pai = nullptr);
 
