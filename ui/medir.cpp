@@ -288,14 +288,16 @@ int main(int argc, char** argv) {
     }
     std::sort(vizinhas.begin(), vizinhas.end());
     // Views dropped go with the event loop's next turns, their renderers a little later.
-    for (int volta = 0; volta < 50; ++volta) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Esperar_Aquecimento(*janela);
+    {
+        QEventLoop laco;
+        QTimer::singleShot(1000, &laco, &QEventLoop::quit);
+        laco.exec();
     }
     std::printf("memória depois das trocas, com os processos do motor web: residente %ld MB, proporcional "
-                "(PSS) %ld MB, %ld MB no pico; %d vistas vivas\n",
-                Rss_Arvore_Kb(eu) / 1024, Rss_Arvore_Kb(eu, true) / 1024, pico_pss_kb / 1024,
-                janela->Paginas->Quantas());
+                "(PSS) %ld MB (a janela %ld MB), %ld MB no pico; %d vistas vivas\n",
+                Rss_Arvore_Kb(eu) / 1024, Rss_Arvore_Kb(eu, true) / 1024,
+                Campo_Kb(eu, "smaps_rollup", "Pss:") / 1024, pico_pss_kb / 1024, janela->Paginas->Quantas());
 
     // The largest page, the one pictured below.
     std::size_t maior = 0;
@@ -359,11 +361,15 @@ int main(int argc, char** argv) {
     for (int vez = 0; vez < 3 && maior < paginas.size(); ++vez) {
         QElapsedTimer relogio;
         relogio.start();
-        auto nova = std::make_unique<QWebEngineView>();
+        // A top-level window deleted at once may still be in an expose of the event loop's: it
+        // goes with deleteLater.
+        auto* nova = new QWebEngineView;
         nova->resize(janela->Browser->size());
         nova->show();
-        Esperar_Pagina(*nova, [&nova, &paginas, maior] { nova->load(QUrl::fromLocalFile(paginas[maior])); });
+        Esperar_Pagina(*nova, [nova, &paginas, maior] { nova->load(QUrl::fromLocalFile(paginas[maior])); });
         inicios.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+        nova->hide();
+        nova->deleteLater();
     }
     if (!inicios.empty() && !vizinhas.empty()) {
         std::sort(inicios.begin(), inicios.end());

@@ -10,9 +10,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
+// winsock2.h before windows.h, which would bring the old winsock.h.
 #include <winsock2.h>
-#include <ws2tcpip.h>
+
+#include <windows.h>
 
 namespace {
 
