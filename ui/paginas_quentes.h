@@ -22,9 +22,9 @@ class Paginas_Quentes : public QWidget {
     Q_OBJECT
 public:
     // The views a user goes to next are the neighbours of the one on display: that many on each
-    // side are kept ready, the rest dropped. A view costs ~23 MB (PSS) with its renderer, and a
-    // club's PC may be old.
-    static constexpr int VIZINHAS = 2;
+    // side are kept ready, the rest dropped. A view costs 35-45 MB (PSS) with its renderer on the
+    // big example, and a club's PC may be old; two on each side gave 80 MB more for no faster switch.
+    static constexpr int VIZINHAS = 1;
     // Views kept alive, the one on display included.
     static constexpr int MAXIMO_VISTAS = 2 * VIZINHAS + 1;
 

@@ -54,6 +54,8 @@ private slots:
         const QByteArray pagina_a = Pagina_Na_Tela();
         Marcar(QStringLiteral("A"));
         QVERIFY(Rolar(120));
+        // While the user reads A, its neighbours are made ready.
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
 
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B"), &carregou));
         QVERIFY(!carregou);
@@ -70,27 +72,29 @@ private slots:
         QCOMPARE(janela->Browser->geometry(), janela->Paginas->rect());
     }
 
-    // Only the views a user goes to next are kept: the one on display and two on each side of it.
-    // A neighbour comes without a load, a view farther away is loaded when asked for.
+    // Only the views a user goes to next are kept: the one on display and the one on each side of
+    // it. A neighbour comes without a load, a view farther away is loaded when asked for.
     void vizinhas_mantidas() {
         QVERIFY(Abrir_Pronto(20));
         const QStringList titulos = Titulos_Visoes(*janela);
         QCOMPARE(titulos, (QStringList{"Geral", "Semifinal A", "Semifinal B", "Tomada", "Análise"}));
-        // On the first view: it and the two below.
-        QCOMPARE(janela->Paginas->Quantas(), 3);
+        // On the first view: it and the one below.
+        QCOMPARE(janela->Paginas->Quantas(), 2);
         bool carregou = false;
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Análise"), &carregou));
         QVERIFY(carregou);
         QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
-        QCOMPARE(janela->Paginas->Quantas(), 3);
+        QCOMPARE(janela->Paginas->Quantas(), 2);
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Tomada"), &carregou));
         QVERIFY(!carregou);
         QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
-        QCOMPARE(janela->Paginas->Quantas(), 4);
+        QCOMPARE(janela->Paginas->Quantas(), 3);
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B"), &carregou));
         QVERIFY(!carregou);
         QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
-        QCOMPARE(janela->Paginas->Quantas(), 5);
+        QCOMPARE(janela->Paginas->Quantas(), 3);
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Geral"), &carregou));
+        QVERIFY(carregou);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
     }
 
@@ -191,7 +195,8 @@ private slots:
         QVERIFY(Abrir(*janela, *registro, outro));
         QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada", "Análise"}));
         QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
-        QCOMPARE(janela->Paginas->Quantas(), static_cast<int>(Titulos_Visoes(*janela).size()));
+        // Its first view and the one below: nothing of the first event.
+        QCOMPARE(janela->Paginas->Quantas(), 2);
     }
 };
 
