@@ -42,9 +42,11 @@ bool Em_Compilacao() {
     return !programa.empty() && fs::exists(programa.parent_path().parent_path() / "CMakeCache.txt", erro);
 }
 
-SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta) {
+SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta,
+                                            std::u16string_view nome) {
     SPagina_Interativa resultado;
-    resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
+    resultado.caminho =
+        pasta / Caminho_De(nome.empty() ? Nome_Pagina_Interativa(Texto_De(corrida.filename())) : nome);
     std::optional<std::string> modelo;
     std::string procurados;
     for (const fs::path& web : Pastas_Web()) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Names the folder of the web edition (the one holding interativa.html) ahead of the usual places.
@@ -23,7 +24,9 @@ struct SPagina_Interativa {
     std::string erro;              // empty when written; else the whole message, in Portuguese
 };
 
-// Writes <race file stem>.html in the folder: the template found in Pastas_Web() with the race
-// file inside. The race file is read again here, so the page holds exactly the bytes on disk.
+// Writes <race file stem>.html (or `nome`, when given) in the folder: the template found in
+// Pastas_Web() with the race file inside. The race file is read again here, so the page holds
+// exactly the bytes on disk.
 SPagina_Interativa Gravar_Pagina_Interativa(const std::filesystem::path& corrida,
-                                            const std::filesystem::path& pasta);
+                                            const std::filesystem::path& pasta,
+                                            std::u16string_view nome = {});

@@ -8,7 +8,7 @@ gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-15 loc
 # drive (Node comes with emscripten).
 gr_pacotes_web=(emscripten libboost-math-dev libeigen3-dev chromium firefox-esr)
 # The Windows edition: cross compiler, GoogleTest's sources to build with it, Wine to run the .exe.
-gr_pacotes_windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+gr_pacotes_windows=(g++-mingw-w64-x86-64-posix googletest wine wine64 librsvg2-bin icoutils)
 # The Windows installer (CPack's NSIS generator) and the release zips (scripts/distribuir.sh).
 gr_pacotes_distribuicao=(nsis zip unzip dpkg-dev file)
 # Building and checking the Debian package (scripts/teste_pacote.sh).

@@ -474,11 +474,14 @@ void TForm_Principal::Aquecer_Visoes() {
         Paginas->Parar();
         return;
     }
-    // The view on display, then its neighbours outwards, the one below before the one above.
+    // The view on display, then its neighbours outwards, the one below before the one above; views
+    // farther away are not kept.
     const auto atual = std::find(visoes.begin(), visoes.end(), Modelo.Visao_Atual);
     const std::size_t centro = atual == visoes.end() ? 0 : static_cast<std::size_t>(atual - visoes.begin());
     std::vector<int32_t> ordem{visoes[centro]};
-    for (std::size_t distancia = 1; ordem.size() < visoes.size(); ++distancia) {
+    for (std::size_t distancia = 1;
+         ordem.size() < visoes.size() && distancia <= static_cast<std::size_t>(Paginas_Quentes::VIZINHAS);
+         ++distancia) {
         if (centro + distancia < visoes.size()) {
             ordem.push_back(visoes[centro + distancia]);
         }
