@@ -16,7 +16,7 @@
 
   // The summary of the event loaded; empty when none is.
   let texto = '';
-  let visaoMostrada = null;
+  let versaoMostrada = null;
 
   function atualizar() {
     const gerador = window.Janela.gerador();
@@ -25,8 +25,8 @@
     const mostrar = evento && estado.campeonato === null && VISOES_GERAIS.has(estado.visaoAtual);
     // Made once per version of the event on show, not at every change of option.
     const versao = evento ? estado.bytes : null;
-    if (versao !== visaoMostrada) {
-      visaoMostrada = versao;
+    if (versao !== versaoMostrada) {
+      versaoMostrada = versao;
       texto = evento ? gerador.resumo().trimEnd() : '';
       TX_Resumo.textContent = texto;
       TX_Copiado.textContent = '';
