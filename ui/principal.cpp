@@ -659,48 +659,41 @@ void TForm_Principal::BT_Campeonato_Click() {
 void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
                                          const QString& nome, const QString& classes, bool recordes,
                                          bool pilotos) {
+    SPedido_Temporada pedido;
     std::vector<std::u16string> arquivos;
     for (const QString& etapa : etapas) {
         arquivos.push_back(etapa.toStdU16String());
+        pedido.Etapas.push_back({arquivos.back(), std::nullopt});
     }
-    STemporada temporada;
-    SEtapas carregadas;
+    pedido.Regras = regras;
+    pedido.Nome = nome.toStdU16String();
+    if (!classes.isEmpty()) {
+        pedido.Classes = SArquivo_Entrada{QDir::fromNativeSeparators(classes).toStdU16String(), std::nullopt};
+    }
+    pedido.Recordes = recordes;
+    pedido.Pilotos = pilotos;
+    SResultado_Temporada temporada;
     SPublicacao publicacao;
-    QStringList avisos;
     try {
-        carregadas = Carregar_Etapas(arquivos);
-        if (!carregadas.Erro.empty()) {
-            Interacao->Mensagem(this, QString::fromStdString(carregadas.Erro));
+        temporada = Calcular_Temporada(pedido);
+        if (temporada.Situacao != SResultado_Temporada::Estado::Calculada) {
+            Interacao->Mensagem(this, QString::fromStdString(temporada.Erro));
             return;
         }
-        SLista_Classes classes_lidas;
-        if (!classes.isEmpty()) {
-            classes_lidas = Carregar_Classes(QDir::fromNativeSeparators(classes).toStdU16String());
-            if (!classes_lidas.Erro.empty()) {
-                Interacao->Mensagem(this, QString::fromStdString(classes_lidas.Erro));
-                return;
-            }
-        }
-        SPedido_Campeonato pedido;
-        pedido.Classes = classes.isEmpty() ? nullptr : &classes_lidas;
-        pedido.Recordes = recordes;
-        pedido.Pilotos = pilotos;
-        temporada = Montar_Temporada(carregadas.Modelos, regras, nome.toStdU16String(), pedido);
-        for (const std::vector<std::string>* lista :
-             {&std::as_const(carregadas.Avisos), &std::as_const(temporada.Campeonato.Avisos)}) {
-            for (const std::string& aviso : *lista) {
-                avisos.append(QString::fromStdString(aviso));
-            }
-        }
-        publicacao = Gravar_Pagina_Campeonato(
-            temporada.Campeonato, false, Caminho_De(Caminho_Saida(Modelo, {}, 0, Tipo_Saida::Temporaria)));
+        publicacao =
+            Gravar_Pagina_Campeonato(temporada.Temporada.Campeonato, false,
+                                     Caminho_De(Caminho_Saida(Modelo, {}, 0, Tipo_Saida::Temporaria)));
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
     }
-    Campeonato = std::move(temporada.Campeonato);
-    Recordes_Campeonato = std::move(temporada.Recordes);
-    Etapas_Campeonato = pilotos ? std::move(carregadas.Modelos) : std::vector<SModelo>{};
+    QStringList avisos;
+    for (const std::string& aviso : temporada.Avisos) {
+        avisos.append(QString::fromStdString(aviso));
+    }
+    Campeonato = std::move(temporada.Temporada.Campeonato);
+    Recordes_Campeonato = std::move(temporada.Temporada.Recordes);
+    Etapas_Campeonato = pilotos ? std::move(temporada.Etapas) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
     Em_Campeonato = publicacao.gravado;
     Mostrar_Publicacao(publicacao, false);

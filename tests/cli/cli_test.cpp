@@ -386,8 +386,6 @@ TEST_F(Exportador, ArgumentosErrados) {
         {{"exportar", etapa, "--voltas", "--sem-voltas"}, "--voltas e --sem-voltas não podem ir juntos"},
         {{"acompanhar", etapa}, "--saida é obrigatório"},
         {{"campeonato"}, "ETAPA.INI é obrigatório"},
-        {{"campeonato", etapa, "--descartes", "x"},
-         "--descartes: 'x' não é um número inteiro de 0 a 999999999"},
     };
     for (const auto& [argumentos, motivo] : casos) {
         const SExecucao e = Executar(argumentos);
@@ -487,12 +485,15 @@ TEST_F(Exportador_Campeonato, SaidaPontosEVarianteEmbutida) {
                                                      "6;Fábio;0;;0;\r\n");
 }
 
+// The stage is named with the reason it was refused for.
 TEST_F(Exportador_Campeonato, EtapaQueNaoCarregaNaoGravaNada) {
-    for (const fs::path& ruim : {Etapa("quebrada.ini"), Etapa("nao-existe.ini")}) {
+    for (const auto& [ruim, motivo] : {std::pair{Etapa("quebrada.ini"), "não é um arquivo de corrida válido"},
+                                       std::pair{Etapa("nao-existe.ini"), "arquivo não encontrado"},
+                                       std::pair{Etapa(""), "é uma pasta"}}) {
         const SExecucao e = Executar(
             {"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(ruim), Impresso(Etapa("etapa3.ini"))});
         EXPECT_EQ(e.status, 2);
-        EXPECT_EQ(e.erros, "Erro: E2 (" + Impresso(ruim) + "): Arquivo Inválido!!!\n");
+        EXPECT_EQ(e.erros, "Erro: E2 (" + Impresso(ruim) + "): Arquivo Inválido!!! (" + motivo + ")\n");
         EXPECT_EQ(e.saida, "");
         EXPECT_TRUE(Sem_Arquivos(Etapa("")));
     }
@@ -638,19 +639,42 @@ TEST_F(Exportador_Campeonato, ArquivoDeClassesRecusado) {
 
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {
     const std::string etapa = Impresso(Etapa("etapa1.ini"));
-    for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"campeonato"},
-                                                       {"campeonato", etapa, "--pontos", "3,,1"},
-                                                       {"campeonato", etapa, "--pontos", ""},
-                                                       {"campeonato", etapa, "--pontos", "25;20"},
-                                                       {"campeonato", etapa, "--descartes", "-1"},
-                                                       {"campeonato", etapa, "--descartes", "1.5"},
-                                                       {"campeonato", etapa, "--volta-rapida", "um"},
-                                                       {"campeonato", etapa, "--png"}}) {
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"campeonato"}, {"campeonato", etapa, "--png"}}) {
         const SExecucao e = Executar(argumentos);
         EXPECT_EQ(e.status, 2) << argumentos.back();
         EXPECT_NE(e.erros.find("--help"), std::string::npos) << e.erros;
         EXPECT_TRUE(Sem_Arquivos(Etapa("")));
     }
+}
+
+// Rules the core does not read are refused with its words, as the window and the web page refuse
+// them, before any stage is read.
+TEST_F(Exportador_Campeonato, RegrasRecusadas) {
+    const std::string pontos = "Erro: Pontos inválidos: escreva os pontos das posições 1, 2, 3… como números "
+                               "inteiros de 0 a 999999999 separados por vírgulas "
+                               "(25,20,16,13,11,10,9,8,7,6,5,4,3,2,1).\n";
+    const std::string numero =
+        "Erro: Descartes e pontos da volta mais rápida são números inteiros de 0 a 999999999.\n";
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{"--pontos", "3,,1"}, pontos},       {{"--pontos", ""}, pontos},
+        {{"--pontos", "25;20"}, pontos},      {{"--pontos", "4000000000"}, pontos},
+        {{"--pontos", "1000000000"}, pontos}, {{"--descartes", "-1"}, numero},
+        {{"--descartes", "1.5"}, numero},     {{"--descartes", "1000000000"}, numero},
+        {{"--volta-rapida", "um"}, numero},   {{"--volta-rapida", "+2"}, numero},
+    };
+    for (const auto& [regras, erro] : casos) {
+        std::vector<std::string> argumentos = {"campeonato", "nao-existe.ini"};
+        argumentos.insert(argumentos.end(), regras.begin(), regras.end());
+        const SExecucao e = Executar(argumentos);
+        EXPECT_EQ(e.status, 2) << regras.back();
+        EXPECT_EQ(e.erros, erro) << regras.back();
+        EXPECT_EQ(e.saida, "");
+    }
+    // The largest number taken.
+    const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), "--pontos", "999999999,0",
+                                  "--descartes", "999999999", "--volta-rapida", "999999999"});
+    EXPECT_EQ(e.status, 0) << e.erros;
 }
 
 TEST_F(Exportador_Campeonato, AjudaEmPortugues) {
