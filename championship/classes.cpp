@@ -1,7 +1,7 @@
 #include "championship/classes.h"
 
 #include "championship/nomes.h"
-#include "output/caminhos.h"
+#include "race/palavra_arquivo.h"
 #include "race/texto.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // gerador-relatorio-cli: writes the pages of a race file, or a championship's standings, without the
 // window, through the same load and page code the window uses; exportar once, acompanhar again at
 // every change of the file.
+#include "argumentos/argumentos.h"
 #include "championship/campeonato.h"
 #include "championship/etapas.h"
 #include "championship/temporada.h"
 #include "cli/acompanhar.h"
-#include "cli/argumentos.h"
 #include "cli/exportacao.h"
 #include "cli/plataforma.h"
 #include "cli/png.h"

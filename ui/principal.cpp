@@ -1,5 +1,6 @@
 #include "ui/principal.h"
 
+#include "analysis/visao.h"
 #include "championship/etapas.h"
 #include "championship/pagina_campeonato.h"
 #include "championship/temporada.h"
@@ -12,7 +13,6 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
 #include "ui/campeonato.h"

@@ -1,5 +1,6 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
+#include "analysis/visao.h"
 #include "championship/campeonato.h"
 #include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
@@ -15,7 +16,6 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/rodape.h"
 #include "report/telao.h"
 #include "report/visoes.h"

@@ -2,10 +2,10 @@
 // window. With no argument it opens the installed web edition; given race files (command line,
 // "Abrir com", files dropped on its icon) it writes each one's interactive page into the user's
 // temporary folder and opens it. Every page is the core's and the exporter's; this only wires.
-#include "cli/exportacao.h"
-#include "cli/interativa.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
+#include "output/impresso.h"
+#include "output/interativa.h"
 #include "race/carga.h"
 #include "race/texto.h"
 #include "windows/sistema.h"

@@ -1,8 +1,8 @@
 #include "windows/sistema.h"
 
-#include "cli/exportacao.h"
-#include "cli/plataforma.h"
 #include "output/arquivo.h"
+#include "output/impresso.h"
+#include "output/programa.h"
 #include "race/texto.h"
 
 #include <cstdio>

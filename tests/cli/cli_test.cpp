@@ -1,8 +1,8 @@
 // The exporter, run as a program: the files it writes, what it prints and how it ends.
+#include "analysis/visao.h"
 #include "exportador_teste.h"
 #include "race/carga.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/rodape.h"
 #include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
