@@ -13,9 +13,9 @@
 #include <vector>
 
 struct SEvento {
-    SModelo Modelo;                    // loaded when Carga.estado is Carregado, reset otherwise
-    SCarga Carga;                      // the refusal (erro, motivo) or the phase messages (avisos)
-    std::vector<SBotao_Visao> Botoes;  // the view buttons, in the window's order; none when refused
+    SModelo Modelo;                   // loaded when Carga.estado is Carregado, reset otherwise
+    SCarga Carga;                     // the refusal (erro, motivo) or the phase messages (avisos)
+    std::vector<SBotao_Visao> Botoes; // the view buttons, in the window's order; none when refused
 };
 
 // From the bytes of a race file named `nome_arquivo` (its name is checked as a path's would be and

@@ -1,6 +1,8 @@
 // The exporter, run as a program: the files it writes, what it prints and how it ends.
 #include "analysis/visao.h"
 #include "exportador_teste.h"
+#include "output/evento.h"
+#include "output/plano.h"
 #include "race/carga.h"
 #include "race/texto.h"
 #include "report/rodape.h"
@@ -9,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -692,3 +696,94 @@ TEST_F(Exportador_Campeonato, AjudaEmPortugues) {
 }
 
 } // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under the folder, by its path relative to it with "/" between folders.
+std::map<std::string, std::string> Arquivos_Da_Pasta(const fs::path& pasta) {
+    std::map<std::string, std::string> arquivos;
+    for (const fs::directory_entry& entrada : fs::recursive_directory_iterator(pasta)) {
+        if (entrada.is_regular_file()) {
+            std::u16string nome = Texto_De(entrada.path().lexically_relative(pasta));
+            std::replace(nome.begin(), nome.end(), u'\\', u'/');
+            arquivos[Para_Utf8(nome)] = Ler_Arquivo(entrada.path());
+        }
+    }
+    return arquivos;
+}
+
+} // namespace
+
+// The plan names the files the exporter writes, in its order: pages with their CSV, the JSON, the
+// interactive page, the pictures, the index's scripts and the index.
+TEST(Plano_Exportacao, ArquivosNaOrdemDoExportador) {
+    const SEvento evento = Carregar_Evento(Texto_De(fs::path(GR_DIR_EXEMPLOS) / "corrida_unica.ini"));
+    ASSERT_EQ(evento.Carga.estado, SCarga::Estado::Carregado);
+    SPedido_Exportacao pedido;
+    pedido.Dados = pedido.Indice = pedido.Analise = pedido.Interativa = pedido.Png = true;
+    const SPlano_Exportacao plano = Plano_Exportacao(evento.Modelo, u"/onde/for/corrida_unica.ini", pedido);
+    using T = Tipo_Arquivo;
+    const std::vector<std::pair<T, std::u16string>> esperado = {
+        {T::Pagina, u"corrida_unica_Corrida.htm"},       {T::Csv, u"corrida_unica_Corrida.csv"},
+        {T::Pagina, u"corrida_unica_Tomada.htm"},        {T::Csv, u"corrida_unica_Tomada.csv"},
+        {T::Pagina, u"corrida_unica_Análise.htm"},       {T::Json, u"corrida_unica.json"},
+        {T::Interativa, u"corrida_unica.html"},          {T::Png, u"corrida_unica_Corrida.png"},
+        {T::Png, u"corrida_unica_Tomada.png"},           {T::Png, u"corrida_unica_Análise.png"},
+        {T::Script, u"indice/corrida_unica_Corrida.js"}, {T::Script, u"indice/corrida_unica_Tomada.js"},
+        {T::Script, u"indice/corrida_unica_Análise.js"}, {T::Indice, u"index.htm"},
+    };
+    std::vector<std::pair<T, std::u16string>> obtido;
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        obtido.emplace_back(arquivo.Tipo, arquivo.Caminho);
+    }
+    EXPECT_EQ(obtido, esperado);
+    // Followed, the status script comes last; with no view, nothing at all.
+    pedido.Seguido = true;
+    EXPECT_EQ(Plano_Exportacao(evento.Modelo, u"corrida_unica.ini", pedido).Arquivos.back().Caminho,
+              u"indice/estado.js");
+    SModelo sem_visao;
+    sem_visao.Sem_Tomada = true;
+    EXPECT_TRUE(Plano_Exportacao(sem_visao, u"x.ini", pedido).Arquivos.empty());
+}
+
+// What a front end serves from the plan is, file for file and byte for byte, what `exportar` writes
+// for the same options.
+TEST_F(Exportador, PlanoDaOsBytesDoExportador) {
+    SPedido_Exportacao dados;
+    dados.Dados = dados.Indice = dados.Analise = true;
+    SPedido_Exportacao embutida;
+    embutida.Para_Navegador = false;
+    embutida.Indice = true;
+    embutida.Opcoes.Volta = false;
+    embutida.Opcoes.Tomada = false;
+    embutida.Opcoes.Media = true;
+    const std::pair<std::vector<std::string>, SPedido_Exportacao> casos[] = {
+        {{}, SPedido_Exportacao{}},
+        {{"--dados", "--indice", "--analise"}, dados},
+        {{"--embutida", "--sem-voltas", "--sem-tomada", "--medias", "--indice"}, embutida},
+    };
+    for (const char* exemplo : {"etapa.ini", "corrida_unica.ini"}) {
+        const fs::path arquivo = fs::path(GR_DIR_EXEMPLOS) / exemplo;
+        const SEvento evento = Carregar_Evento(Texto_De(arquivo));
+        ASSERT_EQ(evento.Carga.estado, SCarga::Estado::Carregado);
+        int n = 0;
+        for (const auto& [argumentos, pedido] : casos) {
+            const fs::path saida = pasta.Caminho() / (std::string(exemplo) + std::to_string(n++));
+            std::vector<std::string> linha = {"exportar", Impresso(arquivo), "--saida", Impresso(saida)};
+            linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+            ASSERT_EQ(Executar(linha).status, 0);
+            std::map<std::string, std::string> servidos;
+            const SPlano_Exportacao plano = Plano_Exportacao(evento.Modelo, Texto_De(arquivo), pedido);
+            for (SArquivo_Gerado& gerado : Gerar_Arquivos(evento.Modelo, pedido, plano, SAtualizacao{})) {
+                servidos[Para_Utf8(gerado.Arquivo.Caminho)] = std::move(gerado.Bytes);
+            }
+            const std::map<std::string, std::string> escritos = Arquivos_Da_Pasta(saida);
+            EXPECT_EQ(servidos.size(), escritos.size()) << exemplo << " " << n;
+            for (const auto& [caminho, bytes] : escritos) {
+                EXPECT_TRUE(servidos.count(caminho) == 1 && servidos[caminho] == bytes) << caminho;
+            }
+        }
+    }
+}
