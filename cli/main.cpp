@@ -14,6 +14,7 @@
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/texto.h"
+#include "report/opcoes.h"
 #include "report/versao.h"
 
 #include <CLI/CLI.hpp>
@@ -81,22 +82,10 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
         "--interativa", a.interativa,
         "Grava também <arquivo>.html: a edição web com o evento dentro, um só arquivo que abre em "
         "qualquer navegador");
-    SOpcoes& o = a.opcoes;
-    Par_De_Flags(comando, pares, "voltas", o.Volta, "Mostra as voltas", "Não mostra as voltas");
-    Par_De_Flags(comando, pares, "voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda",
-                 "Não mostra a média de voltas por fenda");
-    Par_De_Flags(comando, pares, "melhores", o.Melhor, "Mostra as melhores voltas",
-                 "Não mostra as melhores voltas");
-    Par_De_Flags(comando, pares, "medias", o.Media, "Mostra as médias das voltas",
-                 "Não mostra as médias das voltas");
-    Par_De_Flags(comando, pares, "tomada", o.Tomada, "Mostra a coluna da tomada",
-                 "Não mostra a coluna da tomada");
-    Par_De_Flags(comando, pares, "time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)",
-                 "Não mostra as penalidades");
-    Par_De_Flags(comando, pares, "correcao", o.Correcao, "Mostra as correções de voltas",
-                 "Não mostra as correções de voltas");
-    Par_De_Flags(comando, pares, "progressao", o.Progressao, "Mostra o gráfico de progressão",
-                 "Não mostra o gráfico de progressão");
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        Par_De_Flags(comando, pares, std::string(opcao.Flag), a.opcoes.*opcao.Campo,
+                     std::string(opcao.Ajuda_Sim), std::string(opcao.Ajuda_Nao));
+    }
     comando.add_flag("--analise", a.analise,
                      "Grava também a página de análise (<arquivo>_Análise.htm): fendas, pilotos e tempos a "
                      "conferir");

@@ -1,5 +1,7 @@
 #include "ui/dialogos.h"
 
+#include "report/versao.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,8 +12,7 @@ void Dialogos::Mensagem(QWidget* dono, const QString& texto) {
 }
 
 void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto) {
-    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Gerador de Relatório para LapWarden"), texto,
-                      QMessageBox::Ok, dono);
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral(GR_TITULO), texto, QMessageBox::Ok, dono);
     caixa.exec();
 }
 

@@ -13,6 +13,8 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/opcoes.h"
+#include "report/versao.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
 #include "ui/campeonato.h"
@@ -84,7 +86,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
       Interacao(dialogos ? std::move(dialogos) : std::make_unique<Dialogos>()) {
     // A second start finds the running one by this name.
     setObjectName(QStringLiteral("Lap_Warden_Class"));
-    setWindowTitle(QStringLiteral("Gerador de Relatório para LapWarden"));
+    setWindowTitle(QStringLiteral(GR_TITULO));
     setFont(Tahoma(11));
     setMinimumHeight(520);
 
@@ -94,22 +96,23 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     BT_Navegador = Botao(QStringLiteral("Ver no Navegador"), 37, Painel_Esquerdo);
     BT_Imagem = Botao(QStringLiteral("Gravar Imagem"), 37, Painel_Esquerdo);
     BT_Campeonato = Botao(QStringLiteral("Campeonato"), 37, Painel_Esquerdo);
-    const SOpcoes inicial; // the boxes start as the options' initial values
-    GB_Mapa = Grupo(QStringLiteral("Mapa"), 102, Painel_Esquerdo);
-    CK_Volta = Opcao(QStringLiteral("Voltas"), GB_Mapa, 18, 137, inicial.Volta);
-    CK_Voltas_por_Fenda =
-        Opcao(QStringLiteral("Voltas por Fenda"), GB_Mapa, 37, 137, inicial.Voltas_por_Fenda);
-    CK_Melhor = Opcao(QStringLiteral("Melhores (Tempo)"), GB_Mapa, 56, 137, inicial.Melhor);
-    CK_Media = Opcao(QStringLiteral("Médias (Tempo)"), GB_Mapa, 75, 137, inicial.Media);
+    // The boxes from the core's table of the display options: label, group, object name and
+    // initial state; each group's boxes one under the other, 19 pixels apart.
+    GB_Mapa = Grupo(QString::fromUtf8(Titulo_Grupo(Grupo_Opcao::Mapa)), 102, Painel_Esquerdo);
+    GB_Opcoes = Grupo(QString::fromUtf8(Titulo_Grupo(Grupo_Opcao::Opcoes)), 83, Painel_Esquerdo);
+    GB_Grafico = Grupo(QString::fromUtf8(Titulo_Grupo(Grupo_Opcao::Grafico)), 43, Painel_Esquerdo);
+    const SOpcoes inicial;
+    int linha[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        const SDescritor_Opcao& opcao = OPCOES_EXIBICAO[i];
+        const int grupo = static_cast<int>(opcao.Grupo);
+        QGroupBox* caixa_grupo = std::array{GB_Mapa, GB_Opcoes, GB_Grafico}[grupo];
+        *Caixas_Opcoes()[i] = Opcao(QString::fromUtf8(opcao.Rotulo), caixa_grupo, 18 + 19 * linha[grupo]++,
+                                    opcao.Grupo == Grupo_Opcao::Mapa ? 137 : 97, inicial.*opcao.Campo);
+    }
     QFont italico = CK_Media->font();
     italico.setItalic(true);
     CK_Media->setFont(italico);
-    GB_Opcoes = Grupo(QStringLiteral("Opções"), 83, Painel_Esquerdo);
-    CK_Tomada = Opcao(QStringLiteral("Tomada"), GB_Opcoes, 18, 97, inicial.Tomada);
-    CK_Time_Penalti = Opcao(QStringLiteral("Time Penalty"), GB_Opcoes, 37, 97, inicial.Time_Penalti);
-    CK_Correcao = Opcao(QStringLiteral("Correção"), GB_Opcoes, 56, 97, inicial.Correcao);
-    GB_Grafico = Grupo(QStringLiteral("Gráfico"), 43, Painel_Esquerdo);
-    CK_Progressao = Opcao(QStringLiteral("Progressão"), GB_Grafico, 18, 97, inicial.Progressao);
     Painel_Espacador = new QWidget(Painel_Esquerdo);
     Painel_Espacador->setFixedHeight(24);
     // The view buttons fill the rest of the column and scroll when there are more than it holds.
@@ -177,16 +180,8 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
                                                       {BT_Imagem, "BT_Imagem"},
                                                       {BT_Campeonato, "BT_Campeonato"},
                                                       {GB_Mapa, "GB_Mapa"},
-                                                      {CK_Volta, "CK_Volta"},
-                                                      {CK_Voltas_por_Fenda, "CK_Voltas_por_Fenda"},
-                                                      {CK_Melhor, "CK_Melhor"},
-                                                      {CK_Media, "CK_Media"},
                                                       {GB_Opcoes, "GB_Opcoes"},
-                                                      {CK_Tomada, "CK_Tomada"},
-                                                      {CK_Time_Penalti, "CK_Time_Penalti"},
-                                                      {CK_Correcao, "CK_Correcao"},
                                                       {GB_Grafico, "GB_Grafico"},
-                                                      {CK_Progressao, "CK_Progressao"},
                                                       {Painel_Espacador, "Painel_Espacador"},
                                                       {Rolagem_Auxiliar, "Rolagem_Auxiliar"},
                                                       {Painel_Auxiliar, "Painel_Auxiliar"},
@@ -196,6 +191,9 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
                                                       {SaveDialog, "SaveDialog"}};
     for (const auto& [objeto, nome] : nomes) {
         objeto->setObjectName(QString::fromLatin1(nome));
+    }
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        (*Caixas_Opcoes()[i])->setObjectName(QString::fromUtf8(OPCOES_EXIBICAO[i].Objeto));
     }
 
     BT_Abrir->setDefault(true);
@@ -210,11 +208,10 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     connect(BT_Navegador, &QPushButton::clicked, this, &TForm_Principal::BT_Navegador_Click);
     connect(BT_Imagem, &QPushButton::clicked, this, &TForm_Principal::BT_Imagem_Click);
     connect(BT_Campeonato, &QPushButton::clicked, this, &TForm_Principal::BT_Campeonato_Click);
-    for (QCheckBox* caixa : {CK_Volta, CK_Voltas_por_Fenda, CK_Melhor, CK_Media, CK_Progressao}) {
-        connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::Ver_Click);
-    }
-    for (QCheckBox* caixa : {CK_Tomada, CK_Time_Penalti, CK_Correcao}) {
-        connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::CB_Outras_Opcoes_Click);
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        connect(*Caixas_Opcoes()[i], &QCheckBox::clicked, this,
+                OPCOES_EXIBICAO[i].Grupo == Grupo_Opcao::Opcoes ? &TForm_Principal::CB_Outras_Opcoes_Click
+                                                                : &TForm_Principal::Ver_Click);
     }
 
     // The window's usual size and place: client area 1133 x 541, frame at 158, 183.
@@ -381,16 +378,21 @@ void TForm_Principal::Recarregar_Corrida() {
     Aquecer_Visoes();
 }
 
+std::array<QCheckBox* const*, 8> TForm_Principal::Caixas_Opcoes() const {
+    return {&CK_Volta,  &CK_Voltas_por_Fenda, &CK_Melhor,   &CK_Media,
+            &CK_Tomada, &CK_Time_Penalti,     &CK_Correcao, &CK_Progressao};
+}
+
+std::array<QCheckBox**, 8> TForm_Principal::Caixas_Opcoes() {
+    return {&CK_Volta,  &CK_Voltas_por_Fenda, &CK_Melhor,   &CK_Media,
+            &CK_Tomada, &CK_Time_Penalti,     &CK_Correcao, &CK_Progressao};
+}
+
 SOpcoes TForm_Principal::Opcoes() const {
     SOpcoes opcoes;
-    opcoes.Volta = CK_Volta->isChecked();
-    opcoes.Voltas_por_Fenda = CK_Voltas_por_Fenda->isChecked();
-    opcoes.Melhor = CK_Melhor->isChecked();
-    opcoes.Media = CK_Media->isChecked();
-    opcoes.Tomada = CK_Tomada->isChecked();
-    opcoes.Time_Penalti = CK_Time_Penalti->isChecked();
-    opcoes.Correcao = CK_Correcao->isChecked();
-    opcoes.Progressao = CK_Progressao->isChecked();
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        opcoes.*OPCOES_EXIBICAO[i].Campo = (*Caixas_Opcoes()[i])->isChecked();
+    }
     return opcoes;
 }
 
@@ -544,14 +546,9 @@ void TForm_Principal::Atualizar_Controles() {
     BT_Navegador->setEnabled(controles.navegador);
     BT_Imagem->setEnabled(controles.imagem);
     const SOpcoes& caixas = controles.opcoes;
-    CK_Volta->setEnabled(caixas.Volta);
-    CK_Voltas_por_Fenda->setEnabled(caixas.Voltas_por_Fenda);
-    CK_Melhor->setEnabled(caixas.Melhor);
-    CK_Media->setEnabled(caixas.Media);
-    CK_Tomada->setEnabled(caixas.Tomada);
-    CK_Time_Penalti->setEnabled(caixas.Time_Penalti);
-    CK_Correcao->setEnabled(caixas.Correcao);
-    CK_Progressao->setEnabled(caixas.Progressao);
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        (*Caixas_Opcoes()[i])->setEnabled(caixas.*OPCOES_EXIBICAO[i].Campo);
+    }
 }
 
 void TForm_Principal::BT_Abrir_Click() {

@@ -16,8 +16,10 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/opcoes.h"
 #include "report/rodape.h"
 #include "report/telao.h"
+#include "report/versao.h"
 #include "report/visoes.h"
 
 #include <emscripten/bind.h>
@@ -143,24 +145,16 @@ val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
     return resultado;
 }
 
-// The check boxes by their names in JavaScript.
-constexpr std::pair<const char*, bool SOpcoes::*> CAMPOS_OPCOES[] = {
-    {"voltas", &SOpcoes::Volta},      {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
-    {"melhores", &SOpcoes::Melhor},   {"medias", &SOpcoes::Media},
-    {"tomada", &SOpcoes::Tomada},     {"timePenalty", &SOpcoes::Time_Penalti},
-    {"correcao", &SOpcoes::Correcao}, {"progressao", &SOpcoes::Progressao},
-};
-
 // The window's check boxes: each option the object leaves out keeps its initial state.
 SOpcoes Opcoes_De(const val& objeto) {
     SOpcoes opcoes;
     if (objeto.isUndefined() || objeto.isNull()) {
         return opcoes;
     }
-    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
-        const val valor = objeto[nome];
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        const val valor = objeto[std::string(opcao.Nome)];
         if (!valor.isUndefined()) {
-            opcoes.*campo = valor.as<bool>();
+            opcoes.*opcao.Campo = valor.as<bool>();
         }
     }
     return opcoes;
@@ -168,8 +162,8 @@ SOpcoes Opcoes_De(const val& objeto) {
 
 val Objeto_De(const SOpcoes& opcoes) {
     val objeto = val::object();
-    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
-        objeto.set(nome, opcoes.*campo);
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        objeto.set(std::string(opcao.Nome), opcoes.*opcao.Campo);
     }
     return objeto;
 }
@@ -177,6 +171,29 @@ val Objeto_De(const SOpcoes& opcoes) {
 // The boxes as they start.
 val Js_Opcoes_Iniciais() {
     return Objeto_De(SOpcoes{});
+}
+
+// The display options as the page shows them, in the window's order: [{nome, id, rotulo, grupo,
+// redesenha, padrao, flag}]; `redesenha`: the box redraws the view on show (not the "Opções" group).
+val Js_Opcoes_Exibicao() {
+    val lista = val::array();
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        val item = val::object();
+        item.set("nome", std::string(opcao.Nome));
+        item.set("id", std::string(opcao.Objeto));
+        item.set("rotulo", std::string(opcao.Rotulo));
+        item.set("grupo", std::string(Titulo_Grupo(opcao.Grupo)));
+        item.set("redesenha", opcao.Grupo != Grupo_Opcao::Opcoes);
+        item.set("padrao", SOpcoes{}.*opcao.Campo);
+        item.set("flag", std::string(opcao.Flag));
+        lista.call<void>("push", item);
+    }
+    return lista;
+}
+
+// The program's title, spelt one way everywhere.
+std::string Js_Titulo() {
+    return GR_TITULO;
 }
 
 // Which controls answer, for {carregada, semTomada, opcoes}: {pagina, imagem, opcoes}.
@@ -475,6 +492,8 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("rotuloEtapa", &Js_Rotulo_Etapa);
     emscripten::function("lerRegras", &Js_Ler_Regras);
     emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
+    emscripten::function("opcoesExibicao", &Js_Opcoes_Exibicao);
+    emscripten::function("titulo", &Js_Titulo);
     emscripten::function("controles", &Js_Controles);
     emscripten::function("analise", &Js_Analise);
     emscripten::function("paginaInterativa", &Js_Pagina_Interativa);

@@ -787,3 +787,30 @@ TEST_F(Exportador, PlanoDaOsBytesDoExportador) {
         }
     }
 }
+
+// The manual page lists the display options of the core's table, in its order, each with the side
+// it starts on: a flag added to the table and not to the manual (or the other way) fails here.
+TEST(Manual, OpcoesDeExibicaoDaTabela) {
+    std::ifstream entrada(std::string(GR_DIR_TESTES) + "/../pacote/gerador-relatorio-cli.1");
+    ASSERT_TRUE(entrada);
+    std::vector<std::pair<std::string, bool>> manual; // flag, starts ticked
+    for (std::string linha, anterior; std::getline(entrada, linha); anterior = linha) {
+        const std::string prefixo = ".BR \\-\\-";
+        const std::size_t sem = anterior.find("\" \\-\\-sem\\-");
+        if (anterior.rfind(prefixo, 0) != 0 || sem == std::string::npos) {
+            continue;
+        }
+        std::string flag =
+            anterior.substr(prefixo.size(), anterior.find(' ', prefixo.size()) - prefixo.size());
+        for (std::size_t i; (i = flag.find("\\-")) != std::string::npos;) {
+            flag.replace(i, 2, "-");
+        }
+        manual.emplace_back(flag, linha.rfind("mostra (padrão) ou não", 0) == 0);
+        EXPECT_TRUE(manual.back().second || linha.rfind("mostra ou não (padrão)", 0) == 0) << linha;
+    }
+    std::vector<std::pair<std::string, bool>> tabela;
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        tabela.emplace_back(std::string(opcao.Flag), SOpcoes{}.*opcao.Campo);
+    }
+    EXPECT_EQ(manual, tabela);
+}

@@ -30,16 +30,9 @@
   const Painel_Auxiliar = $('Painel_Auxiliar');
   const Browser = $('Browser');
   const Caixa = $('Caixa');
-  const CK = {
-    voltas: $('CK_Volta'),
-    voltasPorFenda: $('CK_Voltas_por_Fenda'),
-    melhores: $('CK_Melhor'),
-    medias: $('CK_Media'),
-    tomada: $('CK_Tomada'),
-    timePenalty: $('CK_Time_Penalti'),
-    correcao: $('CK_Correcao'),
-    progressao: $('CK_Progressao'),
-  };
+  // The display options' boxes by their names in the module, filled from the core's table of the
+  // options (opcoesExibicao) once the module is there.
+  const CK = {};
 
   const geradorPronto = GeradorRelatorio();
   let gerador = null;
@@ -415,16 +408,19 @@
   BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
   BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
   BT_Pilotos.addEventListener('click', () => enfileirar(baixarPilotos));
-  for (const nome of ['voltas', 'voltasPorFenda', 'melhores', 'medias', 'progressao']) {
-    CK[nome].addEventListener('click', () => {
-      if (estado.visaoAtual === VISAO_NENHUMA) {
-        return;
-      }
-      gerarVisao(estado.visaoAtual);
-    });
-  }
-  for (const nome of ['tomada', 'timePenalty', 'correcao']) {
-    CK[nome].addEventListener('click', () => gerarVisao(estado.visaoAtual));
+  // A box of the "Opções" group changes the page on show; the others redraw the view first shown.
+  function ligarCaixas(g) {
+    for (const opcao of g.opcoesExibicao()) {
+      const caixa = $(opcao.id);
+      CK[opcao.nome] = caixa;
+      caixa.checked = opcao.padrao;
+      caixa.addEventListener('click', () => {
+        if (opcao.redesenha && estado.visaoAtual === VISAO_NENHUMA) {
+          return;
+        }
+        gerarVisao(estado.visaoAtual);
+      });
+    }
   }
   // Enter anywhere opens a race file, as the window's default button does; a focused button
   // keeps Enter for itself.
@@ -477,9 +473,7 @@
   const splash = $('Form_Splash');
   geradorPronto.then((g) => {
     gerador = g;
-    for (const [nome, marcada] of Object.entries(g.opcoesIniciais())) {
-      CK[nome].checked = marcada;
-    }
+    ligarCaixas(g);
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
   });
