@@ -7,19 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string Ler(const std::filesystem::path& arquivo) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    return bytes.str();
-}
 
 SEtapa_Teste Etapa_Em(const char* data) {
     SEtapa_Teste etapa;
@@ -40,7 +31,7 @@ std::vector<SArquivo_Entrada> Como_Caminhos(const std::vector<std::filesystem::p
 std::vector<SArquivo_Entrada> Como_Bytes(const std::vector<std::filesystem::path>& arquivos) {
     std::vector<SArquivo_Entrada> entradas;
     for (const std::filesystem::path& arquivo : arquivos) {
-        entradas.push_back({Texto_De(arquivo), Ler(arquivo)});
+        entradas.push_back({Texto_De(arquivo), Ler_Arquivo(arquivo)});
     }
     return entradas;
 }
@@ -67,7 +58,7 @@ TEST(Temporada, MesmasRecusasEAvisosDeCaminhosOuDeBytes) {
     const std::string p = Para_Utf8(Texto_De(pasta.Caminho())) + "/";
     pasta.Gravar("jan.ini", Ini_Etapa(Etapa_Em("10/01/2027")));
     pasta.Gravar("fev.ini", Ini_Etapa(Etapa_Em("14/02/2027")));
-    pasta.Gravar("copia.ini", Ler(pasta.Caminho() / "jan.ini"));
+    pasta.Gravar("copia.ini", Ler_Arquivo(pasta.Caminho() / "jan.ini"));
     pasta.Gravar("quebrada.ini", "[header]\nnada\n");
     using E = SResultado_Temporada::Estado;
     const SCaso_Temporada casos[] = {

@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
-import { esperar } from './esperar.mjs';
+import { esperar, estado } from './esperar.mjs';
 
 const BIN = path.resolve(process.env.GR_BIN || 'build/dev/bin');
 const CHROMIUM = process.env.GR_CHROMIUM || '/usr/bin/chromium';
@@ -50,7 +50,6 @@ async function abrir(url, largura = 1280, altura = 800) {
   return pagina;
 }
 
-const estado = (pagina) => pagina.evaluate(() => GR_VISOR.estado());
 const textoDoQuadro = (pagina) => pagina.evaluate(() => GR_VISOR.documento().body.innerText);
 
 // What Chromium shows of the page file opened by itself: the frame must show the same.
