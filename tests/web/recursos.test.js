@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
 const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar , campeonatoExportado } = require('./comum.js');
-const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
+const { SITE, NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-recursos-');
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
@@ -254,6 +254,137 @@ for (const tipo of NAVEGADORES) {
       await emular(true);
       assert.deepEqual(await regras(), ['avoid', 'exact']);
       await emular(false);
+      await pagina.close();
+    });
+
+    test('Ctrl+P, na janela ou na página, imprime o que "Imprimir" imprime: a Final de 4 pilotos numa folha', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, ETAPA);
+      await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+        .find((b) => b.textContent === 'Final').click());
+      await pagina.evaluate(() => {
+        const quadro = document.getElementById('Browser');
+        window.print = () => {
+          document.body.dataset.impressoesJanela = String(Number(document.body.dataset.impressoesJanela || 0) + 1);
+        };
+        quadro.contentWindow.print = () => {
+          quadro.dataset.impressoes = String(Number(quadro.dataset.impressoes || 0) + 1);
+          // What the sheet gets: the page as prepared for print, with its print rules.
+          quadro.dataset.impresso = quadro.contentDocument.documentElement.outerHTML;
+        };
+      });
+      const impressoes = (n) => pagina.waitForFunction((m) => Number(document.getElementById('Browser').dataset.impressoes || 0) === m, {}, n);
+      await pagina.click('#BT_Imprimir');
+      await impressoes(1);
+      const peloBotao = await pagina.$eval('#Browser', (q) => q.dataset.impresso);
+      await pagina.focus('#BT_Abrir');
+      await pagina.keyboard.down('Control');
+      await pagina.keyboard.press('p');
+      await pagina.keyboard.up('Control');
+      await impressoes(2);
+      // With the focus inside the page.
+      await pagina.evaluate(() => document.getElementById('Browser').contentWindow.focus());
+      const quadro = await (await pagina.$('#Browser')).contentFrame();
+      await quadro.focus('body');
+      await pagina.keyboard.down('Control');
+      await pagina.keyboard.press('p');
+      await pagina.keyboard.up('Control');
+      await impressoes(3);
+      assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.impresso), peloBotao);
+      assert.equal(await pagina.evaluate(() => document.body.dataset.impressoesJanela), undefined);
+      // The table's title and header rows head every sheet.
+      assert.equal(await pagina.$eval('#Browser', (q) => q.contentDocument.querySelector('table > thead').rows.length), 2);
+      if (tipo === 'chromium') {
+        // The browser's own PDF of what was sent to print: one portrait sheet, chart under the table.
+        const folha = await navegador.newPage();
+        await folha.setContent(peloBotao);
+        const pdf = Buffer.from(await folha.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+        assert.equal(pdf.match(/\/Type\s*\/Page(?![s\w])/g).length, 1);
+        await folha.close();
+      }
+      assert.deepEqual(pagina.erros, []);
+      await pagina.close();
+    });
+
+    // Read from the page on a phone: every view's text at 16 px or more, a table wider than the
+    // screen scrolled inside the frame (never cut, never widening the window), the chart's names
+    // each beside its position, and every field and button of the championship panel on screen.
+    for (const [largura, altura] of [[390, 844], [360, 640]]) {
+      test(`num telefone de ${largura}×${altura}: texto de 16 px, tabelas roladas no quadro, legenda alinhada, painel do campeonato inteiro`, async () => {
+        const toque = tipo === 'chromium' ? { hasTouch: true, isMobile: true } : {};
+        const pagina = await abrirSite(navegador, { width: largura, height: altura, ...toque });
+        await carregarNoSite(pagina, GRANDE);
+        const visoes = await pagina.$$eval('#CB_Visoes option', (os) => os.map((o) => o.value));
+        assert.equal(visoes.length, 14);
+        for (const visao of visoes) {
+          await pagina.select('#CB_Visoes', visao);
+          await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, visao);
+          const medidas = await pagina.evaluate(() => {
+            const quadro = document.getElementById('Browser');
+            const documento = quadro.contentDocument;
+            let menor = Infinity;
+            for (const elemento of documento.body.querySelectorAll('*')) {
+              const temTexto = Array.from(elemento.childNodes).some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+              if (temTexto && !elemento.closest('svg')) {
+                menor = Math.min(menor, parseFloat(documento.defaultView.getComputedStyle(elemento).fontSize));
+              }
+            }
+            const direita = Math.max(...Array.from(documento.querySelectorAll('table'), (t) => t.getBoundingClientRect().right));
+            const raiz = documento.defaultView.getComputedStyle(documento.documentElement);
+            return {
+              menor,
+              alcance: documento.documentElement.scrollWidth >= direita - 1,
+              rola: !['hidden', 'clip'].includes(raiz.overflowX),
+              janela: document.documentElement.scrollWidth,
+              quadro: quadro.getBoundingClientRect().right,
+            };
+          });
+          assert.ok(medidas.menor >= 16, `visão ${visao}: texto de ${medidas.menor} px`);
+          assert.deepEqual([medidas.alcance, medidas.rola], [true, true], `visão ${visao}`);
+          assert.ok(medidas.janela <= largura && medidas.quadro <= largura, `visão ${visao}: ${JSON.stringify(medidas)}`);
+        }
+        // "Geral (Finais)": 16 pilots; the positions, the names and the totals share each row's top.
+        await pagina.select('#CB_Visoes', visoes[0]);
+        await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, visoes[0]);
+        const colunas = await pagina.evaluate(() => Array.from(
+          document.getElementById('Browser').contentDocument.querySelectorAll('table table'),
+          (t) => Array.from(t.rows, (l) => Math.round(l.getBoundingClientRect().top))));
+        assert.equal(colunas.length, 3);
+        assert.equal(colunas[0].length, 16);
+        for (const coluna of colunas.slice(1)) {
+          assert.deepEqual(coluna, colunas[0]);
+        }
+        await pagina.click('#BT_Menu');
+        await pagina.click('#BT_Campeonato');
+        await pagina.waitForFunction(() => document.getElementById('Form_Campeonato').open);
+        const fora = await pagina.evaluate((l) => {
+          const painel = document.getElementById('Form_Campeonato');
+          const caixa = painel.getBoundingClientRect();
+          return Array.from(painel.querySelectorAll('input:not([type="file"]), button, select'))
+            .filter((e) => {
+              const r = e.getBoundingClientRect();
+              return r.left < Math.max(0, caixa.left) || r.right > Math.min(l, caixa.right);
+            })
+            .map((e) => e.id);
+        }, largura);
+        assert.deepEqual(fora, []);
+        assert.deepEqual(pagina.erros, []);
+        await pagina.close();
+      });
+    }
+
+    // The splash's own timer is held back here, so only the page can close it.
+    test('a abertura sai de cima assim que a primeira página aparece', async () => {
+      const pagina = await navegador.newPage();
+      await pagina.evaluateOnNewDocument(() => {
+        const original = window.setTimeout;
+        window.setTimeout = (funcao, ms, ...resto) => (ms === 2000 ? 0 : original(funcao, ms, ...resto));
+      });
+      await pagina.goto('file://' + SITE);
+      await pagina.waitForFunction(() => document.getElementById('TX_Versao').textContent !== '');
+      assert.equal(await pagina.$eval('#Form_Splash', (s) => getComputedStyle(s).visibility), 'visible');
+      await carregarNoSite(pagina, ETAPA);
+      assert.equal(await pagina.$eval('#Form_Splash', (s) => getComputedStyle(s).visibility), 'hidden');
       await pagina.close();
     });
 

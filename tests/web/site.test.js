@@ -199,16 +199,20 @@ for (const tipo of NAVEGADORES) {
       });
     }
 
-    test('as mensagens de fase vêm uma a uma, antes da página', async () => {
+    // Final B and Final C are each the pilots' third and fourth race: one box names both, before the
+    // page; the tab then shows the event's name.
+    test('as mensagens de fase vêm numa caixa só, com a corrida de cada uma, antes da página; a aba mostra o evento', async () => {
       const arquivo = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
         '--pilotos-por-final', '5', '--semente', '5']);
       await carregarNoSite(pagina, arquivo);
-      for (let i = 0; i < 2; ++i) {
-        assert.deepEqual(await textoDaCaixa(), ['Erro', '´Corridas abaixo de semi-finais!!!']);
-        assert.equal(await visaoNoQuadro(), undefined);
-        await fecharCaixa();
-      }
+      assert.deepEqual(await textoDaCaixa(), ['Aviso',
+        'Final B: ´Corridas abaixo de semi-finais!!!\nFinal C: ´Corridas abaixo de semi-finais!!!']);
+      assert.equal(await visaoNoQuadro(), undefined);
+      const vez = await pagina.$eval('#Caixa', (c) => c.dataset.vez);
+      await fecharCaixa();
       await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao !== undefined);
+      assert.equal(await pagina.$eval('#Caixa', (c) => c.open || c.dataset.vez), vez);
+      assert.equal(await pagina.title(), 'Etapa de Exemplo');
     });
 
     test('um arquivo solto sobre a página é aberto', async () => {

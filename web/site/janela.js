@@ -7,8 +7,6 @@
 (function () {
   const VISAO_NENHUMA = -2147483648;
   const TITULO_PROGRAMA = 'Gerador de Relatório para LapWarden';
-  // The window's picture is as high as the content plus this margin.
-  const MARGEM_IMAGEM = 18;
   const SPLASH_MS = 2000;
   // The pages name verdana; where it is missing, a local sans-serif stands in, as in the window
   // (a browser alone would fall back to its serif default). Only local fonts: nothing is fetched.
@@ -129,6 +127,7 @@
     estado.campeonato = null;
     delete Browser.dataset.campeonato;
     escreverNoQuadro(decodificador.decode(bytes));
+    fecharSplash(); // a page on show is never under it
     Browser.dataset.visao = String(visao);
     marcarBotaoAtual(visao);
     atualizarControles();
@@ -187,6 +186,7 @@
     estado.visaoAtual = VISAO_NENHUMA;
     estado.arquivo = arquivo.name;
     estado.bytes = bytes;
+    document.title = TITULO_PROGRAMA;
     // Nothing is on show until the file has loaded: a refused file's box finds nothing to save.
     atualizarControles();
     let carga;
@@ -200,6 +200,7 @@
     }
     estado.carregada = carga.estado === 'carregado';
     estado.semTomada = carga.semTomada;
+    document.title = carga.evento || TITULO_PROGRAMA;
     if (carga.estado === 'invalido') {
       await caixa(carga.erro);
       return;
@@ -208,8 +209,9 @@
       await caixa(carga.erro, TITULO_PROGRAMA);
       return;
     }
-    for (const aviso of carga.avisos) {
-      await caixa(aviso);
+    // Once, each naming its race (the window shows one box per message).
+    if (carga.aviso) {
+      await caixa(carga.aviso, 'Aviso');
     }
     gerarVisao(criarBotoesVisao(carga.botoes));
     performance.mark('gr-pagina-escrita');
@@ -258,8 +260,9 @@
         Browser.contentWindow.scrollTo(x, y);
       }
     }
-    for (const aviso of resultado.avisos) {
-      await caixa(aviso);
+    document.title = resultado.evento || TITULO_PROGRAMA;
+    if (resultado.aviso) {
+      await caixa(resultado.aviso, 'Aviso');
     }
     return 'substituido';
   }
@@ -360,7 +363,8 @@
       }
       const endereco = await modernScreenshot.domToPng(documento.documentElement, {
         width: Browser.clientWidth,
-        height: altura + MARGEM_IMAGEM,
+        // As high as the content plus the margin the window's picture has.
+        height: altura + gerador.impressao().margemImagem,
         scale: 1,
         backgroundColor: '#ffffff',
         font: { cssText: FONTES_PAGINA },
@@ -470,14 +474,18 @@
     g.carregar(new Uint8Array(0), ''); // nothing loaded again, as at the start
   }
 
-  const splash = $('Form_Splash');
+  // The splash shows for SPLASH_MS, or until the first page is on show if that comes sooner (the
+  // interactive page opens on its event at once).
+  function fecharSplash() {
+    $('Form_Splash').classList.add('fechado');
+  }
   geradorPronto.then((g) => {
     gerador = g;
     ligarCaixas(g);
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
   });
-  setTimeout(() => splash.classList.add('fechado'), SPLASH_MS);
+  setTimeout(fecharSplash, SPLASH_MS);
 
   window.Janela = {
     VISAO_NENHUMA,
