@@ -75,14 +75,14 @@ private:
 
 bool Criar_Pasta_Saida(const fs::path& pasta, std::ostream& erros) {
     if (std::string erro; !Criar_Pastas(pasta, erro)) {
-        erros << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
+        erros << "Erro: não foi possível criar a pasta " << Caminho_Impresso(pasta) << ": " << erro << "\n";
         return false;
     }
     return true;
 }
 
 void Relatar_Falha_Gravacao(const fs::path& arquivo, const std::string& erro, std::ostream& erros) {
-    erros << "Erro: não foi possível gravar o arquivo " << Impresso(arquivo) << ": " << erro << "\n";
+    erros << "Erro: não foi possível gravar o arquivo " << Caminho_Impresso(arquivo) << ": " << erro << "\n";
 }
 
 fs::path Pasta_Saida(const SArgumentos& argumentos) {
@@ -114,7 +114,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     }
     const std::function<void(const fs::path&)> listar = [lista](const fs::path& escrito) {
         if (lista != nullptr) {
-            *lista << Impresso(escrito) << "\n";
+            *lista << Caminho_Impresso(escrito) << "\n";
         }
     };
     const SPedido_Exportacao pedido = Pedido_De(argumentos, atualizacao);

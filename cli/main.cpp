@@ -226,7 +226,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     Saida status = Saida::Ok;
     for (const SPublicacao& publicacao : publicacoes) {
         if (publicacao.gravado) {
-            std::cout << Impresso(publicacao.caminho) << "\n";
+            std::cout << Caminho_Impresso(publicacao.caminho) << "\n";
         } else {
             Relatar_Falha_Gravacao(publicacao.caminho, publicacao.erro, std::cerr);
             status = Saida::Gravacao;

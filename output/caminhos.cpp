@@ -97,6 +97,6 @@ std::filesystem::path Caminho_Do_Argumento(const std::string& argumento) {
     return Caminho_De(De_Utf8(argumento));
 }
 
-std::string Impresso(std::filesystem::path caminho) {
+std::string Caminho_Impresso(std::filesystem::path caminho) {
     return Para_Utf8(Texto_De(caminho.make_preferred()));
 }

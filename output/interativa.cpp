@@ -40,7 +40,7 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
         if (modelo) {
             break;
         }
-        procurados += "\n  " + Impresso(candidato);
+        procurados += "\n  " + Caminho_Impresso(candidato);
     }
     if (!modelo) {
         resultado.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
@@ -50,7 +50,7 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
     }
     const std::optional<std::string> bytes = Ler_Arquivo_Corrida(Texto_De(corrida));
     if (!bytes) {
-        resultado.erro = "Erro: não foi possível ler o arquivo " + Impresso(corrida);
+        resultado.erro = "Erro: não foi possível ler o arquivo " + Caminho_Impresso(corrida);
         return resultado;
     }
     const std::optional<std::string> pagina =
@@ -61,8 +61,8 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
         return resultado;
     }
     if (const SPublicacao publicacao = Gravar_Arquivo(resultado.caminho, *pagina); !publicacao.gravado) {
-        resultado.erro =
-            "Erro: não foi possível gravar o arquivo " + Impresso(resultado.caminho) + ": " + publicacao.erro;
+        resultado.erro = "Erro: não foi possível gravar o arquivo " + Caminho_Impresso(resultado.caminho) +
+                         ": " + publicacao.erro;
     }
     return resultado;
 }

@@ -39,7 +39,7 @@ int Abrir_Edicao_Web() {
             Mostrar_Erro(falha);
             return LANCADOR_FALHA;
         }
-        procuradas += "\n" + Impresso(indice);
+        procuradas += "\n" + Caminho_Impresso(indice);
     }
     Mostrar_Erro("A edição web não foi encontrada; procurada em:" + procuradas);
     return LANCADOR_FALHA;
@@ -49,7 +49,7 @@ int Abrir_Corrida(const fs::path& arquivo) {
     SModelo modelo;
     if (const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
         carga.estado != SCarga::Estado::Carregado) {
-        Mostrar_Erro(carga.erro + "\n\n" + Impresso(arquivo));
+        Mostrar_Erro(carga.erro + "\n\n" + Caminho_Impresso(arquivo));
         return LANCADOR_INVALIDO;
     }
     fs::path pasta;

@@ -30,7 +30,7 @@ std::string Abrir_No_Navegador(const std::filesystem::path& arquivo) {
         if (saida == nullptr) {
             return "Não foi possível abrir " + registro;
         }
-        const std::string linha = Impresso(arquivo) + "\n";
+        const std::string linha = Caminho_Impresso(arquivo) + "\n";
         std::fwrite(linha.data(), 1, linha.size(), saida);
         std::fclose(saida);
         return {};
@@ -42,7 +42,7 @@ std::string Abrir_No_Navegador(const std::filesystem::path& arquivo) {
         return {};
     }
     const std::error_code erro(static_cast<int>(GetLastError()), std::system_category());
-    return "Não foi possível abrir o navegador com o arquivo " + Impresso(arquivo) + ": " +
+    return "Não foi possível abrir o navegador com o arquivo " + Caminho_Impresso(arquivo) + ": " +
            Motivo_Do_Sistema(erro);
 }
 
