@@ -44,9 +44,12 @@ struct SCaso_Temporada {
     std::vector<std::string> avisos; // likewise
 };
 
-std::string Na_Pasta(std::string texto, const std::string& pasta) {
+// "<pasta>/x.ini" as the path of x.ini in the folder is written (its own separator on Windows).
+std::string Na_Pasta(std::string texto, const std::filesystem::path& pasta) {
     for (std::size_t i; (i = texto.find("<pasta>/")) != std::string::npos;) {
-        texto.replace(i, 8, pasta);
+        const std::size_t fim = texto.find(".ini", i) + 4;
+        const std::string nome = texto.substr(i + 8, fim - i - 8);
+        texto.replace(i, fim - i, Para_Utf8(Texto_De(pasta / nome)));
     }
     return texto;
 }
@@ -55,7 +58,6 @@ std::string Na_Pasta(std::string texto, const std::string& pasta) {
 
 TEST(Temporada, MesmasRecusasEAvisosDeCaminhosOuDeBytes) {
     const Pasta_Teste pasta;
-    const std::string p = Para_Utf8(Texto_De(pasta.Caminho())) + "/";
     pasta.Gravar("jan.ini", Ini_Etapa(Etapa_Em("10/01/2027")));
     pasta.Gravar("fev.ini", Ini_Etapa(Etapa_Em("14/02/2027")));
     pasta.Gravar("copia.ini", Ler_Arquivo(pasta.Caminho() / "jan.ini"));
@@ -96,7 +98,7 @@ TEST(Temporada, MesmasRecusasEAvisosDeCaminhosOuDeBytes) {
             const SResultado_Temporada r = Calcular_Temporada(pedido);
             const bool bytes = entradas.front().Bytes.has_value();
             EXPECT_EQ(r.Situacao, caso.situacao) << caso.nome << (bytes ? " (bytes)" : "");
-            EXPECT_EQ(r.Erro, Na_Pasta(caso.erro, p)) << caso.nome << (bytes ? " (bytes)" : "");
+            EXPECT_EQ(r.Erro, Na_Pasta(caso.erro, pasta.Caminho())) << caso.nome << (bytes ? " (bytes)" : "");
             EXPECT_EQ(r.Avisos, caso.avisos) << caso.nome;
             if (r.Situacao == E::Calculada) {
                 EXPECT_EQ(r.Temporada.Campeonato.Nome, u"Campeonato");
