@@ -283,19 +283,14 @@ public:
         Pilotos_ = pedido.Pilotos;
         Dados_ = pedido.Dados;
         SResultado_Temporada r = Calcular_Temporada(pedido);
-        switch (r.Situacao) {
-        case SResultado_Temporada::Estado::Calculada:
-            Estado_ = "calculado";
-            break;
-        case SResultado_Temporada::Estado::Erro_Conversao:
-            Estado_ = "erro_conversao";
-            break;
-        case SResultado_Temporada::Estado::Classes_Invalidas:
-            Estado_ = "classes_invalidas";
-            break;
-        case SResultado_Temporada::Estado::Etapa_Invalida:
-            Estado_ = "invalido";
-            break;
+        using E = SResultado_Temporada::Estado;
+        for (const auto& [situacao, texto] :
+             {std::pair{E::Calculada, "calculado"}, std::pair{E::Erro_Conversao, "erro_conversao"},
+              std::pair{E::Classes_Invalidas, "classes_invalidas"},
+              std::pair{E::Etapa_Invalida, "invalido"}}) {
+            if (r.Situacao == situacao) {
+                Estado_ = texto;
+            }
         }
         if (r.Situacao != SResultado_Temporada::Estado::Calculada) {
             Erro_ = std::move(r.Erro);
