@@ -30,6 +30,7 @@ struct SDescritor_Opcao {
     std::string_view Flag;      // the exporter's --FLAG and --sem-FLAG
     std::string_view Ajuda_Sim; // the exporter's help of --FLAG
     std::string_view Ajuda_Nao; // and of --sem-FLAG
+    bool Italico = false;       // the label in italics
 };
 
 // In the window's order, top to bottom.
@@ -42,7 +43,7 @@ inline constexpr std::array<SDescritor_Opcao, 8> OPCOES_EXIBICAO = {{
     {&SOpcoes::Melhor, "melhores", "CK_Melhor", "Melhores (Tempo)", Grupo_Opcao::Mapa, "melhores",
      "Mostra as melhores voltas", "Não mostra as melhores voltas"},
     {&SOpcoes::Media, "medias", "CK_Media", "Médias (Tempo)", Grupo_Opcao::Mapa, "medias",
-     "Mostra as médias das voltas", "Não mostra as médias das voltas"},
+     "Mostra as médias das voltas", "Não mostra as médias das voltas", true},
     {&SOpcoes::Tomada, "tomada", "CK_Tomada", "Tomada", Grupo_Opcao::Opcoes, "tomada",
      "Mostra a coluna da tomada", "Não mostra a coluna da tomada"},
     {&SOpcoes::Time_Penalti, "timePenalty", "CK_Time_Penalti", "Time Penalty", Grupo_Opcao::Opcoes,

@@ -107,12 +107,13 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
         const SDescritor_Opcao& opcao = OPCOES_EXIBICAO[i];
         const int grupo = static_cast<int>(opcao.Grupo);
         QGroupBox* caixa_grupo = std::array{GB_Mapa, GB_Opcoes, GB_Grafico}[grupo];
-        *Caixas_Opcoes()[i] = Opcao(QString::fromUtf8(opcao.Rotulo), caixa_grupo, 18 + 19 * linha[grupo]++,
-                                    opcao.Grupo == Grupo_Opcao::Mapa ? 137 : 97, inicial.*opcao.Campo);
+        QCheckBox* caixa = Opcao(QString::fromUtf8(opcao.Rotulo), caixa_grupo, 18 + 19 * linha[grupo]++,
+                                 opcao.Grupo == Grupo_Opcao::Mapa ? 137 : 97, inicial.*opcao.Campo);
+        QFont fonte = caixa->font();
+        fonte.setItalic(opcao.Italico);
+        caixa->setFont(fonte);
+        *Caixas_Opcoes()[i] = caixa;
     }
-    QFont italico = CK_Media->font();
-    italico.setItalic(true);
-    CK_Media->setFont(italico);
     Painel_Espacador = new QWidget(Painel_Esquerdo);
     Painel_Espacador->setFixedHeight(24);
     // The view buttons fill the rest of the column and scroll when there are more than it holds.

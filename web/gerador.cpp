@@ -183,7 +183,7 @@ val Js_Opcoes_Iniciais() {
 }
 
 // The display options as the page shows them, in the window's order: [{nome, id, rotulo, grupo,
-// redesenha, padrao, flag}]; `redesenha`: the box redraws the view on show (not the "Opções" group).
+// redesenha, padrao, flag, italico}]; `redesenha`: the box redraws the view on show (not the "Opções" group).
 val Js_Opcoes_Exibicao() {
     val lista = val::array();
     for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
@@ -195,6 +195,7 @@ val Js_Opcoes_Exibicao() {
         item.set("redesenha", opcao.Grupo != Grupo_Opcao::Opcoes);
         item.set("padrao", SOpcoes{}.*opcao.Campo);
         item.set("flag", std::string(opcao.Flag));
+        item.set("italico", opcao.Italico);
         lista.call<void>("push", item);
     }
     return lista;

@@ -14,17 +14,16 @@ before(async () => {
   g = await GeradorRelatorio();
 });
 
-test('as caixas da página são as da tabela do núcleo, na ordem, nos grupos e com os rótulos', () => {
+test('a página tem os grupos da tabela do núcleo e nenhuma caixa escrita à mão', () => {
   const html = fs.readFileSync(path.join(SITE, 'index.html'), 'utf8');
-  const caixas = [];
-  for (const [, grupo, corpo] of html.matchAll(/<fieldset id="GB_\w+">\s*<legend>([^<]*)<\/legend>([\s\S]*?)<\/fieldset>/g)) {
-    for (const [, id, rotulo] of corpo.matchAll(/<input type="checkbox" id="(CK_\w+)"[^>]*>\s*([^<]*?)\s*<\/label>/g)) {
-      caixas.push({ id, rotulo, grupo });
-    }
-  }
+  const corpos = Array.from(html.matchAll(/<fieldset id="GB_\w+">\s*<legend>([^<]*)<\/legend>([\s\S]*?)<\/fieldset>/g));
+  const grupos = corpos.map(([, legenda]) => legenda);
   const tabela = g.opcoesExibicao();
   assert.equal(tabela.length, 8);
-  assert.deepEqual(caixas, tabela.map(({ id, rotulo, grupo }) => ({ id, rotulo, grupo })));
+  assert.deepEqual(grupos, [...new Set(tabela.map((o) => o.grupo))]);
+  for (const [, legenda, corpo] of corpos) {
+    assert.doesNotMatch(corpo, /<input|<label/, legenda);
+  }
   // The options object the module takes has the table's names and initial states.
   assert.deepEqual(g.opcoesIniciais(), Object.fromEntries(tabela.map((o) => [o.nome, o.padrao])));
 });

@@ -412,10 +412,20 @@
   BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
   BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
   BT_Pilotos.addEventListener('click', () => enfileirar(baixarPilotos));
-  // A box of the "Opções" group changes the page on show; the others redraw the view first shown.
+  // The boxes, made from the core's table into their group boxes (legend = group); a box of the
+  // "Opções" group changes the page on show, the others redraw the view first shown.
   function ligarCaixas(g) {
+    const grupos = new Map(Array.from(document.querySelectorAll('fieldset[id^="GB_"]'),
+      (grupo) => [grupo.querySelector('legend').textContent, grupo]));
     for (const opcao of g.opcoesExibicao()) {
-      const caixa = $(opcao.id);
+      const rotulo = document.createElement('label');
+      rotulo.classList.toggle('italico', opcao.italico);
+      const caixa = document.createElement('input');
+      caixa.type = 'checkbox';
+      caixa.id = opcao.id;
+      caixa.disabled = true;
+      rotulo.append(caixa, ` ${opcao.rotulo}`);
+      grupos.get(opcao.grupo).append(rotulo);
       CK[opcao.nome] = caixa;
       caixa.checked = opcao.padrao;
       caixa.addEventListener('click', () => {
