@@ -19,6 +19,7 @@
 #include "race/fases.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/indice.h"
 #include "report/opcoes.h"
 #include "report/rodape.h"
 #include "report/telao.h"
@@ -222,6 +223,12 @@ val Js_Controles(const val& estado) {
 
 val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
     return Matriz_De(Pagina_Da_Visao(Modelo, visao, para_navegador, Opcoes_De(opcoes)));
+}
+
+// The mark of the view's page (Marca_Da_Pagina, as the index's status gives it): it changes when the
+// page does, so the track screen shows first the race a new version changed, as the index does.
+std::string Js_Marca(int32_t visao, const val& opcoes) {
+    return Marca_Da_Pagina(Pagina_Da_Visao(Modelo, visao, true, Opcoes_De(opcoes)));
 }
 
 // The view's CSV and the event's JSON, as `exportar --dados` writes them.
@@ -484,6 +491,7 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("csv", &Js_Csv);
     emscripten::function("json", &Js_Json);
     emscripten::function("telao", &Js_Telao);
+    emscripten::function("marca", &Js_Marca);
     emscripten::class_<Campeonato_Js>("Campeonato")
         .property("estado", &Campeonato_Js::Estado)
         .property("erro", &Campeonato_Js::Erro)

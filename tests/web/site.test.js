@@ -91,7 +91,7 @@ for (const tipo of NAVEGADORES) {
     test('antes de abrir um arquivo, só "Abrir Corrida" e "Campeonato" respondem', async () => {
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: false, BT_Campeonato: true, BT_Baixar: false, BT_Planilha: false,
-        BT_Dados: false, BT_Pilotos: false, BT_Imagem: false, BT_Imprimir: false, BT_Telao: false,
+        BT_Dados: false, BT_Pilotos: false, BT_Tudo: false, BT_Imagem: false, BT_Imprimir: false, BT_Telao: false,
         CK_Volta: [true, false], CK_Voltas_por_Fenda: [false, false], CK_Melhor: [true, false], CK_Media: [false, false],
         CK_Tomada: [true, false], CK_Time_Penalti: [false, false], CK_Correcao: [false, false], CK_Progressao: [true, false],
       });
@@ -112,7 +112,7 @@ for (const tipo of NAVEGADORES) {
       assert.ok(await quadroMostra(paginaExportada('Final')));
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: tipo === 'firefox', BT_Campeonato: true, BT_Baixar: true, BT_Planilha: false,
-        BT_Dados: true, BT_Pilotos: false, BT_Imagem: true, BT_Imprimir: true, BT_Telao: true,
+        BT_Dados: true, BT_Pilotos: false, BT_Tudo: true, BT_Imagem: true, BT_Imprimir: true, BT_Telao: true,
         CK_Volta: [true, true], CK_Voltas_por_Fenda: [false, true], CK_Melhor: [true, true], CK_Media: [false, true],
         CK_Tomada: [true, true], CK_Time_Penalti: [false, true], CK_Correcao: [false, true], CK_Progressao: [true, true],
       });

@@ -6,6 +6,8 @@
 
 (function () {
   const VISAO_NENHUMA = -2147483648;
+  // The analysis: a page with no spreadsheet of its own.
+  const VISAO_ANALISE = -5;
   const TITULO_PROGRAMA = 'Gerador de Relatório para LapWarden';
   const SPLASH_MS = 2000;
   // The pages name verdana; where it is missing, a local sans-serif stands in, as in the window
@@ -23,6 +25,7 @@
   const BT_Planilha = $('BT_Planilha');
   const BT_Dados = $('BT_Dados');
   const BT_Pilotos = $('BT_Pilotos');
+  const BT_Tudo = $('BT_Tudo');
   const BT_Imprimir = $('BT_Imprimir');
   const OpenDialog = $('OpenDialog');
   const Painel_Auxiliar = $('Painel_Auxiliar');
@@ -85,6 +88,7 @@
     BT_Imprimir.disabled = !(carregada || emCampeonato);
     BT_Planilha.disabled = !emCampeonato;
     BT_Dados.disabled = !(carregada || emCampeonato);
+    BT_Tudo.disabled = BT_Dados.disabled;
     // Only for a championship whose pilots' pages were asked for.
     BT_Pilotos.hidden = !(emCampeonato && estado.campeonato.paginasPilotos);
     BT_Pilotos.disabled = BT_Pilotos.hidden;
@@ -312,14 +316,71 @@
     }
   }
 
-  // Each pilot's page under its own name; the links of campeonato.htm find them in a folder
-  // "pilotos" beside it.
-  function baixarPilotos() {
-    if (estado.campeonato !== null) {
-      for (const { arquivo, bytes } of estado.campeonato.pilotos(true)) {
-        baixar(bytes, arquivo.slice(arquivo.lastIndexOf('/') + 1), 'text/html');
+  // One archive instead of a burst of downloads (a browser blocks those): the files under their
+  // paths, in the order given. Every entry gets the same date, so the same files make the same
+  // archive in any browser at any time.
+  const DATA_ARQUIVOS = new Date(1980, 0, 1, 0, 0, 0);
+  function baixarZip(nome, arquivos) {
+    const entradas = {};
+    for (const [caminho, bytes] of arquivos) {
+      entradas[caminho] = [new Uint8Array(bytes), { mtime: DATA_ARQUIVOS }];
+    }
+    baixar(fflate.zipSync(entradas, { level: 6, mtime: DATA_ARQUIVOS }), nome, 'application/zip');
+  }
+
+  // The season's files as the exporter writes them: the standings, the spreadsheets, the data and,
+  // when asked for, the pilots' pages in "pilotos/", where the links of campeonato.htm find them.
+  function arquivosDoCampeonato(comPilotos) {
+    const campeonato = estado.campeonato;
+    const arquivos = [['campeonato.htm', campeonato.pagina(true)]];
+    if (comPilotos && campeonato.paginasPilotos) {
+      for (const { arquivo, bytes } of campeonato.pilotos(true)) {
+        arquivos.push([arquivo, bytes]);
       }
     }
+    return arquivos;
+  }
+
+  // campeonato.htm and the "pilotos" folder, ready to publish.
+  function baixarPilotos() {
+    if (estado.campeonato !== null) {
+      baixarZip('pilotos.zip', arquivosDoCampeonato(true));
+    }
+  }
+
+  // Every page, spreadsheet and data file: of the season on show, or of the event as
+  // `exportar --dados` writes them (each view's page and CSV, the event's JSON).
+  function baixarTudo() {
+    if (estado.campeonato !== null) {
+      const campeonato = estado.campeonato;
+      const arquivos = arquivosDoCampeonato(true);
+      arquivos.push(['campeonato.csv', campeonato.csv()]);
+      for (const { arquivo, csv } of campeonato.classes()) {
+        arquivos.push([arquivo, csv]);
+      }
+      const json = campeonato.json();
+      if (json !== null) {
+        arquivos.push(['campeonato.json', json]);
+      }
+      baixarZip('campeonato.zip', arquivos);
+      return;
+    }
+    if (!estado.carregada) {
+      return;
+    }
+    const arquivos = [];
+    const escolhidas = opcoes();
+    for (const botao of Painel_Auxiliar.querySelectorAll('button')) {
+      const visao = Number(botao.dataset.visao);
+      const nome = gerador.nomeArquivo(visao);
+      arquivos.push([nome, gerador.pagina(visao, escolhidas, true)]);
+      if (visao !== VISAO_ANALISE) {
+        arquivos.push([nome.replace(/\.htm$/, '.csv'), gerador.csv(visao)]);
+      }
+    }
+    const raiz = estado.arquivo.replace(/\.[^.]*$/, '');
+    arquivos.push([raiz + '.json', gerador.json()]);
+    baixarZip(raiz + '.zip', arquivos);
   }
 
   // The view's CSV beside its page's name, and the event's JSON under the race file's stem, as
@@ -412,6 +473,7 @@
   BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
   BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
   BT_Pilotos.addEventListener('click', () => enfileirar(baixarPilotos));
+  BT_Tudo.addEventListener('click', () => enfileirar(baixarTudo));
   // The boxes, made from the core's table into their group boxes (legend = group); a box of the
   // "Opções" group changes the page on show, the others redraw the view first shown.
   function ligarCaixas(g) {
@@ -499,6 +561,7 @@
 
   window.Janela = {
     VISAO_NENHUMA,
+    VISAO_ANALISE,
     TITULO_PROGRAMA,
     FONTES_PAGINA,
     geradorPronto,
