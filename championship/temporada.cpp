@@ -102,6 +102,15 @@ SResultado_Temporada Calcular_Temporada(const SPedido_Temporada& pedido) {
     r.Avisos = std::move(etapas.Avisos);
     r.Avisos.insert(r.Avisos.end(), r.Temporada.Campeonato.Avisos.begin(),
                     r.Temporada.Campeonato.Avisos.end());
+    if (!r.Temporada.Erro.empty()) {
+        // The roster read, but its classes cannot be written: named by the roster's file, after the
+        // warnings that tell why (a roster name nobody drove under).
+        r.Situacao = SResultado_Temporada::Estado::Classes_Invalidas;
+        r.Erro = Para_Utf8(Nome_Do_Arquivo(pedido.Classes->Nome)) + ": " + r.Temporada.Erro;
+        r.Arquivo = pedido.Classes->Nome;
+        r.Temporada = {};
+        return r;
+    }
     r.Etapas = std::move(etapas.Modelos);
     return r;
 }
@@ -111,7 +120,7 @@ STemporada Montar_Temporada(std::span<const SModelo> etapas, const SRegras& regr
     STemporada t;
     t.Campeonato = Calcular_Campeonato(etapas, regras, nome);
     if (pedido.Classes != nullptr) {
-        Calcular_Classes(t.Campeonato, etapas, *pedido.Classes);
+        t.Erro = Calcular_Classes(t.Campeonato, etapas, *pedido.Classes);
     }
     if (pedido.Recordes || pedido.Dados || pedido.Pilotos) {
         t.Recordes = Calcular_Recordes(t.Campeonato, etapas);

@@ -24,6 +24,7 @@ struct SPedido_Campeonato {
 struct STemporada {
     SCampeonato Campeonato;
     SRecordes Recordes; // the season's records when the records, the data or the pages ask for them
+    std::string Erro;   // UTF-8: why the classes cannot be written (nothing is); empty when they can
 };
 
 STemporada Montar_Temporada(std::span<const SModelo> etapas, const SRegras& regras, std::u16string_view nome,
@@ -66,10 +67,12 @@ struct SPedido_Temporada {
 struct SResultado_Temporada {
     enum class Estado { Calculada, Etapa_Invalida, Erro_Conversao, Classes_Invalidas };
     Estado Situacao = Estado::Calculada;
-    std::string Erro;                // UTF-8: the refusal, naming the stage or the roster
-    std::u16string Arquivo;          // the name of the file refused
-    std::vector<std::string> Avisos; // UTF-8: the stages' phase messages, date order, standings'
-    std::vector<SModelo> Etapas;     // the stages loaded, which the pilots' pages read again
+    std::string Erro;       // UTF-8: the refusal, naming the stage or the roster
+    std::u16string Arquivo; // the name of the file refused
+    // UTF-8: the stages' phase messages, date order, standings'; with Classes_Invalidas, the
+    // warnings that explain the refusal
+    std::vector<std::string> Avisos;
+    std::vector<SModelo> Etapas; // the stages loaded, which the pilots' pages read again
     STemporada Temporada;
 };
 

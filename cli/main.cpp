@@ -197,12 +197,12 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     pedido.Pilotos = a.pilotos;
     pedido.Dados = a.dados;
     const SResultado_Temporada temporada = Calcular_Temporada(pedido);
+    for (const std::string& aviso : temporada.Avisos) {
+        std::cerr << "Aviso: " << aviso << "\n";
+    }
     if (temporada.Situacao != SResultado_Temporada::Estado::Calculada) {
         std::cerr << "Erro: " << temporada.Erro << "\n";
         return Status(Saida::Invalido);
-    }
-    for (const std::string& aviso : temporada.Avisos) {
-        std::cerr << "Aviso: " << aviso << "\n";
     }
     const SCampeonato& campeonato = temporada.Temporada.Campeonato;
     const SRecordes& recordes = temporada.Temporada.Recordes;

@@ -6,13 +6,15 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-void Dialogos::Mensagem(QWidget* dono, const QString& texto) {
+void Dialogos::Mensagem(QWidget* dono, const QString& texto, const QString& motivo) {
     QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Erro"), texto, QMessageBox::Ok, dono);
+    caixa.setInformativeText(motivo);
     caixa.exec();
 }
 
-void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto) {
+void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto, const QString& motivo) {
     QMessageBox caixa(QMessageBox::Critical, QStringLiteral(GR_TITULO), texto, QMessageBox::Ok, dono);
+    caixa.setInformativeText(motivo);
     caixa.exec();
 }
 

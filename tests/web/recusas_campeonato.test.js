@@ -23,6 +23,7 @@ before(async () => {
   simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
     '--pilotos-por-final', '5', '--semente', '5']);
   fs.writeFileSync(path.join(TEMP, 'classes.csv'), 'Piloto,Classe\nAna;Pro\n');
+  fs.writeFileSync(path.join(TEMP, 'vazia.csv'), 'Piloto;Classe\nAna Paula;Pro\nNinguém;Novatos\n');
 });
 
 // What the exporter says, run in the stages' folder so that it names them as the page does.
@@ -39,10 +40,11 @@ function doModulo(etapas, regras, opcoes) {
     ...opcoes, classes: opcoes.classes ? arquivo(opcoes.classes) : undefined,
   });
   try {
+    const linhas = campeonato.avisos.map((aviso) => `Aviso: ${aviso}`);
     if (campeonato.estado !== 'calculado') {
-      return { status: 2, linhas: [`Erro: ${campeonato.erro}`] };
+      return { status: 2, linhas: [...linhas, `Erro: ${campeonato.erro}`] };
     }
-    return { status: 0, linhas: campeonato.avisos.map((aviso) => `Aviso: ${aviso}`) };
+    return { status: 0, linhas };
   } finally {
     campeonato.delete();
   }
@@ -63,6 +65,8 @@ const CASOS = [
   ['descartes acima do limite', ['etapa1.ini'], ['--descartes', '1000000000'], { descartes: '1000000000' }, {}, 'Descartes'],
   ['volta rápida negativa', ['etapa1.ini'], ['--volta-rapida', '-1'], { voltaRapida: '-1' }, {}, 'Descartes'],
   ['classes sem o cabeçalho', ['etapa1.ini'], ['--classes', 'classes.csv'], {}, { classes: 'classes.csv' }, 'classes.csv: '],
+  ['uma classe sem piloto da temporada', ['etapa1.ini'], ['--classes', 'vazia.csv'], {}, { classes: 'vazia.csv' },
+    'vazia.csv: a classe "Novatos" ficou sem nenhum piloto'],
 ];
 
 for (const [caso, etapas, argumentos, regras, opcoes, trecho] of CASOS) {
