@@ -6,7 +6,7 @@ const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, before } = require('node:test');
-const { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria, simular } = require('./comum.js');
+const { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria } = require('./comum.js');
 
 const TEMP = pastaTemporaria('gr-recusas-');
 const TEMPORADA = path.join(RAIZ, 'tests/championship/dados/temporada');
@@ -20,8 +20,7 @@ before(async () => {
   fs.copyFileSync(path.join(TEMPORADA, 'etapa1.ini'), path.join(TEMP, 'copia.ini'));
   fs.writeFileSync(path.join(TEMP, 'media.ini'), Buffer.from(fs.readFileSync(path.join(EXEMPLOS, 'etapa.ini'))
     .toString('latin1').replace('3=27,8', '3=25.5'), 'latin1'));
-  simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
-    '--pilotos-por-final', '5', '--semente', '5']);
+  fs.copyFileSync(path.join(RAIZ, 'tests/ui/dados/fases_erradas.ini'), path.join(TEMP, 'fases.ini'));
   fs.writeFileSync(path.join(TEMP, 'classes.csv'), 'Piloto,Classe\nAna;Pro\n');
   fs.writeFileSync(path.join(TEMP, 'vazia.csv'), 'Piloto;Classe\nAna Paula;Pro\nNinguém;Novatos\n');
 });
@@ -58,7 +57,7 @@ const CASOS = [
   ['etapas fora de ordem de data', ['etapa3.ini', 'etapa1.ini'], [], {}, {}, 'não estão em ordem de data'],
   ['uma etapa ilegível', ['etapa1.ini', 'quebrada.ini'], [], {}, {}, 'E2 (quebrada.ini): Arquivo Inválido!!! ('],
   ['uma média com ponto', ['etapa1.ini', 'media.ini'], [], {}, {}, 'E2 (media.ini): '],
-  ['mensagens de fase', ['etapa1.ini', 'fases.ini'], [], {}, {}, 'E2 (fases.ini): '],
+  ['mensagens de fase', ['etapa1.ini', 'fases.ini'], [], {}, {}, 'E2 (fases.ini): Distribução de pilotos inválida!!!'],
   ['pontos acima do limite', ['etapa1.ini'], ['--pontos', '4000000000'], { pontos: '4000000000' }, {}, 'Pontos inválidos'],
   ['pontos vazios', ['etapa1.ini'], ['--pontos', ''], { pontos: '' }, {}, 'Pontos inválidos'],
   ['pontos com ponto e vírgula', ['etapa1.ini'], ['--pontos', '25;20'], { pontos: '25;20' }, {}, 'Pontos inválidos'],
