@@ -1,8 +1,8 @@
 #include "championship/cartao.h"
 
 #include "championship/campeonato.h"
-#include "output/caminhos.h"
 #include "race/fases.h"
+#include "race/palavra_arquivo.h"
 #include "race/texto.h"
 #include "report/classificacao.h"
 #include "report/formatar_html.h"
@@ -203,8 +203,8 @@ std::vector<SCartao> Cartoes_Evento(const SModelo& modelo) {
     return cartoes;
 }
 
-std::u16string Nome_Cartoes(const SModelo& modelo) {
-    std::u16string nome(Nome_Do_Arquivo(modelo.Arquivo_Corrida));
+std::u16string Nome_Cartoes(std::u16string_view arquivo_corrida) {
+    std::u16string nome(Nome_Do_Arquivo(arquivo_corrida));
     if (const auto ponto = nome.rfind(u'.'); ponto != std::u16string::npos) {
         nome.resize(ponto);
     }

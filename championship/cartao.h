@@ -23,7 +23,7 @@ std::vector<SCartao> Cartoes_Evento(const SModelo& modelo);
 
 // "<race file stem>_cartoes": the cards of an event go together beside its pages, in a folder of
 // this name or in an archive of this name and ".zip".
-std::u16string Nome_Cartoes(const SModelo& modelo);
+std::u16string Nome_Cartoes(std::u16string_view arquivo_corrida);
 
 // The cards' file names (no folder), in the cards' order, by the rule of the pilots' pages: the
 // pilot's name made safe as a view word, then ".png"; a name already taken (letter case aside)

@@ -1,19 +1,15 @@
 #include "cli/exportacao.h"
 
 #include "championship/cartao.h"
-#include "championship/resumo.h"
-#include "cli/interativa.h"
 #include "cli/png.h"
-#include "data/csv.h"
-#include "data/json.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
+#include "output/interativa.h"
 #include "output/motivo.h"
+#include "output/plano.h"
 #include "output/publicar.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/telao.h"
-#include "report/visoes.h"
 
 #include <cstdint>
 #include <functional>
@@ -115,21 +111,22 @@ private:
     fs::path caminho_;
 };
 
-// The event's share cards as PNG pictures in "<stem>_cartoes/", each drawn by the renderer at the
-// card's size from its SVG.
-void Gravar_Cartoes(const SModelo& modelo, const SArgumentos& argumentos, const fs::path& pasta,
-                    SVersao_Gravada& gravacao, std::ostream& erros,
+// The event's share cards as PNG pictures in "<stem>_cartoes/", as the plan names them, each drawn
+// by the renderer at the card's size from its SVG.
+void Gravar_Cartoes(const SModelo& modelo, const SPlano_Exportacao& plano, const fs::path& pasta,
+                    std::chrono::seconds limite, SVersao_Gravada& gravacao, std::ostream& erros,
                     const std::function<void(const fs::path&)>& listar) {
-    const std::vector<SCartao> cartoes = Cartoes_Evento(modelo);
-    if (cartoes.empty()) {
+    std::vector<const SArquivo_Plano*> arquivos;
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Cartao) {
+            arquivos.push_back(&arquivo);
+            gravacao.previstos.push_back(pasta / Caminho_De(arquivo.Caminho));
+        }
+    }
+    if (arquivos.empty()) {
         return;
     }
-    const fs::path destino = pasta / Caminho_De(Nome_Cartoes(modelo));
-    const std::vector<std::u16string> arquivos = Arquivos_Cartoes(cartoes);
-    for (const std::u16string& arquivo : arquivos) {
-        gravacao.previstos.push_back(destino / Caminho_De(arquivo));
-    }
-    if (!Criar_Pasta_Saida(destino, erros)) {
+    if (!Criar_Pasta_Saida((pasta / Caminho_De(arquivos.front()->Caminho)).parent_path(), erros)) {
         gravacao.status = Saida::Gravacao;
         return;
     }
@@ -140,20 +137,21 @@ void Gravar_Cartoes(const SModelo& modelo, const SArgumentos& argumentos, const 
         gravacao.status = Saida::Gravacao;
         return;
     }
+    const std::vector<SCartao> cartoes = Cartoes_Evento(modelo);
     std::vector<SImagem> imagens;
-    for (std::size_t i = 0; i < cartoes.size(); ++i) {
+    for (const SArquivo_Plano* arquivo : arquivos) {
         // Numbered, not named: the pilot's name already made the picture's name.
-        const fs::path svg = rascunho.Caminho() / (std::to_string(i + 1) + ".svg");
-        const SGravacao escrito = Gravar_No_Lugar(svg, cartoes[i].Svg);
+        const fs::path svg = rascunho.Caminho() / (std::to_string(arquivo->Visao + 1) + ".svg");
+        const SGravacao escrito = Gravar_No_Lugar(svg, cartoes[arquivo->Visao].Svg);
         if (!escrito.gravado) {
             Relatar_Falha_Gravacao(svg, escrito.erro, erros);
             gravacao.status = Saida::Gravacao;
             return;
         }
-        imagens.push_back({svg, destino / Caminho_De(arquivos[i])});
+        imagens.push_back({svg, pasta / Caminho_De(arquivo->Caminho)});
     }
-    const std::vector<bool> gravadas = Gravar_Imagens(
-        imagens, erros, std::chrono::seconds(argumentos.limite_png), {LARGURA_CARTAO, ALTURA_CARTAO});
+    const std::vector<bool> gravadas =
+        Gravar_Imagens(imagens, erros, limite, {LARGURA_CARTAO, ALTURA_CARTAO});
     for (std::size_t i = 0; i < imagens.size(); ++i) {
         if (!gravadas[i]) {
             gravacao.status = Saida::Gravacao;
@@ -168,27 +166,35 @@ void Gravar_Cartoes(const SModelo& modelo, const SArgumentos& argumentos, const 
 
 bool Criar_Pasta_Saida(const fs::path& pasta, std::ostream& erros) {
     if (std::string erro; !Criar_Pastas(pasta, erro)) {
-        erros << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
+        erros << "Erro: não foi possível criar a pasta " << Caminho_Impresso(pasta) << ": " << erro << "\n";
         return false;
     }
     return true;
 }
 
 void Relatar_Falha_Gravacao(const fs::path& arquivo, const std::string& erro, std::ostream& erros) {
-    erros << "Erro: não foi possível gravar o arquivo " << Impresso(arquivo) << ": " << erro << "\n";
-}
-
-fs::path Caminho_Do_Argumento(const std::string& argumento) {
-    return Caminho_De(De_Utf8(argumento));
-}
-
-std::string Impresso(fs::path caminho) {
-    return Para_Utf8(Texto_De(caminho.make_preferred()));
+    erros << "Erro: não foi possível gravar o arquivo " << Caminho_Impresso(arquivo) << ": " << erro << "\n";
 }
 
 fs::path Pasta_Saida(const SArgumentos& argumentos) {
     return argumentos.pasta.empty() ? Caminho_Do_Argumento(argumentos.arquivo).parent_path()
                                     : Caminho_Do_Argumento(argumentos.pasta);
+}
+
+SPedido_Exportacao Pedido_De(const SArgumentos& argumentos, const SAtualizacao& atualizacao) {
+    SPedido_Exportacao pedido;
+    pedido.Para_Navegador = !argumentos.embutida;
+    pedido.Dados = argumentos.dados;
+    pedido.Analise = argumentos.analise;
+    pedido.Indice = argumentos.indice;
+    pedido.Seguido = !atualizacao.versao.empty();
+    pedido.Interativa = argumentos.interativa;
+    pedido.Png = argumentos.png;
+    pedido.Pdf = argumentos.pdf;
+    pedido.Resumo = argumentos.resumo;
+    pedido.Cartoes = argumentos.cartoes;
+    pedido.Opcoes = argumentos.opcoes;
+    return pedido;
 }
 
 SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
@@ -201,76 +207,64 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     }
     const std::function<void(const fs::path&)> listar = [lista](const fs::path& escrito) {
         if (lista != nullptr) {
-            *lista << Impresso(escrito) << "\n";
+            *lista << Caminho_Impresso(escrito) << "\n";
         }
     };
-    const std::vector<SBotao_Visao> botoes =
-        argumentos.analise ? Botoes_Janela(modelo) : Botoes_Visao(modelo);
-    const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
-    const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
+    const SPedido_Exportacao pedido = Pedido_De(argumentos, atualizacao);
+    const SPlano_Exportacao plano = Plano_Exportacao(modelo, De_Utf8(argumentos.arquivo), pedido);
+    auto destino_de = [&](const SArquivo_Plano& arquivo) { return pasta / Caminho_De(arquivo.Caminho); };
     // The pages and their data first, in one batch: the pictures are drawn from the pages in place.
+    // A view's CSV goes only with a page that could be prepared.
     Lote dados(gravacao, erros, listar, argumentos.descarga);
-    std::vector<std::string> paginas(botoes.size());
-    std::vector<std::size_t> pedido_da_pagina(botoes.size(), SIZE_MAX);
+    const std::size_t visoes = plano.Visoes.size();
+    std::vector<std::string> paginas(visoes);
+    std::vector<std::size_t> pedido_da_pagina(visoes, SIZE_MAX);
+    std::vector<bool> preparada(visoes, false);
     std::size_t pedidos = 0;
-    for (std::size_t i = 0; i < botoes.size(); ++i) {
-        const fs::path destino = pasta / Caminho_De(nomes[i]);
-        std::string bytes = Pagina_Da_Visao(modelo, visoes[i], !argumentos.embutida, argumentos.opcoes);
-        const std::size_t pedido = pedidos++;
-        if (!dados.Gravar(destino, bytes, true)) {
-            continue;
-        }
-        if (argumentos.indice) { // the index's scripts carry the pages
-            paginas[i] = std::move(bytes);
-        }
-        pedido_da_pagina[i] = pedido;
-        if (argumentos.dados && visoes[i] != VISAO_ANALISE) {
-            dados.Gravar(fs::path(destino).replace_extension(".csv"), Csv_Da_Visao(modelo, visoes[i]), true);
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Pagina) {
+            std::string bytes = Bytes_Da_Visao(modelo, pedido, plano, arquivo);
+            const std::size_t numero = pedidos++;
+            if (!dados.Gravar(destino_de(arquivo), bytes, true)) {
+                continue;
+            }
+            preparada[arquivo.Visao] = true;
+            pedido_da_pagina[arquivo.Visao] = numero;
+            if (pedido.Indice) { // the index's scripts carry the pages
+                paginas[arquivo.Visao] = std::move(bytes);
+            }
+        } else if ((arquivo.Tipo == Tipo_Arquivo::Csv && preparada[arquivo.Visao]) ||
+                   arquivo.Tipo == Tipo_Arquivo::Json || arquivo.Tipo == Tipo_Arquivo::Resumo) {
+            dados.Gravar(destino_de(arquivo), Bytes_Da_Visao(modelo, pedido, plano, arquivo), true);
             ++pedidos;
         }
     }
-    if (argumentos.dados && !botoes.empty()) {
-        dados.Gravar(pasta / Caminho_Do_Argumento(argumentos.arquivo).filename().replace_extension(".json"),
-                     Json_Do_Evento(modelo), true);
-    }
-    if (argumentos.resumo && !botoes.empty()) {
-        const fs::path radical = Caminho_Do_Argumento(argumentos.arquivo).stem();
-        dados.Gravar(pasta / fs::path(radical.native() + fs::path("_resumo.txt").native()),
-                     Resumo_Evento(modelo), true);
-    }
     const std::vector<bool> gravados = dados.Concluir();
-    std::vector<SImagem> imagens;
-    std::vector<SEntrada_Indice> entradas;
-    std::vector<std::string> paginas_indice;
-    std::vector<int32_t> visoes_indice;
-    for (std::size_t i = 0; i < botoes.size(); ++i) {
-        if (pedido_da_pagina[i] == SIZE_MAX || !gravados[pedido_da_pagina[i]]) {
-            continue;
-        }
-        ++gravacao.paginas;
-        const fs::path destino = pasta / Caminho_De(nomes[i]);
-        for (const auto& [pedido, extensao] :
-             {std::pair{argumentos.png, ".png"}, std::pair{argumentos.pdf, ".pdf"}}) {
-            if (pedido) {
-                imagens.push_back({destino, fs::path(destino).replace_extension(extensao)});
-            }
-        }
-        if (argumentos.indice) {
-            entradas.push_back({botoes[i].Titulo, nomes[i], visoes[i] >= 0, Marca_Da_Pagina(paginas[i])});
-            paginas_indice.push_back(std::move(paginas[i]));
-            visoes_indice.push_back(visoes[i]);
+    std::vector<bool> gravada(visoes, false);
+    for (std::size_t i = 0; i < visoes; ++i) {
+        gravada[i] = pedido_da_pagina[i] != SIZE_MAX && gravados[pedido_da_pagina[i]];
+        if (gravada[i]) {
+            ++gravacao.paginas;
+        } else {
+            paginas[i].clear(); // the index leaves it out
         }
     }
-    if (argumentos.interativa && !botoes.empty()) {
-        const SPagina_Interativa interativa =
-            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta);
-        gravacao.previstos.push_back(interativa.caminho);
-        if (interativa.erro.empty()) {
-            gravacao.escritos.push_back(interativa.caminho);
-            listar(interativa.caminho);
-        } else {
-            erros << interativa.erro << "\n";
-            gravacao.status = Saida::Gravacao;
+    std::vector<SImagem> imagens;
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Interativa) {
+            const SPagina_Interativa interativa =
+                Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta);
+            gravacao.previstos.push_back(interativa.caminho);
+            if (interativa.erro.empty()) {
+                gravacao.escritos.push_back(interativa.caminho);
+                listar(interativa.caminho);
+            } else {
+                erros << interativa.erro << "\n";
+                gravacao.status = Saida::Gravacao;
+            }
+        } else if ((arquivo.Tipo == Tipo_Arquivo::Png || arquivo.Tipo == Tipo_Arquivo::Pdf) &&
+                   gravada[arquivo.Visao]) {
+            imagens.push_back({pasta / Caminho_De(plano.Visoes[arquivo.Visao].Arquivo), destino_de(arquivo)});
         }
     }
     for (const SImagem& imagem : imagens) {
@@ -291,13 +285,14 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             listar(imagens[i].imagem);
         }
     }
-    if (argumentos.cartoes && !botoes.empty()) {
+    if (pedido.Cartoes) {
         if (lista != nullptr) {
             lista->flush();
         }
-        Gravar_Cartoes(modelo, argumentos, pasta, gravacao, erros, listar);
+        Gravar_Cartoes(modelo, plano, pasta, std::chrono::seconds(argumentos.limite_png), gravacao, erros,
+                       listar);
     }
-    if (!argumentos.indice) {
+    if (!pedido.Indice) {
         return gravacao;
     }
     // The scripts before the index, and the status last: what it announces is already there.
@@ -306,20 +301,26 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         gravacao.status = Saida::Gravacao;
         return gravacao;
     }
+    const std::vector<SEntrada_Indice> entradas = Entradas_Indice(plano, paginas);
     Lote indice(gravacao, erros, listar, argumentos.descarga);
-    for (std::size_t i = 0; i < entradas.size(); ++i) {
-        indice.Gravar(scripts / Caminho_De(Script_Da_Pagina(entradas[i].Arquivo)),
-                      Script_Pagina(entradas[i].Arquivo, paginas_indice[i],
-                                    Classificacao_Telao(modelo, visoes_indice[i])),
-                      false);
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Script && gravada[arquivo.Visao]) {
+            const SVisao_Plano& v = plano.Visoes[arquivo.Visao];
+            indice.Gravar(
+                destino_de(arquivo),
+                Script_Pagina(v.Arquivo, paginas[arquivo.Visao], Classificacao_Telao(modelo, v.Visao)),
+                false);
+        } else if (arquivo.Tipo == Tipo_Arquivo::Indice) {
+            indice.Gravar(destino_de(arquivo), Pagina_Indice(modelo, entradas, atualizacao), true);
+        }
     }
-    indice.Gravar(pasta / Caminho_De(Arquivo_Indice), Pagina_Indice(modelo, entradas, atualizacao), true);
     indice.Concluir();
-    if (!atualizacao.versao.empty()) {
-        Lote estado(gravacao, erros, listar, argumentos.descarga);
-        estado.Gravar(scripts / Caminho_De(Arquivo_Estado_Indice),
-                      Script_Estado(modelo, entradas, atualizacao), false);
-        estado.Concluir();
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Estado) {
+            Lote estado(gravacao, erros, listar, argumentos.descarga);
+            estado.Gravar(destino_de(arquivo), Script_Estado(modelo, entradas, atualizacao), false);
+            estado.Concluir();
+        }
     }
     return gravacao;
 }

@@ -68,12 +68,10 @@ TEST(Cartoes, ArquivosComoAsPaginasDosPilotos) {
     const std::vector<std::u16string> esperados = {u"Ana.png",     u"Beto_Caio.png", u"ANA (2).png",
                                                    u"ana (3).png", u"CON_.png",      u"Zé_.png"};
     EXPECT_EQ(Arquivos_Cartoes(cartoes), esperados);
-    SModelo modelo;
     for (const auto& [arquivo, pasta] :
          {std::pair{u"/clube/3.etapa.ini", u"3.etapa_cartoes"}, std::pair{u"etapa.INI", u"etapa_cartoes"},
           std::pair{u"sem_extensao", u"sem_extensao_cartoes"}}) {
-        modelo.Arquivo_Corrida = arquivo;
-        EXPECT_EQ(Nome_Cartoes(modelo), pasta);
+        EXPECT_EQ(Nome_Cartoes(arquivo), pasta);
     }
 }
 
