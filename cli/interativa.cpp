@@ -32,25 +32,32 @@ std::vector<fs::path> Pastas_Web() {
     return pastas;
 }
 
-SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta) {
-    SPagina_Interativa resultado;
-    resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
-    std::optional<std::string> modelo;
+SModelo_Interativa Ler_Modelo_Interativa() {
+    SModelo_Interativa modelo;
     std::string procurados;
     for (const fs::path& web : Pastas_Web()) {
         const fs::path candidato = web / Caminho_De(ARQUIVO_MODELO);
-        modelo = Ler_Arquivo_Corrida(Texto_De(candidato));
-        if (modelo) {
-            break;
+        modelo.bytes = Ler_Arquivo_Corrida(Texto_De(candidato));
+        if (modelo.bytes) {
+            return modelo;
         }
         procurados += "\n  " + Impresso_Nativo(candidato);
     }
-    if (!modelo) {
-        resultado.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
-                         "encontrada; procurada em:" +
-                         procurados;
+    modelo.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
+                  "encontrada; procurada em:" +
+                  procurados;
+    return modelo;
+}
+
+SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta) {
+    SPagina_Interativa resultado;
+    resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
+    const SModelo_Interativa modelo_lido = Ler_Modelo_Interativa();
+    if (!modelo_lido.bytes) {
+        resultado.erro = modelo_lido.erro;
         return resultado;
     }
+    const std::optional<std::string>& modelo = modelo_lido.bytes;
     const std::optional<std::string> bytes = Ler_Arquivo_Corrida(Texto_De(corrida));
     if (!bytes) {
         resultado.erro = "Erro: não foi possível ler o arquivo " + Impresso_Nativo(corrida);

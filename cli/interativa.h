@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ inline constexpr const char* VARIAVEL_PASTA_WEB = "GERADOR_RELATORIO_WEB";
 // beside the program (Windows installation and zip), share/gerador-relatorio/web above it
 // (Linux installation), the program's own folder.
 std::vector<std::filesystem::path> Pastas_Web();
+
+struct SModelo_Interativa {
+    std::optional<std::string> bytes; // the template interativa.html, when found
+    std::string erro;                 // else why not, the places looked in included, in Portuguese
+};
+
+// The web edition's template, from the first of Pastas_Web() that has it.
+SModelo_Interativa Ler_Modelo_Interativa();
 
 struct SPagina_Interativa {
     std::filesystem::path caminho; // the page written, or the one that could not be

@@ -1,0 +1,1 @@
+// telefone.js
