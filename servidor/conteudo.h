@@ -13,6 +13,7 @@ struct SArquivo_Servido {
     std::string etag;      // a strong validator, quotes included
     bool baixar = false;   // offered as a download (Content-Disposition: attachment)
     std::string nome;      // the file's name for the download, UTF-8
+    bool scripts_embutidos = false; // has scripts inside the page, which the others may not run
 };
 
 struct SConteudo {

@@ -109,7 +109,7 @@ std::string Pagina_Telefone(const std::string& titulo, const std::vector<SVisao_
         p += "<li><a href=\"" + b.url + "\" download>" + Html_Texto(b.texto) + "</a></li>\n";
     }
     p += "<li><a href=\"telao\">Telão</a></li>\n</ul>\n</section>\n";
-    p += "<script src=\"recursos/qrcode.js\"></script>\n<script src=\"recursos/vivo.js\"></script>\n"
+    p += "<script src=\"recursos/vivo.js\"></script>\n"
          "<script src=\"recursos/telefone.js\"></script>\n</body>\n</html>\n";
     return p;
 }
@@ -188,6 +188,9 @@ std::shared_ptr<const SConteudo> Conteudo_Do_Evento(const SModelo& modelo, const
     const std::string indice = Pagina_Indice(modelo, entradas, evento.atualizacao);
     Adicionar(*conteudo, Caminho_Servido(Arquivo_Indice), indice, TIPO_UTF8);
     Adicionar(*conteudo, "/telao", Pagina_Telao(indice));
+    for (const std::string& com_scripts : {Caminho_Servido(Arquivo_Indice), std::string("/telao")}) {
+        conteudo->arquivos.find(com_scripts)->second.scripts_embutidos = true; // the viewer
+    }
     Adicionar(*conteudo,
               Caminho_Servido(Pasta_Scripts_Indice) + "/" + Para_Utf8(Arquivo_Estado_Indice),
               Script_Estado(modelo, entradas, evento.atualizacao));

@@ -101,6 +101,7 @@ SResposta Responder(const std::shared_ptr<const SConteudo>& conteudo, const SPed
     SResposta r;
     r.tipo = a.tipo;
     r.etag = a.etag;
+    r.scripts_embutidos = a.scripts_embutidos;
     if (a.baixar) {
         r.disposicao = "attachment; filename*=UTF-8''" + Url_Relativa(De_Utf8(a.nome));
     }

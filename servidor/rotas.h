@@ -29,6 +29,7 @@ struct SResposta {
     std::string etag;                 // empty: none
     std::string disposicao;           // Content-Disposition; empty: none
     bool fluxo = false;               // the push stream: the connection stays open for the events
+    bool scripts_embutidos = false;   // may run the scripts inside it
 };
 
 // A request the server refuses before any route: the answer with its Portuguese explanation.

@@ -27,9 +27,13 @@ constexpr std::size_t FOLGA_RECUSAS = 64;
 
 class Sessao;
 
+namespace {
+
 beast::string_view Texto(std::string_view texto) {
     return {texto.data(), texto.size()};
 }
+
+} // namespace
 
 class Servidor::Servico {
 public:
@@ -207,9 +211,13 @@ private:
         h.set(http::field::cache_control, resposta.fluxo ? "no-store" : "no-cache");
         h.set("X-Content-Type-Options", "nosniff");
         h.set("Referrer-Policy", "no-referrer");
-        // Nothing from elsewhere: the pages, their scripts and the frames of the TV come from here.
-        h.set("Content-Security-Policy", "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' "
-                                         "'unsafe-inline'; img-src 'self' data:; frame-ancestors 'self'");
+        // Nothing from elsewhere: the pages, their scripts and the frames of the TV come from here, and
+        // only the viewer's pages run scripts written inside them.
+        h.set("Content-Security-Policy", resposta.scripts_embutidos
+                                             ? "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src "
+                                               "'self' 'unsafe-inline'; img-src 'self' data:; frame-ancestors 'self'"
+                                             : "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' "
+                                               "data:; frame-ancestors 'self'");
     }
 
     // The push stream: the header and the version now on offer, then every version as it comes and
