@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
 gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_pacote[@]}"
+gr_programas
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
