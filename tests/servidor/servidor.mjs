@@ -1,6 +1,6 @@
 // The exporter's results server started for a test: acompanhar --servir on loopback and a free port,
 // read off the address it prints; plain HTTP requests and a push stream reader for it.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -12,11 +12,14 @@ const BIN = path.resolve(process.env.GR_BIN || path.join(RAIZ, 'build/dev/bin'))
 export const CLI = process.env.GR_CLI || path.join(BIN, 'gerador-relatorio-cli');
 export const ETAPA = fs.readFileSync(path.join(RAIZ, 'examples/etapa.ini'));
 
-// `programa` and `prefixo` let the Windows build run the same way under Wine.
-export async function iniciarServidor(arquivo, { programa = CLI, prefixo = [], extra = [] } = {}) {
-  const processo = spawn(prefixo[0] || programa, [...prefixo.slice(1), ...(prefixo.length ? [programa] : []),
-    'acompanhar', arquivo, '--servir', '--endereco', '127.0.0.1', '--porta', '0', ...extra],
-  { stdio: ['ignore', 'pipe', 'pipe'] });
+// GR_CLI_WINE names the Windows build's exporter, run under Wine with the race file's Windows path.
+const WINE = process.env.GR_CLI_WINE;
+
+export async function iniciarServidor(arquivo) {
+  const argumentos = ['acompanhar', WINE ? execFileSync('winepath', ['-w', arquivo], { encoding: 'utf8' }).trim() : arquivo,
+    '--servir', '--endereco', '127.0.0.1', '--porta', '0'];
+  const processo = WINE ? spawn('wine', [WINE, ...argumentos], { stdio: ['ignore', 'pipe', 'pipe'] })
+    : spawn(CLI, argumentos, { stdio: ['ignore', 'pipe', 'pipe'] });
   const servidor = { processo, saida: '', erros: '' };
   processo.stdout.on('data', (d) => { servidor.saida += d; });
   processo.stderr.on('data', (d) => { servidor.erros += d; });

@@ -294,7 +294,8 @@ TEST(Servidor_Conteudo, OsArquivosDoExportador) {
         EXPECT_EQ(conteudo->paginas, gravacao.paginas);
         ASSERT_GE(gravacao.escritos.size(), 15u); // 6 pages, 5 CSV, JSON, interactive, index, its scripts
         for (const fs::path& escrito : gravacao.escritos) {
-            const std::string nome = "/" + Para_Utf8(Texto_De(escrito.lexically_relative(Caminho_Do_Argumento(a.pasta))));
+            const fs::path relativo = escrito.lexically_relative(Caminho_Do_Argumento(a.pasta));
+            const std::string nome = "/" + Para_Utf8(relativo.generic_u16string());
             const auto servido = conteudo->arquivos.find(nome);
             ASSERT_NE(servido, conteudo->arquivos.end()) << nome;
             EXPECT_TRUE(servido->second.bytes == Ler_Arquivo(escrito)) << nome;
