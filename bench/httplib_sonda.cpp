@@ -36,17 +36,19 @@ int main(int argc, char** argv) {
     std::condition_variable mudou;
     const std::string evento = "event: versao\ndata: {\"versao\": \"1\", \"hora\": \"00:00:00\"}\n\n";
     servidor.Get("/vivo", [&](const httplib::Request&, httplib::Response& resposta) {
-        resposta.set_chunked_content_provider("text/event-stream", [&](std::size_t deslocamento, httplib::DataSink& saida) {
-            if (deslocamento == 0) {
-                return saida.write(evento.data(), evento.size());
-            }
-            std::unique_lock<std::mutex> espera(trava);
-            mudou.wait_for(espera, std::chrono::seconds(15)); // a version or a sign of life
-            return saida.write("event: pulso\ndata: {}\n\n", 24);
-        });
+        resposta.set_chunked_content_provider(
+            "text/event-stream", [&](std::size_t deslocamento, httplib::DataSink& saida) {
+                if (deslocamento == 0) {
+                    return saida.write(evento.data(), evento.size());
+                }
+                std::unique_lock<std::mutex> espera(trava);
+                mudou.wait_for(espera, std::chrono::seconds(15)); // a version or a sign of life
+                return saida.write("event: pulso\ndata: {}\n\n", 24);
+            });
     });
     servidor.Get(R"(/.*)", [&](const httplib::Request& pedido, httplib::Response& resposta) {
-        const std::string caminho = pedido.path == "/" || pedido.path == "/telao" ? "/index.htm" : pedido.path;
+        const std::string caminho =
+            pedido.path == "/" || pedido.path == "/telao" ? "/index.htm" : pedido.path;
         const auto a = arquivos.find(caminho);
         if (a == arquivos.end()) {
             resposta.status = 404;

@@ -12,9 +12,9 @@
 
 #include <csignal>
 #include <ctime>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <system_error>
@@ -54,7 +54,8 @@ struct SServico {
 
 class Acompanhamento {
 public:
-    Acompanhamento(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros, const SServico& servico)
+    Acompanhamento(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros,
+                   const SServico& servico)
         : argumentos_(argumentos), saida_(saida), erros_(erros),
           arquivo_(Caminho_Do_Argumento(argumentos.arquivo)), servico_(servico) {}
 
@@ -161,7 +162,8 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
     std::unique_ptr<Servidor> servidor;
     if (argumentos.servir) {
         servidor = std::make_unique<Servidor>();
-        if (const std::string erro = servidor->Iniciar(argumentos.endereco, static_cast<uint16_t>(argumentos.porta));
+        if (const std::string erro =
+                servidor->Iniciar(argumentos.endereco, static_cast<uint16_t>(argumentos.porta));
             !erro.empty()) {
             erros << "Erro: " << erro << std::endl;
             return Status(Saida::Gravacao);
@@ -178,8 +180,8 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
         for (const std::string& url : servico.enderecos) {
             saida << "  " << url << "\n";
         }
-        saida << "No telão: " << servico.enderecos.front() << "telao\n" << Qr_Terminal(servico.enderecos.front())
-              << std::flush;
+        saida << "No telão: " << servico.enderecos.front() << "telao\n"
+              << Qr_Terminal(servico.enderecos.front()) << std::flush;
     }
     Acompanhamento acompanhamento(argumentos, saida, erros, servico);
     acompanhamento.Atualizar();

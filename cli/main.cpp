@@ -305,8 +305,9 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->check(CLI::Range(0, 65535));
     comando_acompanhar
-        ->add_option("--endereco", acompanhar.endereco,
-                     "Endereço IP onde atender (padrão: todas as interfaces de rede; 127.0.0.1: só este computador)")
+        ->add_option(
+            "--endereco", acompanhar.endereco,
+            "Endereço IP onde atender (padrão: todas as interfaces de rede; 127.0.0.1: só este computador)")
         ->type_name("IP");
     std::vector<std::string> textos = Argumentos_Utf8(argc, argv);
     std::vector<char*> ponteiros;

@@ -116,7 +116,8 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     for (const SEntrada_Indice& entrada : entradas) {
         p += "<a href=\"" + Url_Relativa(entrada.Arquivo) + "\" data-script=\"" +
              Url_Na_Pasta_Scripts(Script_Da_Pagina(entrada.Arquivo)) + "\" data-marca=\"" + entrada.Marca +
-             "\"" + (entrada.Corrida ? " data-corrida=\"1\"" : "") + ">" + Html_Utf8(entrada.Titulo) + "</a>\n";
+             "\"" + (entrada.Corrida ? " data-corrida=\"1\"" : "") + ">" + Html_Utf8(entrada.Titulo) +
+             "</a>\n";
     }
     p += "</nav>\n";
     if (!atualizacao.versao.empty()) {

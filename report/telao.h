@@ -15,10 +15,10 @@ struct SLinha_Telao {
     std::u16string Piloto;
     int32_t Voltas = 0;
     std::string Diferenca; // laps behind the leader ("-4") or seconds behind the fastest ("+0,1234")
-    std::string Anterior;  // the same gap to the one just ahead ("-1", "+0,0681"); empty for the first
     std::string Melhor;    // seconds with a decimal comma ("4,9599"); empty when there is no time
     std::string_view Cor;  // the colours of the lane the best lap was driven on; empty when none
     std::string_view Cor_Texto;
+    std::string Anterior; // the gap to the one just ahead, written as Diferenca; empty for the first
 };
 
 // One row per pilot in the page's order: a race or general view by laps, the qualifying by its

@@ -2,7 +2,8 @@
 # The Windows edition: builds the core, the exporter, the launcher and their tests with mingw-w64
 # (preset windows), runs the tests under Wine, then exports every example with the .exe from a
 # folder with accents in its name and compares each page, CSV and JSON, byte for byte, with the
-# native exporter's; the results server of the .exe, followed by a client on the same machine. Last, the installer: installed silently into a Wine prefix of its own, checked
+# native exporter's; then the .exe's results server, followed by a client on the same machine. Last,
+# the installer: installed silently into a Wine prefix of its own, checked
 # (files, shortcut, registry, the exporter, the launcher's interactive page in Chromium), and
 # uninstalled, leaving nothing behind.
 # Called by ./test after the dev build; runs on its own too.

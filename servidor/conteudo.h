@@ -9,10 +9,10 @@
 
 struct SArquivo_Servido {
     std::string bytes;
-    std::string_view tipo; // the Content-Type
-    std::string etag;      // a strong validator, quotes included
-    bool baixar = false;   // offered as a download (Content-Disposition: attachment)
-    std::string nome;      // the file's name for the download, UTF-8
+    std::string_view tipo;          // the Content-Type
+    std::string etag;               // a strong validator, quotes included
+    bool baixar = false;            // offered as a download (Content-Disposition: attachment)
+    std::string nome;               // the file's name for the download, UTF-8
     bool scripts_embutidos = false; // has scripts inside the page, which the others may not run
 };
 

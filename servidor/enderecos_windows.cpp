@@ -1,7 +1,9 @@
 #include "servidor/enderecos.h"
 
+// winsock2.h before anything that brings windows.h in.
 #include <winsock2.h>
 #include <ws2tcpip.h>
+
 #include <iphlpapi.h>
 
 std::vector<std::string> Enderecos_Locais() {
@@ -11,9 +13,9 @@ std::vector<std::string> Enderecos_Locais() {
     ULONG resultado = ERROR_BUFFER_OVERFLOW;
     for (int vez = 0; vez < 3 && resultado == ERROR_BUFFER_OVERFLOW; ++vez) {
         espaco.resize(tamanho);
-        resultado = GetAdaptersAddresses(AF_INET, GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST |
-                                                      GAA_FLAG_SKIP_DNS_SERVER,
-                                         nullptr, reinterpret_cast<IP_ADAPTER_ADDRESSES*>(espaco.data()), &tamanho);
+        resultado = GetAdaptersAddresses(
+            AF_INET, GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER, nullptr,
+            reinterpret_cast<IP_ADAPTER_ADDRESSES*>(espaco.data()), &tamanho);
     }
     if (resultado != NO_ERROR) {
         return enderecos;

@@ -93,7 +93,8 @@ std::string Pagina_Telefone(const std::string& titulo, const std::vector<SVisao_
     std::string p = "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                     "<meta name=\"color-scheme\" content=\"light dark\">\n<title>";
-    p += Html_Texto(titulo) + "</title>\n<link rel=\"stylesheet\" href=\"recursos/telefone.css\">\n</head>\n<body>\n";
+    p += Html_Texto(titulo) +
+         "</title>\n<link rel=\"stylesheet\" href=\"recursos/telefone.css\">\n</head>\n<body>\n";
     p += "<header id=\"topo\">\n<h1 id=\"evento\">" + Html_Texto(titulo) + "</h1>\n";
     p += "<p id=\"situacao\"><span id=\"atualizado\">" +
          (atualizacao.versao.empty() ? std::string("aguardando o arquivo da corrida")
@@ -191,12 +192,12 @@ std::shared_ptr<const SConteudo> Conteudo_Do_Evento(const SModelo& modelo, const
     for (const std::string& com_scripts : {Caminho_Servido(Arquivo_Indice), std::string("/telao")}) {
         conteudo->arquivos.find(com_scripts)->second.scripts_embutidos = true; // the viewer
     }
-    Adicionar(*conteudo,
-              Caminho_Servido(Pasta_Scripts_Indice) + "/" + Para_Utf8(Arquivo_Estado_Indice),
+    Adicionar(*conteudo, Caminho_Servido(Pasta_Scripts_Indice) + "/" + Para_Utf8(Arquivo_Estado_Indice),
               Script_Estado(modelo, entradas, evento.atualizacao));
     const std::string titulo = Para_Utf8(Titulo_Evento(modelo));
     Adicionar(*conteudo, "/", Pagina_Telefone(titulo, visoes, baixar, evento.atualizacao));
-    Adicionar(*conteudo, "/estado.json", Estado_Json(titulo, visoes, baixar, evento.atualizacao, evento.enderecos));
+    Adicionar(*conteudo, "/estado.json",
+              Estado_Json(titulo, visoes, baixar, evento.atualizacao, evento.enderecos));
     Recursos_Fixos(*conteudo);
     return conteudo;
 }
@@ -207,10 +208,12 @@ std::shared_ptr<const SConteudo> Conteudo_Aguardando(const std::vector<std::stri
     Adicionar(*conteudo, "/", Pagina_Telefone("Resultados ao vivo", {}, {}, nenhuma));
     Adicionar(*conteudo, "/estado.json", Estado_Json("Resultados ao vivo", {}, {}, nenhuma, enderecos));
     // The TV waits too, and its script loads the viewer once a version is there.
-    Adicionar(*conteudo, "/telao",
-              "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>Telão</title>\n"
-              "</head>\n<body>\n<h1>Aguardando o arquivo da corrida</h1>\n<script src=\"recursos/vivo.js\"></script>\n"
-              "<script src=\"recursos/telao.js\"></script>\n</body>\n</html>\n");
+    Adicionar(
+        *conteudo, "/telao",
+        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>Telão</title>\n"
+        "</head>\n<body>\n<h1>Aguardando o arquivo da corrida</h1>\n<script "
+        "src=\"recursos/vivo.js\"></script>\n"
+        "<script src=\"recursos/telao.js\"></script>\n</body>\n</html>\n");
     Recursos_Fixos(*conteudo);
     return conteudo;
 }

@@ -13,13 +13,13 @@
 #include <vector>
 
 struct SEvento_Servido {
-    std::u16string arquivo;   // the race file's name, without its folder
-    std::string bytes;        // the version's bytes, as loaded: the interactive page carries them
+    std::u16string arquivo; // the race file's name, without its folder
+    std::string bytes;      // the version's bytes, as loaded: the interactive page carries them
     const std::string* modelo_interativa = nullptr; // the web edition's template; none: no such page
-    bool navegador = true;    // the browser variant of the pages (the exporter without --embutida)
-    bool analise = false;     // the "Análise" page too
+    bool navegador = true; // the browser variant of the pages (the exporter without --embutida)
+    bool analise = false;  // the "Análise" page too
     SOpcoes opcoes;
-    SAtualizacao atualizacao; // its versao is never empty
+    SAtualizacao atualizacao;           // its versao is never empty
     std::vector<std::string> enderecos; // the phone page's addresses, for the TV's QR code
 };
 

@@ -38,7 +38,8 @@ beast::string_view Texto(std::string_view texto) {
 class Servidor::Servico {
 public:
     explicit Servico(SLimites limites)
-        : limites_(limites), aceitador_(contexto_), pulso_(contexto_), atual_(std::make_shared<const SConteudo>()) {}
+        : limites_(limites), aceitador_(contexto_), pulso_(contexto_),
+          atual_(std::make_shared<const SConteudo>()) {}
 
     std::string Iniciar(const std::string& endereco, uint16_t porta);
     void Publicar(std::shared_ptr<const SConteudo> conteudo);
@@ -79,8 +80,8 @@ public:
 
     void Iniciar(bool cheio) {
         if (cheio) {
-            Escrever(Recusa(503, "Servidor cheio: conexões demais abertas. Tente de novo em instantes."), false,
-                     false);
+            Escrever(Recusa(503, "Servidor cheio: conexões demais abertas. Tente de novo em instantes."),
+                     false, false);
         } else {
             Esperar();
         }
@@ -125,8 +126,9 @@ private:
         leitor_->header_limit(static_cast<std::uint32_t>(servico_.Limites().cabecalho));
         leitor_->body_limit(servico_.Limites().corpo);
         fluxo_.expires_after(servico_.Limites().leitura);
-        http::async_read(fluxo_, entrada_, *leitor_,
-                         [self = shared_from_this()](beast::error_code erro, std::size_t) { self->Lido(erro); });
+        http::async_read(
+            fluxo_, entrada_, *leitor_,
+            [self = shared_from_this()](beast::error_code erro, std::size_t) { self->Lido(erro); });
     }
 
     void Lido(beast::error_code erro) {
@@ -187,14 +189,15 @@ private:
         r->keep_alive(manter);
         dono_ = std::move(resposta.dono);
         fluxo_.expires_after(servico_.Limites().escrita);
-        http::async_write(fluxo_, *r, [self = shared_from_this(), r, manter](beast::error_code erro, std::size_t) {
-            self->dono_.reset();
-            if (erro || !manter) {
-                self->Fechar();
-                return;
-            }
-            self->Esperar();
-        });
+        http::async_write(fluxo_, *r,
+                          [self = shared_from_this(), r, manter](beast::error_code erro, std::size_t) {
+                              self->dono_.reset();
+                              if (erro || !manter) {
+                                  self->Fechar();
+                                  return;
+                              }
+                              self->Esperar();
+                          });
     }
 
     static void Cabecalhos_Comuns(http::response_header<>& h, const SResposta& resposta) {
@@ -213,11 +216,12 @@ private:
         h.set("Referrer-Policy", "no-referrer");
         // Nothing from elsewhere: the pages, their scripts and the frames of the TV come from here, and
         // only the viewer's pages run scripts written inside them.
-        h.set("Content-Security-Policy", resposta.scripts_embutidos
-                                             ? "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src "
-                                               "'self' 'unsafe-inline'; img-src 'self' data:; frame-ancestors 'self'"
-                                             : "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' "
-                                               "data:; frame-ancestors 'self'");
+        h.set("Content-Security-Policy",
+              resposta.scripts_embutidos
+                  ? "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src "
+                    "'self' 'unsafe-inline'; img-src 'self' data:; frame-ancestors 'self'"
+                  : "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' "
+                    "data:; frame-ancestors 'self'");
     }
 
     // The push stream: the header and the version now on offer, then every version as it comes and
@@ -239,13 +243,14 @@ private:
 
     // A client says nothing on its push stream: a read that ends is a client gone.
     void Vigiar() {
-        fluxo_.async_read_some(net::buffer(descarte_), [self = shared_from_this()](beast::error_code erro, std::size_t) {
-            if (erro) {
-                self->Fechar();
-            } else {
-                self->Vigiar();
-            }
-        });
+        fluxo_.async_read_some(net::buffer(descarte_),
+                               [self = shared_from_this()](beast::error_code erro, std::size_t) {
+                                   if (erro) {
+                                       self->Fechar();
+                                   } else {
+                                       self->Vigiar();
+                                   }
+                               });
     }
 
     void Escrever_Fila() {
@@ -327,8 +332,9 @@ std::string Servidor::Servico::Iniciar(const std::string& endereco, uint16_t por
         abrir(tcp::endpoint(net::ip::address_v4::any(), porta)); // a system without IPv6
     }
     if (erro) {
-        return "não foi possível servir em " + (endereco.empty() ? std::string("todas as interfaces") : endereco) +
-               ", porta " + std::to_string(porta) + ": " + erro.message() +
+        return "não foi possível servir em " +
+               (endereco.empty() ? std::string("todas as interfaces") : endereco) + ", porta " +
+               std::to_string(porta) + ": " + erro.message() +
                " (outro programa já usa a porta? escolha outra com --porta)";
     }
     porta_ = aceitador_.local_endpoint().port();

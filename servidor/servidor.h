@@ -13,9 +13,9 @@
 #include <string>
 
 struct SLimites {
-    std::size_t cabecalho = 8 * 1024; // a request's header, in bytes: more gets 431
-    std::size_t corpo = 4 * 1024;     // a request's body, read and thrown away: more gets 413
-    std::chrono::milliseconds ocioso{15000}; // a connection with no request begun is closed
+    std::size_t cabecalho = 8 * 1024;         // a request's header, in bytes: more gets 431
+    std::size_t corpo = 4 * 1024;             // a request's body, read and thrown away: more gets 413
+    std::chrono::milliseconds ocioso{15000};  // a connection with no request begun is closed
     std::chrono::milliseconds leitura{10000}; // from a request's first byte to its header's end
     std::chrono::milliseconds escrita{30000}; // for an answer or an event to reach the client
     std::chrono::milliseconds pulso{15000};   // the push stream's sign of life

@@ -21,6 +21,7 @@
 #include "ui/impressao.h"
 #include "ui/paginas_quentes.h"
 #include "ui/splash.h"
+#include "ui/transmissao.h"
 #include "ui/vigia.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -94,6 +96,13 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     BT_Navegador = Botao(QStringLiteral("Ver no Navegador"), 37, Painel_Esquerdo);
     BT_Imagem = Botao(QStringLiteral("Gravar Imagem"), 37, Painel_Esquerdo);
     BT_Campeonato = Botao(QStringLiteral("Campeonato"), 37, Painel_Esquerdo);
+    BT_Transmitir = Botao(QStringLiteral("Transmitir na rede"), 37, Painel_Esquerdo);
+    TX_Transmissao = new QLabel(Painel_Esquerdo);
+    TX_Transmissao->setWordWrap(true);
+    TX_Transmissao->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    TX_Transmissao->setOpenExternalLinks(true);
+    TX_Transmissao->setContentsMargins(4, 4, 4, 4);
+    TX_Transmissao->hide();
     const SOpcoes inicial; // the boxes start as the options' initial values
     GB_Mapa = Grupo(QStringLiteral("Mapa"), 102, Painel_Esquerdo);
     CK_Volta = Opcao(QStringLiteral("Voltas"), GB_Mapa, 18, 137, inicial.Volta);
@@ -129,6 +138,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     coluna->setSpacing(0);
     for (QWidget* controle : {static_cast<QWidget*>(BT_Abrir), static_cast<QWidget*>(BT_Navegador),
                               static_cast<QWidget*>(BT_Imagem), static_cast<QWidget*>(BT_Campeonato),
+                              static_cast<QWidget*>(BT_Transmitir), static_cast<QWidget*>(TX_Transmissao),
                               static_cast<QWidget*>(GB_Mapa), static_cast<QWidget*>(GB_Opcoes),
                               static_cast<QWidget*>(GB_Grafico), Painel_Espacador}) {
         coluna->addWidget(controle);
@@ -170,12 +180,31 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     Form_Campeonato = new TForm_Campeonato(*Interacao, this);
     Vigia = new Vigia_Arquivo(this);
     connect(Vigia, &Vigia_Arquivo::Mudou, this, &TForm_Principal::Recarregar_Corrida);
+    Transmitir = new Transmissao(this);
+    connect(Transmitir, &Transmissao::Enderecos, this,
+            [this](const QStringList& telefones, const QString& telao) {
+                QString texto = QStringLiteral("Nos celulares:");
+                for (const QString& url : telefones) {
+                    texto += QStringLiteral("<br>") + url.toHtmlEscaped();
+                }
+                texto += QStringLiteral("<br><a href=\"%1\">Abrir o telão</a>").arg(telao.toHtmlEscaped());
+                TX_Transmissao->setText(texto);
+                TX_Transmissao->show();
+            });
+    connect(Transmitir, &Transmissao::Falhou, this, [this](const QString& texto) {
+        BT_Transmitir->setText(QStringLiteral("Transmitir na rede"));
+        TX_Transmissao->hide();
+        Atualizar_Controles();
+        Interacao->Mensagem(this, texto);
+    });
 
     const std::pair<QObject*, const char*> nomes[] = {{Painel_Esquerdo, "Painel_Esquerdo"},
                                                       {BT_Abrir, "BT_Abrir"},
                                                       {BT_Navegador, "BT_Navegador"},
                                                       {BT_Imagem, "BT_Imagem"},
                                                       {BT_Campeonato, "BT_Campeonato"},
+                                                      {BT_Transmitir, "BT_Transmitir"},
+                                                      {TX_Transmissao, "TX_Transmissao"},
                                                       {GB_Mapa, "GB_Mapa"},
                                                       {CK_Volta, "CK_Volta"},
                                                       {CK_Voltas_por_Fenda, "CK_Voltas_por_Fenda"},
@@ -210,6 +239,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     connect(BT_Navegador, &QPushButton::clicked, this, &TForm_Principal::BT_Navegador_Click);
     connect(BT_Imagem, &QPushButton::clicked, this, &TForm_Principal::BT_Imagem_Click);
     connect(BT_Campeonato, &QPushButton::clicked, this, &TForm_Principal::BT_Campeonato_Click);
+    connect(BT_Transmitir, &QPushButton::clicked, this, &TForm_Principal::BT_Transmitir_Click);
     for (QCheckBox* caixa : {CK_Volta, CK_Voltas_por_Fenda, CK_Melhor, CK_Media, CK_Progressao}) {
         connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::Ver_Click);
     }
@@ -240,6 +270,7 @@ void TForm_Principal::Mostra() {
 
 void TForm_Principal::Fecha() {
     setAcceptDrops(false);
+    Transmitir->Parar();
     Form_Splash->close();
 }
 
@@ -543,6 +574,7 @@ void TForm_Principal::Atualizar_Controles() {
         Controles_Habilitados({!Modelo.Arquivo_Corrida.empty(), Em_Campeonato, Modelo.Sem_Tomada, Opcoes()});
     BT_Navegador->setEnabled(controles.navegador);
     BT_Imagem->setEnabled(controles.imagem);
+    BT_Transmitir->setEnabled(controles.transmitir || Transmitir->Ativa());
     const SOpcoes& caixas = controles.opcoes;
     CK_Volta->setEnabled(caixas.Volta);
     CK_Voltas_por_Fenda->setEnabled(caixas.Voltas_por_Fenda);
@@ -552,6 +584,21 @@ void TForm_Principal::Atualizar_Controles() {
     CK_Time_Penalti->setEnabled(caixas.Time_Penalti);
     CK_Correcao->setEnabled(caixas.Correcao);
     CK_Progressao->setEnabled(caixas.Progressao);
+}
+
+// Serves the loaded race file on the network, or stops serving it.
+void TForm_Principal::BT_Transmitir_Click() {
+    if (Transmitir->Ativa()) {
+        Transmitir->Parar();
+        BT_Transmitir->setText(QStringLiteral("Transmitir na rede"));
+        TX_Transmissao->hide();
+    } else {
+        TX_Transmissao->setText(QStringLiteral("Iniciando o servidor..."));
+        TX_Transmissao->show();
+        BT_Transmitir->setText(QStringLiteral("Parar transmissão"));
+        Transmitir->Iniciar(QString::fromStdU16String(Modelo.Arquivo_Corrida));
+    }
+    Atualizar_Controles();
 }
 
 void TForm_Principal::BT_Abrir_Click() {

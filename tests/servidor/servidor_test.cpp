@@ -1,6 +1,7 @@
 // The results server over loopback: what each request gets (routes, methods, paths that try to
 // leave the content, oversized or slow requests, too many connections), the push of a new version,
 // and every file it serves against the file the exporter writes under the same name.
+#include "caminhos_teste.h"
 #include "cli/exportacao.h"
 #include "cli/interativa.h"
 #include "race/carga.h"
@@ -8,7 +9,6 @@
 #include "servidor/evento.h"
 #include "servidor/rotas.h"
 #include "servidor/servidor.h"
-#include "caminhos_teste.h"
 #include "tests/pasta_teste.h"
 #include "tests/plataforma_teste.h"
 
@@ -78,8 +78,7 @@ public:
         Receber("\r\n\r\n");
         const std::size_t fim_cabecalho = recebido_.find("\r\n\r\n") + 4;
         const std::size_t campo = recebido_.find("Content-Length: ");
-        const std::size_t tamanho =
-            campo < fim_cabecalho ? std::stoul(recebido_.substr(campo + 16)) : 0;
+        const std::size_t tamanho = campo < fim_cabecalho ? std::stoul(recebido_.substr(campo + 16)) : 0;
         while (recebido_.size() < fim_cabecalho + tamanho && !fechado_) {
             Receber(std::string(), 10s);
         }
@@ -169,7 +168,8 @@ TEST_F(Servidor_Teste, CadaPedidoTemSuaResposta) {
     EXPECT_NE(cabeca.find("\r\nContent-Length: 18\r\n"), std::string::npos) << cabeca;
     EXPECT_EQ(Corpo(cabeca), "");
     EXPECT_NE(cabeca.find("\r\nContent-Type: text/html; charset=utf-8\r\n"), std::string::npos) << cabeca;
-    EXPECT_NE(Pedir(Pedido("GET", "/etapa_Semifinal%20A.htm")).find("charset=windows-1252"), std::string::npos);
+    EXPECT_NE(Pedir(Pedido("GET", "/etapa_Semifinal%20A.htm")).find("charset=windows-1252"),
+              std::string::npos);
 }
 
 TEST_F(Servidor_Teste, EtagDaVersaoDa304) {
@@ -236,7 +236,8 @@ TEST_F(Servidor_Teste, CadaNovaVersaoChegaPeloFluxo) {
     EXPECT_EQ(Linha_De_Estado(inicio), "HTTP/1.1 200 OK");
     EXPECT_NE(inicio.find("\r\nContent-Type: text/event-stream"), std::string::npos) << inicio;
     EXPECT_NE(inicio.find("\r\nCache-Control: no-store\r\n"), std::string::npos) << inicio;
-    EXPECT_NE(inicio.find("event: versao\ndata: {\"versao\": \"v1\", \"hora\": \"12:34:56\"}\n\n"), std::string::npos)
+    EXPECT_NE(inicio.find("event: versao\ndata: {\"versao\": \"v1\", \"hora\": \"12:34:56\"}\n\n"),
+              std::string::npos)
         << inicio;
     servidor_->Publicar(Conteudo_De_Teste("v2"));
     const std::string depois = telefone.Receber("\"v2\"");
@@ -266,7 +267,8 @@ TEST(Servidor_Conteudo, OsArquivosDoExportador) {
     fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", corrida);
     const fs::path web = pasta.Caminho() / "web";
     fs::create_directories(web);
-    const std::string modelo_interativa = "<html><script type=\"application/json\">{{CORRIDA_EMBUTIDA}}</script></html>";
+    const std::string modelo_interativa =
+        "<html><script type=\"application/json\">{{CORRIDA_EMBUTIDA}}</script></html>";
     Gravar(web / "interativa.html", modelo_interativa);
     Definir_Variavel(VARIAVEL_PASTA_WEB, web.string());
     SModelo modelo;
