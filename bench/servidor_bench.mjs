@@ -111,7 +111,8 @@ async function main() {
     base = 'http://127.0.0.1:' + /127\.0\.0\.1:(\d+)/.exec(saida)[1];
   }
   const estado = JSON.parse((await pedir(base, '/estado.json')).corpo);
-  const caminhos = ['/', '/estado.json', '/telao', ...(estado.visoes || []).flatMap((v) => ['/' + v.pagina, ...(v.csv ? ['/' + v.csv] : [])])];
+  const caminhos = ['/', '/estado.json', '/telao', ...(estado.visoes || []).flatMap((v) => ['/' + v.pagina, ...(v.csv ? ['/' + v.csv] : [])]),
+    ...(estado.baixar || []).map((b) => '/' + b.url).filter((c) => c.endsWith('.json') || c.endsWith('.html'))];
   console.log(`Servidor ${base}; evento ${path.basename(EVENTO)}; ${caminhos.length} endereços; ${os.cpus().length} núcleos, ` +
     `carga média ${os.loadavg()[0].toFixed(1)}`);
 

@@ -180,6 +180,10 @@
     const relatorio = document.createElement('div');
     relatorio.className = 'relatorio';
     relatorio.append(...[...documento.body.childNodes].map((n) => document.adoptNode(n)));
+    // The pages' own backgrounds are light: their text stays dark when the phone is in dark mode.
+    for (const e of relatorio.querySelectorAll('[style]')) {
+      if (e.style.backgroundColor && !e.style.color) e.style.color = '#000000';
+    }
     for (const tabela of [...relatorio.querySelectorAll('table')]) {
       if (tabela.parentElement.closest('table')) continue;
       const caixa = document.createElement('div');

@@ -1,7 +1,7 @@
 // The phone page of acompanhar --servir in headless Chromium and Firefox at two phone sizes: the
 // views as tabs, the report page fitted to the phone (text of 16 px at least, measured from the page;
 // wide tables scroll inside their box, never the page), "Meu piloto" with its highlight, its card and
-// its memory, each new version arriving by itself and the warning when the server goes quiet.
+// its memory, dark when the phone is, each new version arriving by itself and the warning when the server goes quiet.
 //   GR_BIN=build/dev/bin node --test tests/servidor/
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -118,6 +118,16 @@ for (const tipo of NAVEGADORES) {
         m = await medir(pagina);
         assert.equal(m.pagina, VISOES[0]);
         assert.deepEqual(m.cartao, ['4 - Conceição Guimarães', ...CARTAO_4[VISOES[0]]]);
+        if (tipo === 'chromium') {
+          // Dark as the phone is set: the page's light cells keep dark text.
+          await pagina.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+          const cores = await pagina.evaluate(() => {
+            const celula = [...document.getElementById('pagina').shadowRoot.querySelectorAll('td')]
+              .find((td) => td.style.backgroundColor === 'rgb(245, 245, 245)');
+            return [getComputedStyle(document.body).backgroundColor, getComputedStyle(celula).color];
+          });
+          assert.deepEqual(cores, ['rgb(18, 18, 18)', 'rgb(0, 0, 0)']);
+        }
         assert.deepEqual(pagina.erros, []);
         await pagina.close();
       });
