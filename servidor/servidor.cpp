@@ -1,5 +1,6 @@
 #include "servidor/servidor.h"
 
+#include "servidor/descritores.h"
 #include "servidor/rotas.h"
 
 // Asio's C++20 parts use std::exchange without including it (Boost 1.74).
@@ -9,6 +10,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <set>
@@ -338,6 +340,10 @@ std::string Servidor::Servico::Iniciar(const std::string& endereco, uint16_t por
                " (outro programa já usa a porta? escolha outra com --porta)";
     }
     porta_ = aceitador_.local_endpoint().port();
+    // The cap the system allows, past which connections get their 503 instead of failing to open.
+    const std::size_t cabem = Preparar_Conexoes(limites_.conexoes + FOLGA_RECUSAS);
+    limites_.conexoes =
+        std::max<std::size_t>(1, cabem > 2 * FOLGA_RECUSAS ? cabem - FOLGA_RECUSAS : cabem / 2);
     Aceitar();
     Pulsar();
     linha_ = std::thread([this] { contexto_.run(); });
