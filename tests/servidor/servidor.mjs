@@ -15,9 +15,9 @@ export const ETAPA = fs.readFileSync(path.join(RAIZ, 'examples/etapa.ini'));
 // GR_CLI_WINE names the Windows build's exporter, run under Wine with the race file's Windows path.
 const WINE = process.env.GR_CLI_WINE;
 
-export async function iniciarServidor(arquivo) {
+export async function iniciarServidor(arquivo, porta = 0) {
   const argumentos = ['acompanhar', WINE ? execFileSync('winepath', ['-w', arquivo], { encoding: 'utf8' }).trim() : arquivo,
-    '--servir', '--endereco', '127.0.0.1', '--porta', '0'];
+    '--servir', '--endereco', '127.0.0.1', '--porta', String(porta)];
   const processo = WINE ? spawn('wine', [WINE, ...argumentos], { stdio: ['ignore', 'pipe', 'pipe'] })
     : spawn(CLI, argumentos, { stdio: ['ignore', 'pipe', 'pipe'] });
   const servidor = { processo, saida: '', erros: '' };

@@ -133,7 +133,7 @@ for (const tipo of NAVEGADORES) {
       });
     }
 
-    test('uma nova versão chega sozinha; o servidor calado dá o aviso', async () => {
+    test('uma nova versão chega sozinha, também depois de perder o servidor; o servidor calado dá o aviso', async () => {
       const pagina = await abrirTelefone(navegador, tipo, { width: 390, height: 844 });
       await procurar(pagina, '4');
       await pagina.click(`#visoes a[href="${VISOES[0]}"]`);
@@ -151,8 +151,14 @@ for (const tipo of NAVEGADORES) {
       await pagina.waitForFunction(() => document.querySelectorAll('#cartao dd')[1]?.textContent === '122');
       const m = await medir(pagina);
       assert.deepEqual(m.cartao, ['4 - Conceição Guimarães', '2º', '122', '5,0005', '-4 voltas']);
+      // The server goes away (a phone out of the Wi-Fi sees the same) and comes back on the same
+      // address with another version: the page reconnects and catches up by itself.
+      const porta = Number(new URL(servidor.base).port);
+      await servidor.parar();
       fs.writeFileSync(arquivo, ETAPA);
-      await pagina.waitForFunction((v) => document.body.dataset.versao !== v, {}, m.versao);
+      servidor = await iniciarServidor(arquivo, porta);
+      await pagina.waitForFunction(() => document.querySelectorAll('#cartao dd')[1]?.textContent === '121');
+      assert.notEqual(await pagina.evaluate(() => document.body.dataset.versao), m.versao);
       // A minute and more without a word from the server, as the page's clock sees it.
       await pagina.evaluate(() => {
         const agora = Date.now.bind(Date);
