@@ -333,6 +333,10 @@ int main(int argc, char** argv) {
         if (comando_acompanhar->parsed() && saida_acompanhar->count() == 0 && !acompanhar.servir) {
             throw CLI::RequiredError("--saida");
         }
+        if (comando_acompanhar->parsed() && saida_acompanhar->count() == 0 &&
+            (acompanhar.png || acompanhar.pdf)) {
+            throw CLI::ValidationError("--png e --pdf gravam arquivos: use também --saida PASTA");
+        }
         if (comando_acompanhar->parsed() && !acompanhar.servir) {
             for (const char* so_servindo : {"--porta", "--endereco"}) {
                 if (comando_acompanhar->get_option(so_servindo)->count() > 0) {

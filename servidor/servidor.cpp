@@ -341,9 +341,11 @@ std::string Servidor::Servico::Iniciar(const std::string& endereco, uint16_t por
     }
     porta_ = aceitador_.local_endpoint().port();
     // The cap the system allows, past which connections get their 503 instead of failing to open.
-    const std::size_t cabem = Preparar_Conexoes(limites_.conexoes + FOLGA_RECUSAS);
-    limites_.conexoes =
-        std::max<std::size_t>(1, cabem > 2 * FOLGA_RECUSAS ? cabem - FOLGA_RECUSAS : cabem / 2);
+    if (const std::size_t cabem = Preparar_Conexoes(limites_.conexoes + FOLGA_RECUSAS);
+        cabem < limites_.conexoes + FOLGA_RECUSAS) {
+        limites_.conexoes =
+            std::max<std::size_t>(1, cabem > 2 * FOLGA_RECUSAS ? cabem - FOLGA_RECUSAS : cabem / 2);
+    }
     Aceitar();
     Pulsar();
     linha_ = std::thread([this] { contexto_.run(); });

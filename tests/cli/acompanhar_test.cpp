@@ -313,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(Sinais, Sinal, testing::Values(SIGINT, SIGTERM),
                              return caso.param == SIGINT ? std::string("SIGINT") : std::string("SIGTERM");
                          });
 
-// The options of a run are one set: whatever exportar takes, acompanhar takes too.
+// The options of a run are one set: whatever exportar takes, acompanhar takes too, and the
+// server's own.
 TEST_F(Acompanhar, AceitaAsOpcoesDeExportar) {
     auto opcoes = [this](const std::string& comando) {
         const fs::path ajuda = pasta.Caminho() / (comando + ".txt");
@@ -331,7 +332,9 @@ TEST_F(Acompanhar, AceitaAsOpcoesDeExportar) {
     const std::set<std::string> exportar = opcoes("exportar");
     EXPECT_GE(exportar.size(), 16u);
     EXPECT_TRUE(exportar.count("--indice"));
-    EXPECT_EQ(opcoes("acompanhar"), exportar);
+    std::set<std::string> acompanhar = exportar;
+    acompanhar.insert({"--servir", "--porta", "--endereco"});
+    EXPECT_EQ(opcoes("acompanhar"), acompanhar);
 }
 
 TEST_F(Acompanhar, PastaDeSaidaCriadaQuandoFalta) {
