@@ -4,5 +4,6 @@
 #include <string>
 #include <vector>
 
-// The IPv4 address of each network interface that is up, loopback left out, in the system's order.
+// The IPv4 address of each network interface that is up and linked, loopback left out, in the
+// system's order.
 std::vector<std::string> Enderecos_Locais();

@@ -12,7 +12,9 @@ std::vector<std::string> Enderecos_Locais() {
         return enderecos;
     }
     for (const ifaddrs* i = lista; i != nullptr; i = i->ifa_next) {
-        if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_UP) == 0 ||
+        // Up and with a link: a bridge with nothing on it (docker0) is up but not running.
+        const bool ativa = (i->ifa_flags & IFF_UP) != 0 && (i->ifa_flags & IFF_RUNNING) != 0;
+        if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || !ativa ||
             (i->ifa_flags & IFF_LOOPBACK) != 0) {
             continue;
         }
