@@ -28,6 +28,7 @@ struct SVersao_Seguida {
     std::string recusa;              // Ignorar: why this new version was refused; empty when it is no news
     SModelo modelo;                  // Substituir: the new version, loaded
     std::vector<std::string> avisos; // Substituir: its phase messages not yet shown, in race order
+    std::vector<int32_t> corridas_avisos; // the race (index) of each of those messages
 };
 
 // Answers for the bytes now in the file (a file that cannot be read counts as no bytes) and records

@@ -24,9 +24,6 @@ struct SCaptura {
     QSize tamanho; // size of the picture
 };
 
-// The pictures are as high as the rendered content plus this margin.
-inline constexpr int MARGEM_IMAGEM = 18;
-
 // Asks the web engine for something answered later through a callback and waits for the answer,
 // at most `limite_ms`: pedir(callback) starts the request. A default T when none came in time.
 template <typename T, typename Pedido> T Esperar_Resposta(Pedido pedir, int limite_ms) {
