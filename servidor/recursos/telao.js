@@ -27,6 +27,10 @@
   endereco.style.fontWeight = 'bold';
   canto.append(codigo, legenda, endereco);
   document.body.append(canto);
+  // The leaderboard and the page keep to the left of the corner: no row goes under the code.
+  const quadro = document.getElementById('quadro');
+  if (quadro) quadro.style.marginRight = '236px';
+  window.dispatchEvent(new Event('resize'));
   let mostrado = '';
 
   function mostrarEndereco(enderecos) {
