@@ -28,8 +28,18 @@ std::vector<fs::path> Pastas_Web() {
         pastas.push_back(pasta / "web");
         pastas.push_back(pasta.parent_path() / "share" / "gerador-relatorio" / "web");
         pastas.push_back(pasta);
+        if (Em_Compilacao()) {
+            pastas.push_back(pasta.parent_path().parent_path() / "web" / "site"); // build/web/site
+        }
     }
     return pastas;
+}
+
+bool Em_Compilacao() {
+    // build/<preset>/bin/<program>: the build tree's cache is beside bin.
+    const fs::path programa = Caminho_Do_Programa();
+    std::error_code erro;
+    return !programa.empty() && fs::exists(programa.parent_path().parent_path() / "CMakeCache.txt", erro);
 }
 
 SModelo_Interativa Ler_Modelo_Interativa() {
@@ -46,12 +56,17 @@ SModelo_Interativa Ler_Modelo_Interativa() {
     modelo.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
                   "encontrada; procurada em:" +
                   procurados;
+    if (Em_Compilacao()) {
+        modelo.erro += "\nFaça-a, na pasta das fontes, com: cmake --preset web && cmake --build --preset web";
+    }
     return modelo;
 }
 
-SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta) {
+SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta,
+                                            std::u16string_view nome) {
     SPagina_Interativa resultado;
-    resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
+    resultado.caminho =
+        pasta / Caminho_De(nome.empty() ? Nome_Pagina_Interativa(Texto_De(corrida.filename())) : nome);
     const SModelo_Interativa modelo_lido = Ler_Modelo_Interativa();
     if (!modelo_lido.bytes) {
         resultado.erro = modelo_lido.erro;

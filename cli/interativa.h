@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Names the folder of the web edition (the one holding interativa.html) ahead of the usual places.
@@ -12,8 +13,12 @@ inline constexpr const char* VARIAVEL_PASTA_WEB = "GERADOR_RELATORIO_WEB";
 
 // Where the web edition is looked for, in order: the folder in VARIAVEL_PASTA_WEB when set, "web"
 // beside the program (Windows installation and zip), share/gerador-relatorio/web above it
-// (Linux installation), the program's own folder.
+// (Linux installation), the program's own folder, and, for a program run from its build tree
+// (build/<preset>/bin), the site the web preset builds there (build/web/site).
 std::vector<std::filesystem::path> Pastas_Web();
+
+// True when the program runs from a CMake build tree of the sources rather than an installation.
+bool Em_Compilacao();
 
 struct SModelo_Interativa {
     std::optional<std::string> bytes; // the template interativa.html, when found
@@ -28,7 +33,9 @@ struct SPagina_Interativa {
     std::string erro;              // empty when written; else the whole message, in Portuguese
 };
 
-// Writes <race file stem>.html in the folder: the template found in Pastas_Web() with the race
-// file inside. The race file is read again here, so the page holds exactly the bytes on disk.
+// Writes <race file stem>.html (or `nome`, when given) in the folder: the template found in
+// Pastas_Web() with the race file inside. The race file is read again here, so the page holds
+// exactly the bytes on disk.
 SPagina_Interativa Gravar_Pagina_Interativa(const std::filesystem::path& corrida,
-                                            const std::filesystem::path& pasta);
+                                            const std::filesystem::path& pasta,
+                                            std::u16string_view nome = {});

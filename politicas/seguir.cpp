@@ -24,6 +24,7 @@ SVersao_Seguida Seguir_Versao(SArquivo_Seguido& seguido, std::string_view bytes,
     if (carga.estado != SCarga::Estado::Carregado) {
         seguido.recusada = std::string(bytes);
         versao.recusa = carga.erro.empty() ? MSG_ARQUIVO_INVALIDO : carga.erro;
+        versao.motivo = carga.motivo;
         return versao;
     }
     versao.acao = SVersao_Seguida::Acao::Substituir;

@@ -26,6 +26,7 @@ struct SVersao_Seguida {
     enum class Acao { Ignorar, Substituir };
     Acao acao = Acao::Ignorar;
     std::string recusa;              // Ignorar: why this new version was refused; empty when it is no news
+    std::string motivo;              // Ignorar: the reason below it (SCarga::motivo), when there is one
     SModelo modelo;                  // Substituir: the new version, loaded
     std::vector<std::string> avisos; // Substituir: its phase messages not yet shown, in race order
     std::vector<int32_t> corridas_avisos; // the race (index) of each of those messages
