@@ -226,19 +226,20 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     Transmitir = new Transmissao(this);
     connect(Transmitir, &Transmissao::Enderecos, this,
             [this](const QStringList& telefones, const QString& telao) {
-                QString texto = QStringLiteral("Nos celulares:");
+                QString enderecos = QStringLiteral("Nos celulares:");
                 for (const QString& url : telefones) {
-                    texto += QStringLiteral("<br>") + url.toHtmlEscaped();
+                    enderecos += QStringLiteral("<br>") + url.toHtmlEscaped();
                 }
-                texto += QStringLiteral("<br><a href=\"%1\">Abrir o telão</a>").arg(telao.toHtmlEscaped());
-                TX_Transmissao->setText(texto);
+                enderecos +=
+                    QStringLiteral("<br><a href=\"%1\">Abrir o telão</a>").arg(telao.toHtmlEscaped());
+                TX_Transmissao->setText(enderecos);
                 TX_Transmissao->show();
             });
-    connect(Transmitir, &Transmissao::Falhou, this, [this](const QString& texto) {
+    connect(Transmitir, &Transmissao::Falhou, this, [this](const QString& motivo) {
         BT_Transmitir->setText(QStringLiteral("Transmitir na rede"));
         TX_Transmissao->hide();
         Atualizar_Controles();
-        Interacao->Mensagem(this, texto);
+        Interacao->Mensagem(this, motivo);
     });
 
     const std::pair<QObject*, const char*> nomes[] = {{Painel_Esquerdo, "Painel_Esquerdo"},
