@@ -429,7 +429,8 @@ protected:
     Pasta_Teste pasta;
 };
 
-// In place, by rename, removed and back: each is a sign; another file of the folder is not.
+// In place, by rename, removed and back, the same size at the same time: each is a sign; another
+// file of the folder is not.
 TEST_P(Observacao, SinaisDeMudanca) {
     const fs::path arquivo = pasta.Caminho() / "evento.ini";
     Gravar(arquivo, "um");
@@ -440,6 +441,13 @@ TEST_P(Observacao, SinaisDeMudanca) {
         {"renomeado por cima", [&] { Salvar(arquivo, "três!", true); }},
         {"removido", [&] { fs::remove(arquivo); }},
         {"criado de novo", [&] { Gravar(arquivo, "quatro"); }},
+        // As a system that keeps whole seconds sees a quick save of the same size.
+        {"mesmo tamanho e mesma hora",
+         [&] {
+             const auto hora = fs::last_write_time(arquivo);
+             Gravar(arquivo, "QUATRO");
+             fs::last_write_time(arquivo, hora);
+         }},
     };
     for (const auto& [nome, mudar] : mudancas) {
         mudar();
