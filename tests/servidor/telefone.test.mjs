@@ -1,7 +1,8 @@
 // The phone page of acompanhar --servir in headless Chromium and Firefox at two phone sizes: the
 // views as tabs, the report page fitted to the phone (text of 16 px at least, measured from the page;
 // wide tables scroll inside their box, never the page), "Meu piloto" with its highlight, its card and
-// its memory, dark when the phone is, each new version arriving by itself and the warning when the server goes quiet.
+// its memory, dark when the phone is, each new version arriving by itself (pushed, or looked for
+// with the ETag where the browser has no server-sent events) and the warning when the server goes quiet.
 //   GR_BIN=build/dev/bin node --test tests/servidor/
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,6 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { ETAPA, iniciarServidor } from './servidor.mjs';
+import { esperar } from '../visor/esperar.mjs';
 
 const require = createRequire(import.meta.url);
 const { NAVEGADORES, abrirNavegador } = require('../web/navegador.js');
@@ -132,6 +134,24 @@ for (const tipo of NAVEGADORES) {
         await pagina.close();
       });
     }
+
+    test('sem server-sent events, a página pergunta com ETag e a nova versão chega do mesmo jeito', async () => {
+      const pagina = await navegador.newPage();
+      await pagina.evaluateOnNewDocument(() => { delete window.EventSource; });
+      const respostas = [];
+      pagina.on('response', (r) => { if (r.url().endsWith('/estado.json')) respostas.push(r.status()); });
+      await pagina.setViewport({ width: 390, height: 844 });
+      await pagina.goto(servidor.base + '/');
+      await pagina.waitForFunction(() => document.body.dataset.pagina);
+      const antes = await pagina.evaluate(() => document.body.dataset.versao);
+      // Nothing new yet: a look gets 304; then the file changes and a look brings the version.
+      await esperar(() => respostas.includes(304));
+      const texto = fs.readFileSync(arquivo, 'latin1');
+      fs.writeFileSync(arquivo, Buffer.from(texto.replace('slot_1_laps=26', 'slot_1_laps=25'), 'latin1'));
+      await pagina.waitForFunction((v) => document.body.dataset.versao !== v, { timeout: 30000 }, antes);
+      fs.writeFileSync(arquivo, Buffer.from(texto, 'latin1'));
+      await pagina.close();
+    });
 
     test('uma nova versão chega sozinha, também depois de perder o servidor; o servidor calado dá o aviso', async () => {
       const pagina = await abrirTelefone(navegador, tipo, { width: 390, height: 844 });
