@@ -2,6 +2,7 @@
 #pragma once
 
 #include "race/modelo.h"
+#include "race/palavra_arquivo.h"
 
 #include <filesystem>
 #include <string>
@@ -13,13 +14,6 @@ enum class Tipo_Saida { Temporaria, Html, Png };
 // The working page's name, in its private folder.
 inline constexpr const char* ARQUIVO_TRABALHO = "sc_tmp.htm";
 
-// The view's word made fit for a file name on every system the pages are copied to: characters
-// that are not allowed in one or that would change the path (/ \ : * ? " < > |, control
-// characters, a lone half of a UTF-16 surrogate pair) become "_"; so does a final dot or blank,
-// which Windows would drop; and a word that is a Windows device name (CON, PRN, AUX, NUL, COM or
-// LPT and a digit or ¹ ² ³, any letter case, alone or before a dot) gets a "_" after that name.
-std::u16string Palavra_Arquivo(std::u16string_view palavra);
-
 // The folder of the working page: a private folder of the user's inside the temporary folder
 // (on Windows, %TEMP% itself, which is the user's own already), created when missing. Throws
 // std::filesystem::filesystem_error when it cannot be made or is not safely ours.
@@ -29,9 +23,6 @@ std::filesystem::path Pasta_Temporaria();
 // file's path with its extension replaced by "_" + the view's word + ".htm" or ".png".
 std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao,
                              Tipo_Saida tipo);
-
-// The longest file name most file systems take, in bytes of UTF-8.
-inline constexpr std::size_t MAX_BYTES_NOME = 255;
 
 // The page file names (no folder) of views written in one run, in the same order: each
 // "<race file stem>_<view word>.htm". The qualifying and general views keep their names; a race

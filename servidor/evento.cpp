@@ -1,13 +1,8 @@
 #include "servidor/evento.h"
 
-#include "data/csv.h"
-#include "data/json.h"
-#include "interativa/pagina_interativa.h"
-#include "output/caminhos.h"
+#include "output/plano.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/telao.h"
-#include "report/visoes.h"
 #include "servidor/recursos.h"
 
 #include <nlohmann/json.hpp>
@@ -23,11 +18,6 @@ constexpr std::string_view TIPO_UTF8 = "text/html; charset=utf-8";
 
 std::string Caminho_Servido(std::u16string_view nome) {
     return "/" + Para_Utf8(nome);
-}
-
-// The race file's name with another extension: the names the exporter gives its JSON.
-std::u16string Com_Extensao(std::u16string_view arquivo, const char* extensao) {
-    return Texto_De(Caminho_De(arquivo).replace_extension(extensao));
 }
 
 struct SVisao_Servida {
@@ -137,63 +127,69 @@ void Recursos_Fixos(SConteudo& conteudo) {
 } // namespace
 
 std::shared_ptr<const SConteudo> Conteudo_Do_Evento(const SModelo& modelo, const SEvento_Servido& evento) {
-    const std::vector<SBotao_Visao> botoes = evento.analise ? Botoes_Janela(modelo) : Botoes_Visao(modelo);
+    // The exporter's files for --indice --dados (and --interativa when the web edition is there),
+    // from the core's export plan: the same bytes the exporter writes.
+    SPedido_Exportacao pedido;
+    pedido.Para_Navegador = evento.navegador;
+    pedido.Dados = true;
+    pedido.Analise = evento.analise;
+    pedido.Indice = true;
+    pedido.Seguido = true;
+    pedido.Interativa = evento.modelo_interativa != nullptr;
+    pedido.Opcoes = evento.opcoes;
+    const SPlano_Exportacao plano = Plano_Exportacao(modelo, evento.arquivo, pedido);
+    std::vector<SArquivo_Gerado> gerados =
+        Gerar_Arquivos(modelo, pedido, plano, evento.atualizacao,
+                       evento.modelo_interativa != nullptr ? std::string_view(*evento.modelo_interativa)
+                                                           : std::string_view(),
+                       evento.bytes);
     auto conteudo = std::make_shared<SConteudo>();
     conteudo->versao = evento.atualizacao.versao;
     conteudo->hora = evento.atualizacao.hora;
-    conteudo->paginas = static_cast<int>(botoes.size());
-    // The exporter's files for --indice --dados (and --interativa when the web edition is there).
-    const std::vector<int32_t> codigos = Visoes_Dos_Botoes(botoes);
-    const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, codigos);
-    std::vector<SVisao_Servida> visoes;
-    std::vector<SEntrada_Indice> entradas;
-    for (std::size_t i = 0; i < botoes.size(); ++i) {
-        std::string pagina = Pagina_Da_Visao(modelo, codigos[i], evento.navegador, evento.opcoes);
-        SVisao_Servida visao;
-        visao.entrada = {botoes[i].Titulo, nomes[i], codigos[i] >= 0, Marca_Da_Pagina(pagina)};
-        visao.linhas = Classificacao_Telao(modelo, codigos[i]);
-        if (codigos[i] != VISAO_ANALISE) {
-            const std::u16string csv = Com_Extensao(nomes[i], ".csv");
-            visao.csv = Url_Relativa(csv);
-            Adicionar(*conteudo, Caminho_Servido(csv), Csv_Da_Visao(modelo, codigos[i]));
-        }
-        Adicionar(*conteudo,
-                  Caminho_Servido(Pasta_Scripts_Indice) + "/" + Para_Utf8(Script_Da_Pagina(nomes[i])),
-                  Script_Pagina(nomes[i], pagina, visao.linhas));
-        Adicionar(*conteudo, Caminho_Servido(nomes[i]), std::move(pagina));
-        entradas.push_back(visao.entrada);
-        visoes.push_back(std::move(visao));
+    conteudo->paginas = static_cast<int>(plano.Visoes.size());
+    std::vector<SVisao_Servida> visoes(plano.Visoes.size());
+    for (std::size_t i = 0; i < plano.Visoes.size(); ++i) {
+        const SVisao_Plano& v = plano.Visoes[i];
+        visoes[i].entrada = {v.Titulo, v.Arquivo, v.Visao >= 0, {}};
+        visoes[i].linhas = Classificacao_Telao(modelo, v.Visao);
     }
     std::vector<SBaixar> baixar;
+    std::string indice;
+    for (SArquivo_Gerado& gerado : gerados) {
+        const SArquivo_Plano& a = gerado.Arquivo;
+        const std::string caminho = Caminho_Servido(a.Caminho);
+        if (a.Tipo == Tipo_Arquivo::Pagina) {
+            visoes[a.Visao].entrada.Marca = Marca_Da_Pagina(gerado.Bytes);
+        } else if (a.Tipo == Tipo_Arquivo::Csv) {
+            visoes[a.Visao].csv = Url_Relativa(a.Caminho);
+        } else if (a.Tipo == Tipo_Arquivo::Indice) {
+            indice = gerado.Bytes;
+        }
+        Adicionar(*conteudo, caminho, std::move(gerado.Bytes),
+                  a.Tipo == Tipo_Arquivo::Indice ? TIPO_UTF8 : Tipo_Do_Arquivo(caminho));
+        SArquivo_Servido& servido = conteudo->arquivos.find(caminho)->second;
+        servido.scripts_embutidos = a.Tipo == Tipo_Arquivo::Indice; // the viewer
+        if (a.Tipo == Tipo_Arquivo::Interativa) {
+            servido.baixar = true;
+            servido.nome = Para_Utf8(a.Caminho);
+        }
+    }
     for (const SVisao_Servida& v : visoes) {
         if (!v.csv.empty()) {
             baixar.push_back({v.csv, "Planilha (CSV): " + Para_Utf8(v.entrada.Titulo)});
         }
     }
-    if (!botoes.empty()) {
-        const std::u16string nome_json = Com_Extensao(evento.arquivo, ".json");
-        Adicionar(*conteudo, Caminho_Servido(nome_json), Json_Do_Evento(modelo));
-        baixar.push_back({Url_Relativa(nome_json), "O evento inteiro (JSON)"});
-        if (evento.modelo_interativa != nullptr) {
-            const std::u16string nome_html = Nome_Pagina_Interativa(evento.arquivo);
-            if (std::optional<std::string> interativa =
-                    Pagina_Interativa(*evento.modelo_interativa, evento.bytes, evento.arquivo)) {
-                Adicionar(*conteudo, Caminho_Servido(nome_html), std::move(*interativa));
-                SArquivo_Servido& arquivo = conteudo->arquivos.find(Caminho_Servido(nome_html))->second;
-                arquivo.baixar = true;
-                arquivo.nome = Para_Utf8(nome_html);
-                baixar.push_back({Url_Relativa(nome_html), "Página interativa (um só arquivo)"});
-            }
+    for (const SArquivo_Gerado& gerado : gerados) {
+        if (gerado.Arquivo.Tipo == Tipo_Arquivo::Json) {
+            baixar.push_back({Url_Relativa(gerado.Arquivo.Caminho), "O evento inteiro (JSON)"});
+        } else if (gerado.Arquivo.Tipo == Tipo_Arquivo::Interativa) {
+            baixar.push_back({Url_Relativa(gerado.Arquivo.Caminho), "Página interativa (um só arquivo)"});
         }
     }
-    const std::string indice = Pagina_Indice(modelo, entradas, evento.atualizacao);
-    Adicionar(*conteudo, Caminho_Servido(Arquivo_Indice), indice, TIPO_UTF8);
-    Adicionar(*conteudo, "/telao", Pagina_Telao(indice));
-    for (const std::string& com_scripts : {Caminho_Servido(Arquivo_Indice), std::string("/telao")}) {
-        conteudo->arquivos.find(com_scripts)->second.scripts_embutidos = true; // the viewer
+    if (!indice.empty()) {
+        Adicionar(*conteudo, "/telao", Pagina_Telao(indice));
+        conteudo->arquivos.find("/telao")->second.scripts_embutidos = true;
     }
-    Adicionar(*conteudo, Caminho_Servido(Pasta_Scripts_Indice) + "/" + Para_Utf8(Arquivo_Estado_Indice),
-              Script_Estado(modelo, entradas, evento.atualizacao));
     const std::string titulo = Para_Utf8(Titulo_Evento(modelo));
     Adicionar(*conteudo, "/", Pagina_Telefone(titulo, visoes, baixar, evento.atualizacao));
     Adicionar(*conteudo, "/estado.json",

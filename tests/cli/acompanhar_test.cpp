@@ -239,7 +239,8 @@ TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
     const fs::path arquivo = pasta.Caminho() / "evento.ini";
     const fs::path saida = Nova_Pasta("saida");
     Gravar(arquivo, Versao(14));
-    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string()}, pasta.Caminho());
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
+                      pasta.Caminho());
     ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
     const auto antes = Conteudo(saida);
 
@@ -270,12 +271,18 @@ TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
         EXPECT_EQ(partes[1], motivo);
         EXPECT_EQ(Conteudo(saida), antes);
     }
-    // The same bytes saved again are no update; the next good version is.
+    // The same bytes saved again are no update; the next good version is. Then a later version
+    // is the third update, and the status, written before its line, counts three: a spurious
+    // update would have made it the fourth (or left the pages of the bytes saved again).
     Salvar(arquivo, Versao(13), true);
     ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
     Salvar(arquivo, Versao(13), false);
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(Linhas(processo.Saida()), 2u);
+    Salvar(arquivo, Versao(12), true);
+    ASSERT_TRUE(processo.Esperar_Linhas(3)) << processo.Erros();
+    const std::string estado = Ler_Arquivo(saida / "indice" / "estado.js");
+    EXPECT_NE(estado.find("-3\""), std::string::npos) << estado;
+    EXPECT_EQ(Sem_Indice(Conteudo(saida)), Sem_Indice(Exportado(Versao(12), "evento.ini")));
+    EXPECT_EQ(Linhas(processo.Saida()), 3u);
     EXPECT_EQ(processo.Sinalizar(SIGINT), 0);
 }
 

@@ -3,7 +3,7 @@
 // and every file it serves against the file the exporter writes under the same name.
 #include "caminhos_teste.h"
 #include "cli/exportacao.h"
-#include "cli/interativa.h"
+#include "output/interativa.h"
 #include "race/carga.h"
 #include "race/texto.h"
 #include "servidor/evento.h"

@@ -1,0 +1,21 @@
+// A word (a view's, a pilot's, a class's name) made fit for a file name on every system the pages
+// are copied to, for every folder that names files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The view's word made fit for a file name on every system the pages are copied to: characters
+// that are not allowed in one or that would change the path (/ \ : * ? " < > |, control
+// characters, a lone half of a UTF-16 surrogate pair) become "_"; so does a final dot or blank,
+// which Windows would drop; and a word that is a Windows device name (CON, PRN, AUX, NUL, COM or
+// LPT and a digit or ¹ ² ³, any letter case, alone or before a dot) gets a "_" after that name.
+std::u16string Palavra_Arquivo(std::u16string_view palavra);
+
+// The longest file name most file systems take, in bytes of UTF-8.
+inline constexpr std::size_t MAX_BYTES_NOME = 255;
+
+// Letters folded as the file systems of Windows and macOS fold them when they compare names
+// (ASCII and Latin-1 here, which covers the names races get).
+std::u16string Dobrar_Caixa(std::u16string_view nome);
