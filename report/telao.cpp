@@ -35,7 +35,7 @@ std::vector<SLinha_Telao> Da_Tomada(const SModelo& modelo) {
             // The ranking puts the faster best first, so the one ahead is never slower.
             if (const auto anterior = i > 0 ? Tempo_Valido(ranking[i - 1].Melhor) : std::nullopt;
                 anterior && *anterior <= *proprio) {
-                linha.Anterior = "+" + Segundos(*proprio - *anterior);
+                linha.Anterior = "+" + Segundos_Com_Virgula(*proprio - *anterior);
             }
         }
         linhas.push_back(std::move(linha));
