@@ -712,6 +712,13 @@ void TForm_Principal::BT_Navegador_Click() {
                 publicacoes.push_back(std::move(publicacao));
             }
         }
+        std::optional<std::size_t> e_se;
+        if (Cenarios_Campeonato) {
+            Pagina pagina;
+            Pagina_E_Se(Campeonato, *Cenarios_Campeonato, true, pagina);
+            e_se = publicacoes.size();
+            publicacoes.push_back(Gravar_Arquivo(Caminho_Campeonato(ARQUIVO_PAGINA_E_SE), pagina.Bytes()));
+        }
         QStringList falhas;
         for (std::size_t i = 1; i < publicacoes.size(); ++i) {
             if (!publicacoes[i].gravado) {
@@ -724,6 +731,9 @@ void TForm_Principal::BT_Navegador_Click() {
             Interacao->Mensagem(this, falhas.join(u'\n'));
         }
         Mostrar_Publicacao(publicacoes.front(), true);
+        if (e_se && publicacoes[*e_se].gravado) {
+            Mostrar_Publicacao(publicacoes[*e_se], true);
+        }
         return;
     }
     if (Modelo.Visao_Atual == VISAO_NENHUMA) {
@@ -796,12 +806,13 @@ void TForm_Principal::BT_Campeonato_Click() {
         return;
     }
     Mostrar_Campeonato(Form_Campeonato->Etapas(), Form_Campeonato->Regras(), Form_Campeonato->Nome(),
-                       Form_Campeonato->Classes(), Form_Campeonato->Recordes(), Form_Campeonato->Pilotos());
+                       Form_Campeonato->Classes(), Form_Campeonato->Recordes(), Form_Campeonato->Pilotos(),
+                       Form_Campeonato->E_Se());
 }
 
 void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
                                          const QString& nome, const QString& classes, bool recordes,
-                                         bool pilotos) {
+                                         bool pilotos, bool e_se) {
     SPedido_Temporada pedido;
     std::vector<std::u16string> arquivos;
     for (const QString& etapa : etapas) {
@@ -815,6 +826,7 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
     }
     pedido.Recordes = recordes;
     pedido.Pilotos = pilotos;
+    pedido.E_Se = e_se;
     SResultado_Temporada temporada;
     SPublicacao publicacao;
     try {
@@ -836,6 +848,8 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
     }
     Campeonato = std::move(temporada.Temporada.Campeonato);
     Recordes_Campeonato = std::move(temporada.Temporada.Recordes);
+    Cenarios_Campeonato =
+        e_se ? std::optional<std::vector<SCenario>>(std::move(temporada.Cenarios)) : std::nullopt;
     Etapas_Campeonato = pilotos ? std::move(temporada.Etapas) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
     Em_Campeonato = publicacao.gravado;
