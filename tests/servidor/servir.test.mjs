@@ -3,39 +3,30 @@
 // does not load leaves the last good one on offer; the phone page without its script links every
 // view's page.
 //   GR_BIN=build/dev/bin node --test tests/servidor/
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { esperar } from '../visor/esperar.mjs';
-import { ETAPA, iniciarServidor, pedir, ouvir } from './servidor.mjs';
+import { ETAPA, servirEtapa, pedir, ouvir } from './servidor.mjs';
 
-const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-servir-'));
-const arquivo = path.join(pasta, 'etapa.ini');
+const etapa = servirEtapa('gr-servir-');
+const { arquivo } = etapa;
 // The laps of pilot 10 in the first heat of Semifinal A: 26 in the example.
 const comVoltas = (n) => Buffer.from(ETAPA.toString('latin1').replace('slot_1_laps=26', `slot_1_laps=${n}`), 'latin1');
-let servidor;
 // Pilot 10's laps in Semifinal A but that heat's.
 let outras;
 
 before(async () => {
-  fs.writeFileSync(arquivo, ETAPA);
-  servidor = await iniciarServidor(arquivo);
   outras = voltasDoPrimeiro(await estado()) - 26;
-});
-after(async () => {
-  await servidor.parar();
-  fs.rmSync(pasta, { recursive: true, force: true });
 });
 
 async function estado() {
-  return JSON.parse((await pedir(servidor.base, '/estado.json')).corpo);
+  return JSON.parse((await pedir(etapa.servidor.base, '/estado.json')).corpo);
 }
 const voltasDoPrimeiro = (e) => e.visoes.find((v) => v.titulo === 'Semifinal A').linhas.find((l) => l.numero === 10).voltas;
 
 test('a nova versão chega pelo fluxo, gravada por cima e renomeada por cima', async () => {
-  const telefone = ouvir(servidor.base);
+  const telefone = ouvir(etapa.servidor.base);
   try {
     await esperar(() => telefone.versoes().length === 1);
     const antes = await estado();
@@ -59,16 +50,16 @@ test('a nova versão chega pelo fluxo, gravada por cima e renomeada por cima', a
 });
 
 test('uma versão que não carrega deixa a última boa no ar', async () => {
-  const telefone = ouvir(servidor.base);
+  const telefone = ouvir(etapa.servidor.base);
   try {
     await esperar(() => telefone.versoes().length === 1);
     const boa = await estado();
-    const pagina = await pedir(servidor.base, '/etapa_Final.htm');
-    const recusas = (servidor.erros.match(/versão ignorada/g) || []).length;
+    const pagina = await pedir(etapa.servidor.base, '/etapa_Final.htm');
+    const recusas = (etapa.servidor.erros.match(/versão ignorada/g) || []).length;
     fs.writeFileSync(arquivo, '[ainda sendo gravado');
-    await esperar(() => (servidor.erros.match(/versão ignorada/g) || []).length > recusas);
+    await esperar(() => (etapa.servidor.erros.match(/versão ignorada/g) || []).length > recusas);
     assert.equal((await estado()).versao, boa.versao);
-    assert.deepEqual((await pedir(servidor.base, '/etapa_Final.htm')).corpo, pagina.corpo);
+    assert.deepEqual((await pedir(etapa.servidor.base, '/etapa_Final.htm')).corpo, pagina.corpo);
     // The next good version is the next event: nothing came for the refused one.
     fs.writeFileSync(arquivo, comVoltas(40));
     await esperar(() => telefone.versoes().length === 2);
@@ -79,7 +70,7 @@ test('uma versão que não carrega deixa a última boa no ar', async () => {
 });
 
 test('sem script, a página do telefone tem um link para a página de cada visão', async () => {
-  const inicio = await pedir(servidor.base, '/');
+  const inicio = await pedir(etapa.servidor.base, '/');
   assert.equal(inicio.status, 200);
   const html = inicio.corpo.toString('utf8');
   const links = [...html.matchAll(/<nav id="visoes"[\s\S]*?<\/nav>/g)][0][0].match(/href="[^"]+"/g)
@@ -87,7 +78,7 @@ test('sem script, a página do telefone tem um link para a página de cada visã
   assert.deepEqual(links, ['etapa_Final.htm', 'etapa_Geral%28Semis%29.htm', 'etapa_Semifinal%20A.htm',
     'etapa_Semifinal%20B.htm', 'etapa_Tomada.htm']);
   for (const link of [...links, ...[...html.matchAll(/href="([^"]+)" download/g)].map((m) => m[1]), 'telao']) {
-    const r = await pedir(servidor.base, '/' + link);
+    const r = await pedir(etapa.servidor.base, '/' + link);
     assert.equal(r.status, 200, link);
   }
 });
