@@ -40,13 +40,14 @@ export async function iniciarServidor(arquivo, porta = 0) {
 
 // The example event in a folder of its own, served for all the tests of the calling file and removed
 // after them: etapa.servidor is the server (a test may stop it and start another there), etapa.arquivo
-// the race file it follows.
-export function servirEtapa(prefixo) {
+// the race file it follows (in etapa.pasta); pronto, if given, runs once the server is up, before the first test.
+export function servirEtapa(prefixo, pronto = async () => {}) {
   const pasta = fs.mkdtempSync(path.join(os.tmpdir(), prefixo));
-  const etapa = { arquivo: path.join(pasta, 'etapa.ini'), servidor: null };
+  const etapa = { pasta, arquivo: path.join(pasta, 'etapa.ini'), servidor: null };
   before(async () => {
     fs.writeFileSync(etapa.arquivo, ETAPA);
     etapa.servidor = await iniciarServidor(etapa.arquivo);
+    await pronto();
   });
   after(async () => {
     await etapa.servidor.parar();

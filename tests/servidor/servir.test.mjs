@@ -3,22 +3,21 @@
 // does not load leaves the last good one on offer; the phone page without its script links every
 // view's page.
 //   GR_BIN=build/dev/bin node --test tests/servidor/
-import { test, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import path from 'node:path';
 import { esperar } from '../visor/esperar.mjs';
 import { ETAPA, servirEtapa, pedir, ouvir } from './servidor.mjs';
 
-const etapa = servirEtapa('gr-servir-');
-const { arquivo } = etapa;
 // The laps of pilot 10 in the first heat of Semifinal A: 26 in the example.
 const comVoltas = (n) => Buffer.from(ETAPA.toString('latin1').replace('slot_1_laps=26', `slot_1_laps=${n}`), 'latin1');
 // Pilot 10's laps in Semifinal A but that heat's.
 let outras;
-
-before(async () => {
+const etapa = servirEtapa('gr-servir-', async () => {
   outras = voltasDoPrimeiro(await estado()) - 26;
 });
+const { pasta, arquivo } = etapa;
 
 async function estado() {
   return JSON.parse((await pedir(etapa.servidor.base, '/estado.json')).corpo);
