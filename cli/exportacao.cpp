@@ -4,6 +4,7 @@
 #include "cli/png.h"
 #include "data/csv.h"
 #include "data/json.h"
+#include "interativa/pagina_interativa.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
 #include "output/publicar.h"
@@ -118,6 +119,26 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         argumentos.analise ? Botoes_Janela(modelo) : Botoes_Visao(modelo);
     const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
     const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
+    {
+        // Whatever this version would write, against the race file it comes from.
+        const fs::path corrida = Caminho_Do_Argumento(argumentos.arquivo);
+        std::vector<fs::path> saidas;
+        for (std::size_t i = 0; i < nomes.size(); ++i) {
+            const fs::path pagina = pasta / Caminho_De(nomes[i]);
+            saidas.push_back(pagina);
+            for (const char* extensao : {".csv", ".png", ".pdf"}) {
+                saidas.push_back(fs::path(pagina).replace_extension(extensao));
+            }
+        }
+        saidas.push_back(pasta / corrida.filename().replace_extension(".json"));
+        saidas.push_back(pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename()))));
+        saidas.push_back(pasta / Caminho_De(Arquivo_Indice));
+        if (const std::string choque = Saida_Sobre_Entrada(saidas, {corrida}); !choque.empty()) {
+            erros << "Erro: " << choque << "\n";
+            gravacao.status = Saida::Invalido;
+            return gravacao;
+        }
+    }
     // The pages and their data first, in one batch: the pictures are drawn from the pages in place.
     Lote dados(gravacao, erros, listar, argumentos.descarga);
     std::vector<std::string> paginas(botoes.size());

@@ -243,6 +243,21 @@ int Campeonato(const SArgumentos_Campeonato& a) {
 
     const std::filesystem::path pasta =
         a.pasta.empty() ? Pasta_Campeonato(arquivos) : Caminho_Do_Argumento(a.pasta);
+    std::vector<std::filesystem::path> entradas;
+    for (const std::u16string& arquivo : arquivos) {
+        entradas.push_back(Caminho_De(arquivo));
+    }
+    if (!a.classes.empty()) {
+        entradas.push_back(Caminho_Do_Argumento(a.classes));
+    }
+    std::vector<std::filesystem::path> saidas = Arquivos_Campeonato(campeonato, a.pilotos, pasta);
+    if (a.dados) {
+        saidas.push_back(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO));
+    }
+    if (const std::string choque = Saida_Sobre_Entrada(saidas, entradas); !choque.empty()) {
+        std::cerr << "Erro: " << choque << "\n";
+        return Status(Saida::Invalido);
+    }
     if (!a.pasta.empty() && !Criar_Pasta_Saida(pasta, std::cerr)) {
         return Status(Saida::Gravacao);
     }

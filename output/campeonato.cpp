@@ -43,6 +43,22 @@ std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquiv
     return Caminho_De(arquivos.back()).parent_path();
 }
 
+std::vector<std::filesystem::path> Arquivos_Campeonato(const SCampeonato& campeonato, bool pilotos,
+                                                       const std::filesystem::path& pasta) {
+    std::vector<std::filesystem::path> arquivos = {pasta / Caminho_De(ARQUIVO_PAGINA_CAMPEONATO),
+                                                   pasta / Caminho_De(ARQUIVO_CSV_CAMPEONATO)};
+    for (const std::u16string& planilha : Arquivos_Classes(campeonato.Classes)) {
+        arquivos.push_back(pasta / Caminho_De(planilha));
+    }
+    if (pilotos) {
+        const std::filesystem::path pasta_pilotos = pasta / Caminho_De(PASTA_PILOTOS);
+        for (const std::u16string& pagina : Arquivos_Pilotos(campeonato)) {
+            arquivos.push_back(pasta_pilotos / Caminho_De(pagina));
+        }
+    }
+    return arquivos;
+}
+
 SPublicacao Gravar_Pagina_Campeonato(const SCampeonato& campeonato, bool para_navegador,
                                      const std::filesystem::path& destino) {
     Pagina pagina;

@@ -569,6 +569,13 @@ void TForm_Principal::BT_Abrir_Click() {
 void TForm_Principal::BT_Navegador_Click() {
     if (Em_Campeonato) {
         // The page, the spreadsheets and, when asked, the pilots' pages, as the exporter writes them.
+        if (const std::string choque = Saida_Sobre_Entrada(
+                Arquivos_Campeonato(Campeonato, !Etapas_Campeonato.empty(), Pasta_Do_Campeonato),
+                Entradas_Campeonato);
+            !choque.empty()) {
+            Interacao->Mensagem(this, QString::fromStdString("Erro: " + choque));
+            return;
+        }
         std::vector<SPublicacao> publicacoes = Gravar_Campeonato(Campeonato, true, Pasta_Do_Campeonato);
         if (!Etapas_Campeonato.empty()) {
             for (SPublicacao& publicacao : Gravar_Paginas_Pilotos(
@@ -702,6 +709,13 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
     Recordes_Campeonato = std::move(temporada.Recordes);
     Etapas_Campeonato = pilotos ? std::move(carregadas.Modelos) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
+    Entradas_Campeonato.clear();
+    for (const std::u16string& arquivo : arquivos) {
+        Entradas_Campeonato.push_back(Caminho_De(arquivo));
+    }
+    if (!classes.isEmpty()) {
+        Entradas_Campeonato.push_back(Caminho_De(QDir::fromNativeSeparators(classes).toStdU16String()));
+    }
     Em_Campeonato = publicacao.gravado;
     Mostrar_Publicacao(publicacao, false);
     Aquecer_Visoes();

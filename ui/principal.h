@@ -148,6 +148,7 @@ private:
     std::vector<SModelo> Etapas_Campeonato;
     SRecordes Recordes_Campeonato;
     std::filesystem::path Pasta_Do_Campeonato;
+    std::vector<std::filesystem::path> Entradas_Campeonato; // the stages and the roster: never written over
     bool Em_Campeonato = false;
     bool Mostrada = false;
     bool Carregando = false;

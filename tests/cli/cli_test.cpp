@@ -636,6 +636,32 @@ TEST_F(Exportador_Campeonato, ArquivoDeClassesRecusado) {
     }
 }
 
+// A roster kept beside the stages under a name the standings use: the run is refused before
+// anything is written, the roster stays as it was (it used to be replaced by the standings).
+TEST_F(Exportador_Campeonato, SaidaNuncaSubstituiUmaEntrada) {
+    const std::string roster = "\xEF\xBB\xBFPiloto;Classe\r\nAna Paula;Pro\r\n";
+    for (const char* nome : {"campeonato.csv", "campeonato_Pro.csv"}) {
+        Gravar(Etapa(nome), roster);
+        const SExecucao e =
+            Executar({"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(Etapa("etapa2.ini")), "--classes",
+                      Impresso(Etapa(nome)), "--pilotos", "--dados"});
+        EXPECT_EQ(e.status, 2) << nome;
+        // After the roster's warnings, the one error.
+        const std::string erro =
+            "\nErro: o arquivo de saída " + Impresso(Etapa(nome)) + " é o arquivo de entrada " +
+            Impresso(Etapa(nome)) +
+            "; nada foi gravado: escolha outra pasta de saída ou dê outro nome à entrada\n";
+        EXPECT_TRUE(e.erros.ends_with(erro)) << e.erros;
+        EXPECT_EQ(e.erros.find("Erro:"), e.erros.size() - erro.size() + 1) << e.erros;
+        EXPECT_EQ(e.saida, "");
+        EXPECT_EQ(Ler_Arquivo(Etapa(nome)), roster);
+        EXPECT_FALSE(fs::exists(Etapa("campeonato.htm")));
+        EXPECT_FALSE(fs::exists(Etapa("campeonato.json")));
+        EXPECT_FALSE(fs::exists(Etapa("pilotos")));
+        fs::remove(Etapa(nome));
+    }
+}
+
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {
     const std::string etapa = Impresso(Etapa("etapa1.ini"));
     for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"campeonato"},
