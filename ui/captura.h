@@ -24,6 +24,11 @@ struct SCaptura {
     QSize tamanho; // size of the picture
 };
 
+// Replaces the file with the bytes as the pages are replaced: a temporary twin in its folder,
+// flushed, then renamed over it, so that a full disk or a kill leaves the old file whole. The
+// system's reason when it could not, empty when written.
+QString Gravar_Substituindo_Arquivo(const QString& arquivo, const QByteArray& bytes);
+
 // The pictures are as high as the rendered content plus this margin.
 inline constexpr int MARGEM_IMAGEM = 18;
 
