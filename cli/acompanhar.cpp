@@ -5,8 +5,10 @@
 #include "race/leitor.h"
 #include "race/texto.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -44,10 +46,21 @@ public:
         : argumentos_(argumentos), saida_(saida), erros_(erros),
           arquivo_(Caminho_Do_Argumento(argumentos.arquivo)) {}
 
+    // When a smaller version held back is to be looked at again, though the file has not changed.
+    std::optional<std::chrono::steady_clock::time_point> Prazo() const { return prazo_; }
+
     void Atualizar() {
         const std::string bytes = Ler_Arquivo_Corrida(Texto_De(arquivo_)).value_or(std::string());
         SVersao_Seguida versao = Seguir_Versao(seguido_, bytes, Texto_De(arquivo_));
         const std::string hora = Hora_Local();
+        if (versao.acao == SVersao_Seguida::Acao::Aguardar) {
+            if (prazo_ != versao.prazo) { // told once for each version held back
+                erros_ << hora << " " << Aviso_Versao_Menor() << std::endl;
+            }
+            prazo_ = versao.prazo;
+            return;
+        }
+        prazo_.reset();
         if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
             if (!versao.recusa.empty()) {
                 erros_ << hora << " versão ignorada: " << versao.recusa << std::endl;
@@ -92,6 +105,7 @@ private:
     fs::path arquivo_;
     SArquivo_Seguido seguido_;
     long long numero_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> prazo_;
     std::set<fs::path> nossos_;
 };
 
@@ -105,7 +119,16 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
     Acompanhamento acompanhamento(argumentos, saida, erros);
     acompanhamento.Atualizar();
     while (parar == 0) {
-        if (!observador->Esperar(VIGILIA)) {
+        const auto prazo = acompanhamento.Prazo();
+        const auto agora = std::chrono::steady_clock::now();
+        if (prazo && agora >= *prazo) {
+            acompanhamento.Atualizar();
+            continue;
+        }
+        const milliseconds vigilia =
+            prazo ? std::clamp(std::chrono::ceil<milliseconds>(*prazo - agora), milliseconds(1), VIGILIA)
+                  : VIGILIA;
+        if (!observador->Esperar(vigilia)) {
             continue;
         }
         const auto limite = std::chrono::steady_clock::now() + ESPERA_MAXIMA;

@@ -317,7 +317,7 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
         break;
     }
     Vigia->Seguir(caminho);
-    Seguido = SArquivo_Seguido{std::move(bytes), std::nullopt, {carga.avisos.begin(), carga.avisos.end()}};
+    Seguido = Seguido_Desde(std::move(bytes), Modelo, carga.avisos);
     for (const std::string& aviso : carga.avisos) {
         Interacao->Mensagem(this, QString::fromStdString(aviso));
     }
@@ -340,6 +340,14 @@ void TForm_Principal::Recarregar_Corrida() {
     SVersao_Seguida versao = Seguir_Versao(Seguido, Ler_Arquivo_Corrida(nome).value_or(std::string()), nome);
     if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
         return; // the same, or caught half-written perhaps: the next save tries again
+    }
+    if (versao.acao == SVersao_Seguida::Acao::Aguardar) {
+        // Smaller than the one on display: asked again when it has stayed the same long enough.
+        const auto espera =
+            std::chrono::ceil<std::chrono::milliseconds>(versao.prazo - std::chrono::steady_clock::now());
+        QTimer::singleShot(std::max(espera, std::chrono::milliseconds(1)), this,
+                           &TForm_Principal::Recarregar_Corrida);
+        return;
     }
     // No page of the old version is made from here on; the pages ready stay until the new ones are
     // known.

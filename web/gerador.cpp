@@ -104,11 +104,8 @@ val Botoes_Do_Modelo() {
 val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     const SCarga carga = Carregar_Em(Modelo, bytes, nome_arquivo);
     // What is on show from now on, for the follow rule.
-    Seguido = {};
-    if (carga.estado == SCarga::Estado::Carregado) {
-        Seguido.exibida = Bytes_De(bytes);
-        Seguido.avisos.insert(carga.avisos.begin(), carga.avisos.end());
-    }
+    Seguido = carga.estado == SCarga::Estado::Carregado ? Seguido_Desde(Bytes_De(bytes), Modelo, carga.avisos)
+                                                        : SArquivo_Seguido{};
     val resultado = val::object();
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
@@ -127,6 +124,16 @@ val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
     const bool grande = bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA);
     SVersao_Seguida versao =
         Seguir_Versao(Seguido, grande ? std::string() : Bytes_De(bytes), De_Utf8(nome_arquivo));
+    if (versao.acao == SVersao_Seguida::Acao::Aguardar) {
+        // Smaller than the one on show: the same bytes are to be given again after `espera` ms.
+        resultado.set("estado", std::string("aguardando"));
+        resultado.set("aviso", Aviso_Versao_Menor());
+        resultado.set("espera", static_cast<double>(std::max<long long>(
+                                    1, std::chrono::ceil<std::chrono::milliseconds>(
+                                           versao.prazo - std::chrono::steady_clock::now())
+                                           .count())));
+        return resultado;
+    }
     if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
         resultado.set("estado", std::string(versao.recusa.empty() ? "igual" : "ignorado"));
         if (!versao.recusa.empty()) {

@@ -238,7 +238,7 @@ TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
 TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
     const fs::path arquivo = pasta.Caminho() / "evento.ini";
     const fs::path saida = Nova_Pasta("saida");
-    Gravar(arquivo, Versao(14));
+    Gravar(arquivo, Versao(13));
     Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string()}, pasta.Caminho());
     ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
     const auto antes = Conteudo(saida);
@@ -267,12 +267,43 @@ TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
         EXPECT_EQ(Conteudo(saida), antes);
     }
     // The same bytes saved again are no update; the next good version is.
-    Salvar(arquivo, Versao(13), true);
+    Salvar(arquivo, Versao(14), true);
     ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
-    Salvar(arquivo, Versao(13), false);
+    Salvar(arquivo, Versao(14), false);
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(Linhas(processo.Saida()), 2u);
     EXPECT_EQ(processo.Sinalizar(SIGINT), 0);
+}
+
+// A version cut while being written (the races there, the heats not) loads, but takes no page
+// away: it is held until it has stayed the same for 10 s, then published like any other.
+TEST_F(Acompanhar, VersaoMenorNaoApagaPaginas) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = Nova_Pasta("saida");
+    const std::string inteira = Versao(14);
+    Gravar(arquivo, inteira);
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
+                      pasta.Caminho());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    const auto antes = Conteudo(saida);
+    ASSERT_TRUE(antes.count("evento_Final.htm") != 0);
+
+    const std::string cortada = inteira.substr(0, inteira.find("[race_1_1]"));
+    const auto comeco = std::chrono::steady_clock::now();
+    Salvar(arquivo, cortada, true);
+    const std::regex aviso("\\d\\d:\\d\\d:\\d\\d versão com menos corridas ou baterias que a publicada: será "
+                           "publicada se ficar igual por 10 s\n");
+    const auto fim = comeco + 20s;
+    while (!std::regex_match(processo.Erros(), aviso) && std::chrono::steady_clock::now() < fim) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(std::regex_match(processo.Erros(), aviso)) << processo.Erros();
+    EXPECT_EQ(Conteudo(saida), antes);
+    // Unchanged for 10 s: published, and the pages of the views it lacks go.
+    ASSERT_TRUE(processo.Esperar_Linhas(2, 30s)) << processo.Erros();
+    EXPECT_GE(std::chrono::steady_clock::now() - comeco, 10s);
+    EXPECT_FALSE(fs::exists(saida / "evento_Final.htm"));
+    EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
 }
 
 TEST_F(Acompanhar, RemoveSoAsPaginasQueEstaExecucaoGravou) {

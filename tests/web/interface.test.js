@@ -216,6 +216,14 @@ test('recarregar troca o evento só por uma versão que carrega, com as mensagen
   assert.notDeepEqual(g.json(), antes);
   assert.deepEqual(mostrados.visoes, g.carregar(original, 'seguido.ini').visoes);
   assert.equal(mostrados.semTomada, false);
+  // Cut after its pilots (no heat yet): smaller than the one on show, held back for 10 s.
+  const json_nova = g.json();
+  const cortada = new Uint8Array(Buffer.from(texto.slice(0, texto.indexOf('[race_1_1]')), 'latin1'));
+  const guardada = g.recarregar(cortada, 'seguido.ini');
+  assert.equal(guardada.estado, 'aguardando');
+  assert.equal(guardada.aviso, 'versão com menos corridas ou baterias que a publicada: será publicada se ficar igual por 10 s');
+  assert.ok(guardada.espera > 0 && guardada.espera <= 10000, String(guardada.espera));
+  assert.deepEqual(g.json(), json_nova);
   // The bytes on show again: no news.
   assert.deepEqual(g.recarregar(original, 'seguido.ini'), { estado: 'igual' });
 });
