@@ -10,6 +10,7 @@
 #include "cli/plataforma.h"
 #include "cli/png.h"
 #include "data/campeonato_json.h"
+#include "output/arquivo.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
@@ -261,16 +262,18 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     if (!a.pasta.empty() && !Criar_Pasta_Saida(pasta, std::cerr)) {
         return Status(Saida::Gravacao);
     }
-    std::vector<SPublicacao> publicacoes = Gravar_Campeonato(campeonato, !a.embutida, pasta);
+    // The pilots' pages before the standings that link them: a run stopped half-way leaves no link
+    // to a page not written yet.
+    std::vector<SPublicacao> publicacoes;
+    if (a.pilotos) {
+        publicacoes = Gravar_Paginas_Pilotos(campeonato, etapas.Modelos, recordes, !a.embutida, pasta);
+    }
+    for (SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
+        publicacoes.push_back(std::move(publicacao));
+    }
     if (a.dados) {
         publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO),
                                              Json_Do_Campeonato(campeonato, recordes)));
-    }
-    if (a.pilotos) {
-        for (SPublicacao& publicacao :
-             Gravar_Paginas_Pilotos(campeonato, etapas.Modelos, recordes, !a.embutida, pasta)) {
-            publicacoes.push_back(std::move(publicacao));
-        }
     }
     Saida status = Saida::Ok;
     for (const SPublicacao& publicacao : publicacoes) {
@@ -288,6 +291,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
 
 int main(int argc, char** argv) {
     Preparar_Console();
+    Limpar_Temporarios_Ao_Interromper();
     CLI::App app("Gerador de relatórios para o LapWarden: grava as páginas de um evento, ou a classificação "
                  "de um campeonato, sem abrir a janela.",
                  "gerador-relatorio-cli");

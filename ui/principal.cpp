@@ -584,16 +584,19 @@ void TForm_Principal::BT_Navegador_Click() {
             Interacao->Mensagem(this, QString::fromStdString("Erro: " + choque));
             return;
         }
-        std::vector<SPublicacao> publicacoes = Gravar_Campeonato(Campeonato, true, Pasta_Do_Campeonato);
+        // The pilots' pages first, then the standings that link them; the standings page is shown.
+        std::vector<SPublicacao> publicacoes;
         if (!Etapas_Campeonato.empty()) {
-            for (SPublicacao& publicacao : Gravar_Paginas_Pilotos(
-                     Campeonato, Etapas_Campeonato, Recordes_Campeonato, true, Pasta_Do_Campeonato)) {
-                publicacoes.push_back(std::move(publicacao));
-            }
+            publicacoes = Gravar_Paginas_Pilotos(Campeonato, Etapas_Campeonato, Recordes_Campeonato, true,
+                                                 Pasta_Do_Campeonato);
+        }
+        const std::size_t pagina = publicacoes.size();
+        for (SPublicacao& publicacao : Gravar_Campeonato(Campeonato, true, Pasta_Do_Campeonato)) {
+            publicacoes.push_back(std::move(publicacao));
         }
         QStringList falhas;
-        for (std::size_t i = 1; i < publicacoes.size(); ++i) {
-            if (!publicacoes[i].gravado) {
+        for (std::size_t i = 0; i < publicacoes.size(); ++i) {
+            if (i != pagina && !publicacoes[i].gravado) {
                 falhas.append(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                   .arg(Texto_Caminho(publicacoes[i].caminho.string()),
                                        QString::fromStdString(publicacoes[i].erro)));
@@ -602,7 +605,7 @@ void TForm_Principal::BT_Navegador_Click() {
         if (!falhas.isEmpty()) {
             Interacao->Mensagem(this, falhas.join(u'\n'));
         }
-        Mostrar_Publicacao(publicacoes.front(), true);
+        Mostrar_Publicacao(publicacoes[pagina], true);
         return;
     }
     if (Modelo.Visao_Atual == VISAO_NENHUMA) {

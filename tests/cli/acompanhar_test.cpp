@@ -104,6 +104,22 @@ public:
         return true;
     }
 
+    void Enviar(int sinal) const { ::kill(pid_, sinal); }
+
+    // Waits for the end and gives the signal that ended it; -1 when none did in time.
+    int Sinal_Do_Fim(std::chrono::milliseconds limite = 10s) {
+        const auto fim = std::chrono::steady_clock::now() + limite;
+        int estado = 0;
+        while (::waitpid(pid_, &estado, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > fim) {
+                return -1;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        terminado_ = true;
+        return WIFSIGNALED(estado) ? WTERMSIG(estado) : -1;
+    }
+
     // Sends the signal and returns the exit status; -1 when it did not exit normally in time.
     int Sinalizar(int sinal, std::chrono::milliseconds limite = 5s) {
         ::kill(pid_, sinal);
@@ -327,6 +343,57 @@ TEST_F(Acompanhar, RemoveSoAsPaginasQueEstaExecucaoGravou) {
     EXPECT_TRUE(fs::exists(saida / "evento_Semifinal X.htm"));
     EXPECT_EQ(Ler_Arquivo(saida / "evento_Velha.htm"), "de outra vez");
     EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
+}
+
+std::vector<fs::path> Temporarios(const fs::path& pasta) {
+    std::vector<fs::path> achados;
+    std::error_code erro;
+    for (auto it = fs::recursive_directory_iterator(pasta, erro); !erro && it != fs::end(it);
+         it.increment(erro)) {
+        if (it->path().filename().string().starts_with(".gr-")) {
+            achados.push_back(it->path());
+        }
+    }
+    return achados;
+}
+
+// campeonato stopped while its pilots' pages are being written: the twins go with it, and the
+// standings, written after the pages they link, are not there yet.
+TEST(Interrompido, SemTemporariosNemClassificacaoAntesDasPaginas) {
+    Pasta_Teste pasta;
+    SParametros_Evento p;
+    p.fendas = 8;
+    p.pilotos = 3000;
+    p.semifinais = 375;
+    p.finais = 1;
+    const fs::path etapa = pasta.Caminho() / "etapa.ini";
+    Gravar(etapa, Simular_Evento(p));
+    const fs::path saida = pasta.Caminho() / "saida";
+    for (const int sinal : {SIGTERM, SIGINT}) {
+        fs::remove_all(saida);
+        Processo processo({"campeonato", etapa.string(), "--saida", saida.string(), "--pilotos"},
+                          pasta.Caminho());
+        ASSERT_TRUE(processo.Iniciado());
+        // Caught, stopped, while twins of the pages are there.
+        std::size_t vistos = 0;
+        const auto fim = std::chrono::steady_clock::now() + 120s;
+        while (vistos == 0 && std::chrono::steady_clock::now() < fim) {
+            if (!Temporarios(saida).empty()) {
+                processo.Enviar(SIGSTOP);
+                vistos = Temporarios(saida).size();
+                if (vistos == 0) {
+                    processo.Enviar(SIGCONT);
+                }
+            }
+        }
+        ASSERT_GT(vistos, 0u) << "nenhum temporário visto";
+        EXPECT_FALSE(fs::exists(saida / "campeonato.htm"));
+        processo.Enviar(sinal);
+        processo.Enviar(SIGCONT);
+        EXPECT_EQ(processo.Sinal_Do_Fim(), sinal);
+        EXPECT_EQ(Temporarios(saida), std::vector<fs::path>{});
+        EXPECT_FALSE(fs::exists(saida / "campeonato.htm"));
+    }
 }
 
 class Sinal : public Acompanhar, public testing::WithParamInterface<int> {};

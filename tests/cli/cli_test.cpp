@@ -569,8 +569,8 @@ TEST_F(Exportador_Campeonato, ArquivoQueNaoPodeSerGravado) {
 }
 
 // Classes, records, JSON and the pilots' pages in one run: every file named on the output in the
-// order written (the pilots' pages in standings order: Carla 57, Bruno 56, Ana 45...), the roster's
-// warnings after the overall ones.
+// order written (the pilots' pages first, in standings order: Carla 57, Bruno 56, Ana 45..., then
+// the standings that link them), the roster's warnings after the overall ones.
 TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
     Gravar(Etapa("classes.csv"), "\xEF\xBB\xBFPiloto;Classe\r\nAna Paula;Pro\r\n\"Bruno; o Rápido\";Pro\r\n"
                                  "fábio;Novatos\r\nNinguém;Novatos\r\n");
@@ -586,10 +586,10 @@ TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
     EXPECT_EQ(e.status, 0) << e.erros;
     std::string saida;
     for (const char16_t* nome :
-         {u"campeonato.htm", u"campeonato.csv", u"campeonato_Pro.csv", u"campeonato_Novatos.csv",
-          u"campeonato.json", u"pilotos/Carla _Turbo_.htm", u"pilotos/Bruno; o Rápido.htm",
-          u"pilotos/Ana Paula.htm", u"pilotos/Davi & Cia.htm", u"pilotos/Fábio.htm",
-          u"pilotos/Édson Müller.htm", u"pilotos/Fabio.htm"}) {
+         {u"pilotos/Carla _Turbo_.htm", u"pilotos/Bruno; o Rápido.htm", u"pilotos/Ana Paula.htm",
+          u"pilotos/Davi & Cia.htm", u"pilotos/Fábio.htm", u"pilotos/Édson Müller.htm", u"pilotos/Fabio.htm",
+          u"campeonato.htm", u"campeonato.csv", u"campeonato_Pro.csv", u"campeonato_Novatos.csv",
+          u"campeonato.json"}) {
         // Names built as the exporter builds them: a folder, then the file, each from UTF-16.
         const std::u16string_view texto(nome);
         const auto barra = texto.find(u'/');
