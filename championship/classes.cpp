@@ -155,21 +155,8 @@ void Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, const SLi
 std::vector<std::u16string> Arquivos_Classes(const std::vector<SClasse>& classes) {
     std::vector<std::u16string> arquivos;
     std::unordered_set<std::u16string> tomados;
-    const auto dobrada = [](std::u16string texto) {
-        for (char16_t& c : texto) {
-            c = Dobrar(c);
-        }
-        return texto;
-    };
     for (const SClasse& classe : classes) {
-        const std::u16string radical = u"campeonato_" + Palavra_Arquivo(classe.Nome);
-        std::u16string nome = radical + u".csv";
-        for (int n = 2; tomados.contains(dobrada(nome)); ++n) {
-            const std::string sufixo = " (" + std::to_string(n) + ").csv";
-            nome = radical + std::u16string(sufixo.begin(), sufixo.end());
-        }
-        tomados.insert(dobrada(nome));
-        arquivos.push_back(std::move(nome));
+        arquivos.push_back(Nome_Unico(u"campeonato_", Palavra_Arquivo(classe.Nome), u".csv", tomados));
     }
     return arquivos;
 }

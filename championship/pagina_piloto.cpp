@@ -183,20 +183,8 @@ void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, std::s
 std::vector<std::u16string> Arquivos_Pilotos(const SCampeonato& c) {
     std::vector<std::u16string> arquivos;
     std::unordered_set<std::u16string> tomados;
-    const auto dobrada = [](std::u16string texto) {
-        for (char16_t& letra : texto) {
-            letra = Dobrar(letra);
-        }
-        return texto;
-    };
     for (const SPiloto_Campeonato& piloto : c.Pilotos) {
-        const std::u16string palavra = Palavra_Arquivo(piloto.Nome);
-        std::u16string nome = palavra + u".htm";
-        for (int n = 2; tomados.contains(dobrada(nome)); ++n) {
-            nome = palavra + Ascii(" (" + std::to_string(n) + ").htm");
-        }
-        tomados.insert(dobrada(nome));
-        arquivos.push_back(std::move(nome));
+        arquivos.push_back(Nome_Unico(u"", Palavra_Arquivo(piloto.Nome), u".htm", tomados));
     }
     return arquivos;
 }

@@ -15,7 +15,7 @@
 inline constexpr std::u16string_view PASTA_PILOTOS = u"pilotos";
 
 // The pages' file names (no folder), in the standings' order: the pilot's name made safe as a view
-// word, then ".htm"; a name already taken (letter case aside) gets " (2)", " (3)"... before ".htm".
+// word, then ".htm", by Nome_Unico: cut to fit a file name, " (2)", " (3)"... for a name taken.
 std::vector<std::u16string> Arquivos_Pilotos(const SCampeonato& campeonato);
 
 // Points the standings page's pilot names at "pilotos/<file>" (browser variant only).

@@ -119,6 +119,11 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         argumentos.analise ? Botoes_Janela(modelo) : Botoes_Visao(modelo);
     const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
     const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
+    if (!nomes.empty() && nomes.front().empty()) {
+        erros << "Erro: " << Msg_Radical_Longo(De_Utf8(argumentos.arquivo)) << "\n";
+        gravacao.status = Saida::Invalido;
+        return gravacao;
+    }
     {
         // Whatever this version would write, against the race file it comes from.
         const fs::path corrida = Caminho_Do_Argumento(argumentos.arquivo);

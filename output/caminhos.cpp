@@ -80,19 +80,6 @@ std::u16string_view Cortar(std::u16string_view palavra, std::size_t orcamento) {
     return palavra.substr(0, fim);
 }
 
-// "<stem>_<word><suffix>.htm", the word cut so the whole name stays within MAX_BYTES_NOME.
-std::u16string Montar_Nome(std::u16string_view radical, std::u16string_view palavra,
-                           std::u16string_view sufixo) {
-    const std::size_t fixos = Bytes_Utf8(radical) + 1 + Bytes_Utf8(sufixo) + 4;
-    const std::size_t orcamento = fixos < MAX_BYTES_NOME ? MAX_BYTES_NOME - fixos : 0;
-    std::u16string nome(radical);
-    nome += u'_';
-    nome += Cortar(palavra, orcamento);
-    nome += sufixo;
-    nome += u".htm";
-    return nome;
-}
-
 } // namespace
 
 std::u16string Palavra_Arquivo(std::u16string_view palavra) {
@@ -130,29 +117,50 @@ std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo,
     return caminho;
 }
 
+std::u16string Chave_Arquivo(std::u16string_view nome) {
+    return Dobrar_Caixa(nome);
+}
+
+std::u16string Nome_Unico(std::u16string_view prefixo, std::u16string_view palavra,
+                          std::u16string_view extensao, std::unordered_set<std::u16string>& tomados) {
+    const std::size_t fixos = Bytes_Utf8(prefixo) + Bytes_Utf8(extensao);
+    for (int n = 1;; ++n) {
+        const std::string numero = n == 1 ? std::string() : " (" + std::to_string(n) + ")";
+        if (fixos + numero.size() > MAX_BYTES_NOME) {
+            return {};
+        }
+        std::u16string nome(prefixo);
+        nome += Cortar(palavra, MAX_BYTES_NOME - fixos - numero.size());
+        nome += std::u16string(numero.begin(), numero.end());
+        nome += extensao;
+        if (tomados.insert(Chave_Arquivo(nome)).second) {
+            return nome;
+        }
+    }
+}
+
 std::vector<std::u16string> Nomes_Arquivos_Visoes(const SModelo& modelo, const std::vector<int32_t>& visoes) {
-    const std::u16string_view radical = Radical(modelo.Arquivo_Corrida);
+    const std::u16string prefixo = std::u16string(Radical(modelo.Arquivo_Corrida)) + u"_";
     std::vector<std::u16string> nomes(visoes.size());
     std::unordered_set<std::u16string> tomados;
-    // The qualifying and general views keep their names whatever the races are called.
-    for (std::size_t i = 0; i < visoes.size(); ++i) {
-        if (visoes[i] < 0) {
-            nomes[i] = Montar_Nome(radical, Palavra_Arquivo(Nome_Visao(modelo, visoes[i])), u"");
-            tomados.insert(Dobrar_Caixa(nomes[i]));
+    // The qualifying and general views first: they keep their names whatever the races are called.
+    for (const bool gerais : {true, false}) {
+        for (std::size_t i = 0; i < visoes.size(); ++i) {
+            if ((visoes[i] < 0) != gerais) {
+                continue;
+            }
+            nomes[i] = Nome_Unico(prefixo, Palavra_Arquivo(Nome_Visao(modelo, visoes[i])), u".htm", tomados);
+            if (nomes[i].empty()) {
+                return std::vector<std::u16string>(visoes.size());
+            }
         }
-    }
-    for (std::size_t i = 0; i < visoes.size(); ++i) {
-        if (visoes[i] < 0) {
-            continue;
-        }
-        const std::u16string palavra = Palavra_Arquivo(Nome_Visao(modelo, visoes[i]));
-        std::u16string nome = Montar_Nome(radical, palavra, u"");
-        for (int n = 2; tomados.contains(Dobrar_Caixa(nome)); ++n) {
-            const std::string sufixo = " (" + std::to_string(n) + ")";
-            nome = Montar_Nome(radical, palavra, std::u16string(sufixo.begin(), sufixo.end()));
-        }
-        tomados.insert(Dobrar_Caixa(nome));
-        nomes[i] = std::move(nome);
     }
     return nomes;
+}
+
+std::string Msg_Radical_Longo(std::u16string_view arquivo) {
+    return "o nome do arquivo " + Para_Utf8(Nome_Do_Arquivo(arquivo)) + " é longo demais: com " +
+           std::to_string(Bytes_Utf8(Radical(arquivo))) +
+           " bytes antes da extensão, não sobra lugar para o nome de cada página (o limite é de " +
+           std::to_string(MAX_BYTES_NOME) + " bytes por nome); encurte o nome do arquivo";
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 enum class Tipo_Saida { Temporaria, Html, Png };
@@ -33,8 +34,22 @@ std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo,
 // The longest file name most file systems take, in bytes of UTF-8.
 inline constexpr std::size_t MAX_BYTES_NOME = 255;
 
+// What tells two file names apart on every system the pages are copied to: names with the same key
+// are one file on Windows or macOS.
+std::u16string Chave_Arquivo(std::u16string_view nome);
+
+// A file name made from outside text, unique among `tomados` (keys by Chave_Arquivo, the new one
+// added): "<prefixo><word><extensao>", or with " (2)", " (3)" ... before the extension when that is
+// taken. The word is cut on a character boundary so that the whole name, number and extension
+// included, stays within MAX_BYTES_NOME. Empty when the prefix and extension leave no room.
+std::u16string Nome_Unico(std::u16string_view prefixo, std::u16string_view palavra,
+                          std::u16string_view extensao, std::unordered_set<std::u16string>& tomados);
+
 // The page file names (no folder) of views written in one run, in the same order: each
-// "<race file stem>_<view word>.htm". The qualifying and general views keep their names; a race
-// view whose name is already taken (letter case aside) gets " (2)", " (3)" ... before ".htm".
-// A word that would make a name longer than MAX_BYTES_NOME is cut on a character boundary.
+// "<race file stem>_<view word>.htm", made by Nome_Unico: the qualifying and general views first
+// (they keep their names whatever the races are called), then the races. Empty, all of them, when
+// the stem is too long to leave each view a name of its own (Msg_Radical_Longo).
 std::vector<std::u16string> Nomes_Arquivos_Visoes(const SModelo& modelo, const std::vector<int32_t>& visoes);
+
+// Why the pages of a race file with too long a name cannot be named.
+std::string Msg_Radical_Longo(std::u16string_view arquivo);

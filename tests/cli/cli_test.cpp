@@ -261,6 +261,50 @@ TEST_F(Exportador, NomeCortadoEm255BytesEGravado) {
     }
 }
 
+// A race file whose name leaves no room for the views' names: one message, nothing written.
+TEST_F(Exportador, NomeDeArquivoLongoDemaisRecusado) {
+    const fs::path arquivo = pasta.Caminho() / (std::string(251, 'e') + ".ini");
+    Gravar(arquivo, Simular_Evento(SParametros_Evento{}));
+    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.erros,
+              "Erro: o nome do arquivo " + std::string(251, 'e') +
+                  ".ini é longo demais: com 251 bytes antes da extensão, não sobra lugar para o nome "
+                  "de cada página (o limite é de 255 bytes por nome); encurte o nome do arquivo\n");
+    EXPECT_EQ(e.saida, "");
+    for (const auto& entrada : fs::directory_iterator(pasta.Caminho())) {
+        EXPECT_TRUE(entrada.path() == arquivo || !entrada.path().filename().string().starts_with("eee"))
+            << entrada.path();
+    }
+}
+
+// Pilots named at length get a page each, its name cut to fit, and the standings link to it.
+TEST_F(Exportador, PaginaDePilotoDeNomeLongo) {
+    std::string texto = Simular_Evento(SParametros_Evento{});
+    const auto pilotos = texto.find("[pilots]\r\n");
+    ASSERT_NE(pilotos, std::string::npos);
+    const auto inicio = texto.find('=', pilotos) + 1;
+    const auto fim = texto.find("\r\n", inicio);
+    // 130 "é" (Windows-1252 E9 in the file): 260 bytes of UTF-8.
+    texto.replace(inicio, fim - inicio, std::string(130, '\xE9'));
+    const fs::path arquivo = pasta.Caminho() / "e.ini";
+    Gravar(arquivo, texto);
+    const SExecucao e = Executar({"campeonato", Impresso(arquivo), "--pilotos"});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    std::string nome;
+    for (int i = 0; i < 125; ++i) {
+        nome += "\xC3\xA9";
+    }
+    const fs::path pagina = pasta.Caminho() / "pilotos" / Caminho_De(De_Utf8(nome + ".htm"));
+    EXPECT_TRUE(fs::is_regular_file(pagina));
+    std::string url;
+    for (int i = 0; i < 125; ++i) {
+        url += "%C3%A9";
+    }
+    EXPECT_NE(Ler_Arquivo(pasta.Caminho() / "campeonato.htm").find("<a href=\"pilotos/" + url + ".htm\">"),
+              std::string::npos);
+}
+
 TEST_F(Exportador, ArquivoInvalidoDizPorque) {
     Gravar(pasta.Caminho() / "lixo.ini", "isto não é um evento\n");
     fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", pasta.Caminho() / "etapa.txt");

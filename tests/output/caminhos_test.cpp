@@ -7,6 +7,8 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,47 @@ TEST(Nomes_Arquivos_Visoes, PalavraLongaCortadaInteiraAte255Bytes) {
     EXPECT_EQ(nomes[2], u"e_" + cortado + u".htm");
     EXPECT_EQ(nomes[3], u"e_Tomada.htm");
     for (const auto& nome : nomes) {
+        EXPECT_LE(Para_Utf8(nome).size(), 255u);
+    }
+}
+
+// Every view of a run takes part in the rule, the general ones among themselves too: a stem of 244
+// bytes leaves "Geral(" for both general views, which once shared one file. A stem that leaves no
+// view a name of its own gives no names at all.
+TEST(Nomes_Arquivos_Visoes, RadicalLongo) {
+    SModelo modelo;
+    modelo.Corridas[0].Nome = u"Final";
+    const std::vector<int32_t> visoes = {VISAO_GERAL_FINAIS, 0, VISAO_GERAL_SEMIS, VISAO_TOMADA};
+    const std::u16string radical(244, u'r');
+    modelo.Arquivo_Corrida = u"/c/" + radical + u".ini";
+    // 255 - 245 - ".htm" leaves 6 bytes; " (2)" leaves 2.
+    EXPECT_EQ(Nomes_Arquivos_Visoes(modelo, visoes),
+              (std::vector<std::u16string>{radical + u"_Geral(.htm", radical + u"_Final.htm",
+                                           radical + u"_Ge (2).htm", radical + u"_Tomada.htm"}));
+    const std::u16string longo(251, u'r');
+    modelo.Arquivo_Corrida = u"/c/" + longo + u".ini";
+    EXPECT_EQ(Nomes_Arquivos_Visoes(modelo, visoes), std::vector<std::u16string>(4));
+    EXPECT_EQ(Msg_Radical_Longo(modelo.Arquivo_Corrida),
+              "o nome do arquivo " + std::string(251, 'r') +
+                  ".ini é longo demais: com 251 bytes antes da extensão, não sobra lugar para o nome de "
+                  "cada página (o limite é de 255 bytes por nome); encurte o nome do arquivo");
+}
+
+// Names from outside text (pilots, classes) cut on a character boundary with the number and the
+// extension kept whole; nothing when the fixed parts alone do not fit.
+TEST(Nome_Unico, CortadoComLugarParaNumeroEExtensao) {
+    std::unordered_set<std::u16string> tomados;
+    const std::u16string e130(130, u'\u00E9'); // 260 bytes
+    // 251 bytes of 2-byte letters: 125 of them.
+    EXPECT_EQ(Nome_Unico(u"", e130, u".htm", tomados), std::u16string(125, u'\u00E9') + u".htm");
+    // " (2)": 247 bytes, 123 letters.
+    EXPECT_EQ(Nome_Unico(u"", e130, u".htm", tomados), std::u16string(123, u'\u00E9') + u" (2).htm");
+    EXPECT_EQ(Nome_Unico(u"", std::u16string(300, u'a'), u".htm", tomados),
+              std::u16string(251, u'a') + u".htm");
+    EXPECT_EQ(Nome_Unico(u"campeonato_", std::u16string(250, u'P'), u".csv", tomados),
+              u"campeonato_" + std::u16string(240, u'P') + u".csv");
+    EXPECT_EQ(Nome_Unico(std::u16string(252, u'x'), u"a", u".htm", tomados), u"");
+    for (const std::u16string& nome : tomados) {
         EXPECT_LE(Para_Utf8(nome).size(), 255u);
     }
 }
