@@ -74,7 +74,7 @@ public:
         const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
                                        hora};
         const SVersao_Gravada gravacao =
-            Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr);
+            Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr, &bytes);
         Remover_Desaparecidos(gravacao);
         saida_ << hora << " atualizado: " << gravacao.paginas
                << (gravacao.paginas == 1 ? " página" : " páginas") << std::endl;

@@ -103,7 +103,8 @@ fs::path Pasta_Saida(const SArgumentos& argumentos) {
 }
 
 SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
-                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista) {
+                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista,
+                              const std::string* bytes_corrida) {
     SVersao_Gravada gravacao;
     const fs::path pasta = Pasta_Saida(argumentos);
     if (!argumentos.pasta.empty() && !Criar_Pasta_Saida(pasta, erros)) {
@@ -194,7 +195,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     }
     if (argumentos.interativa && !botoes.empty()) {
         const SPagina_Interativa interativa =
-            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta);
+            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta, bytes_corrida);
         gravacao.previstos.push_back(interativa.caminho);
         if (interativa.erro.empty()) {
             gravacao.escritos.push_back(interativa.caminho);

@@ -32,7 +32,8 @@ std::vector<fs::path> Pastas_Web() {
     return pastas;
 }
 
-SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta) {
+SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta,
+                                            const std::string* carregados) {
     SPagina_Interativa resultado;
     resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
     std::optional<std::string> modelo;
@@ -51,7 +52,8 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
                          procurados;
         return resultado;
     }
-    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(Texto_De(corrida));
+    const std::optional<std::string> bytes = carregados != nullptr ? std::optional<std::string>(*carregados)
+                                                                   : Ler_Arquivo_Corrida(Texto_De(corrida));
     if (!bytes) {
         resultado.erro = "Erro: não foi possível ler o arquivo " + Impresso_Nativo(corrida);
         return resultado;

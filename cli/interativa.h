@@ -20,6 +20,8 @@ struct SPagina_Interativa {
 };
 
 // Writes <race file stem>.html in the folder: the template found in Pastas_Web() with the race
-// file inside. The race file is read again here, so the page holds exactly the bytes on disk.
+// file inside: `bytes`, the ones the pages beside it were made from, or when not given the file as
+// it is on disk now.
 SPagina_Interativa Gravar_Pagina_Interativa(const std::filesystem::path& corrida,
-                                            const std::filesystem::path& pasta);
+                                            const std::filesystem::path& pasta,
+                                            const std::string* bytes = nullptr);

@@ -14,6 +14,7 @@
 #include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
+#include "race/leitor.h"
 #include "race/texto.h"
 #include "report/versao.h"
 
@@ -108,7 +109,11 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
 
 int Exportar(const SArgumentos& a) {
     SModelo modelo;
-    const SCarga carga = Carregar_Corrida(modelo, De_Utf8(a.arquivo));
+    // Read once: the pages and the interactive page are made of the same bytes, even while the
+    // lap-timing program is writing the file.
+    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(De_Utf8(a.arquivo));
+    const SCarga carga = bytes ? Carregar_Corrida_Bytes(modelo, *bytes, De_Utf8(a.arquivo))
+                               : Carregar_Corrida(modelo, De_Utf8(a.arquivo));
     if (carga.estado != SCarga::Estado::Carregado) {
         std::cerr << carga.erro << "\n" << a.arquivo << ": " << carga.motivo << "\n";
         return Status(Saida::Invalido);
@@ -116,7 +121,8 @@ int Exportar(const SArgumentos& a) {
     for (const std::string& aviso : carga.avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
     }
-    const SVersao_Gravada gravacao = Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout);
+    const SVersao_Gravada gravacao =
+        Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout, bytes ? &*bytes : nullptr);
     if (gravacao.paginas == 0 && gravacao.status == Saida::Ok) {
         std::cerr << MSG_NENHUMA_PAGINA << "\n";
     }

@@ -30,7 +30,7 @@ std::u16string Dobrar_Caixa(std::u16string_view nome) {
 // "nul.htm" cannot be made there. The raised digits count as digits for COM and LPT.
 bool Nome_De_Dispositivo(std::u16string_view nome) {
     const std::u16string dobrado = Dobrar_Caixa(nome);
-    for (std::u16string_view reservado : {u"con", u"prn", u"aux", u"nul"}) {
+    for (std::u16string_view reservado : {u"con", u"prn", u"aux", u"nul", u"conin$", u"conout$"}) {
         if (dobrado == reservado) {
             return true;
         }
@@ -163,4 +163,11 @@ std::string Msg_Radical_Longo(std::u16string_view arquivo) {
            std::to_string(Bytes_Utf8(Radical(arquivo))) +
            " bytes antes da extensão, não sobra lugar para o nome de cada página (o limite é de " +
            std::to_string(MAX_BYTES_NOME) + " bytes por nome); encurte o nome do arquivo";
+}
+
+std::u16string Nome_Simples(std::u16string_view nome) {
+    const std::size_t barra = nome.find_last_of(u"/\\");
+    std::u16string simples(barra == std::u16string_view::npos ? nome : nome.substr(barra + 1));
+    std::replace(simples.begin(), simples.end(), u'\0', u'_');
+    return simples;
 }

@@ -17,8 +17,9 @@ inline constexpr const char* ARQUIVO_TRABALHO = "sc_tmp.htm";
 // The view's word made fit for a file name on every system the pages are copied to: characters
 // that are not allowed in one or that would change the path (/ \ : * ? " < > |, control
 // characters, a lone half of a UTF-16 surrogate pair) become "_"; so does a final dot or blank,
-// which Windows would drop; and a word that is a Windows device name (CON, PRN, AUX, NUL, COM or
-// LPT and a digit or ¹ ² ³, any letter case, alone or before a dot) gets a "_" after that name.
+// which Windows would drop; and a word that is a Windows device name (CON, PRN, AUX, NUL, CONIN$,
+// CONOUT$, COM or LPT and a digit or ¹ ² ³, any letter case, alone or before a dot) gets a "_"
+// after that name.
 std::u16string Palavra_Arquivo(std::u16string_view palavra);
 
 // The folder of the working page: a private folder of the user's inside the temporary folder
@@ -53,3 +54,7 @@ std::vector<std::u16string> Nomes_Arquivos_Visoes(const SModelo& modelo, const s
 
 // Why the pages of a race file with too long a name cannot be named.
 std::string Msg_Radical_Longo(std::u16string_view arquivo);
+
+// A file name given from outside without any folder in it, whichever separator it uses ("/" or
+// "\\"), with NUL made "_": what the web edition names its files after.
+std::u16string Nome_Simples(std::u16string_view nome);

@@ -200,12 +200,22 @@ val Js_Controles(const val& estado) {
     return resultado;
 }
 
+// A view number from the caller is checked before anything is made of it: the caller gets an Error
+// with the core's message, never a bare number thrown from an allocation.
+void Conferir_Visao(int32_t visao) {
+    if (!Visao_Existe(Modelo, visao)) {
+        val::global("Error").new_(Msg_Visao_Inexistente(visao)).throw_();
+    }
+}
+
 val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
+    Conferir_Visao(visao);
     return Matriz_De(Pagina_Da_Visao(Modelo, visao, para_navegador, Opcoes_De(opcoes)));
 }
 
 // The view's CSV and the event's JSON, as `exportar --dados` writes them.
 val Js_Csv(int32_t visao) {
+    Conferir_Visao(visao);
     return Matriz_De(Csv_Da_Visao(Modelo, visao));
 }
 
@@ -216,6 +226,7 @@ val Js_Json() {
 // The track screen's leaderboard of a view, as the exporter's index page gets it: one plain object
 // per row, {posicao, numero, nome, voltas, diferenca, melhor, cor, corTexto}.
 val Js_Telao(int32_t visao) {
+    Conferir_Visao(visao);
     val linhas = val::array();
     for (const SLinha_Telao& l : Classificacao_Telao(Modelo, visao)) {
         val linha = val::object();
@@ -381,6 +392,7 @@ private:
 // Named as the exporter names it in a run over every view button, this view taken last when it
 // has no button.
 std::string Js_Nome_Arquivo(int32_t visao) {
+    Conferir_Visao(visao);
     std::vector<int32_t> visoes = Visoes_Dos_Botoes(Botoes_Visao(Modelo));
     std::size_t indice = 0;
     while (indice < visoes.size() && visoes[indice] != visao) {
@@ -389,7 +401,8 @@ std::string Js_Nome_Arquivo(int32_t visao) {
     if (indice == visoes.size()) {
         visoes.push_back(visao);
     }
-    return Para_Utf8(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]);
+    // Only the file's own name: the name the page was given may carry folders of either system.
+    return Para_Utf8(Nome_Simples(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]));
 }
 
 // The event's "analise" object of the exporter's JSON, as text.

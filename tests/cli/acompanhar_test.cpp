@@ -1,5 +1,6 @@
 // gerador-relatorio-cli acompanhar, run as a program on a race file that grows heat by heat, and the
 // file watching under it.
+#include "cli/interativa.h"
 #include "cli/observador.h"
 #include "tests/pasta_teste.h"
 #include "tests/report/pagina_esperada.h"
@@ -394,6 +395,22 @@ TEST(Interrompido, SemTemporariosNemClassificacaoAntesDasPaginas) {
         EXPECT_EQ(Temporarios(saida), std::vector<fs::path>{});
         EXPECT_FALSE(fs::exists(saida / "campeonato.htm"));
     }
+}
+
+// The interactive page carries the bytes the pages beside it were made from, not a second read of
+// a file the timer may have changed since.
+TEST(Pagina_Interativa, LevaOsBytesCarregados) {
+    Pasta_Teste pasta;
+    fs::create_directories(pasta.Caminho() / "web");
+    Gravar(pasta.Caminho() / "web" / "interativa.html", "<p>{{CORRIDA_EMBUTIDA}}</p>");
+    ::setenv("GERADOR_RELATORIO_WEB", (pasta.Caminho() / "web").c_str(), 1);
+    const fs::path corrida = pasta.Caminho() / "e.ini";
+    Gravar(corrida, "gravado depois");
+    const std::string carregados = "foo";
+    const SPagina_Interativa pagina = Gravar_Pagina_Interativa(corrida, pasta.Caminho(), &carregados);
+    ::unsetenv("GERADOR_RELATORIO_WEB");
+    EXPECT_EQ(pagina.erro, "");
+    EXPECT_EQ(Ler_Arquivo(pasta.Caminho() / "e.html"), "<p>{\"nome\":\"e.ini\",\"dados\":\"Zm9v\"}</p>");
 }
 
 class Sinal : public Acompanhar, public testing::WithParamInterface<int> {};

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPalavra{"PortaParalelaElevada", u"LPT\u00B2", u"LPT\u00B2_"},
         CasoPalavra{"DispositivoComPontoFinal", u"CON.", u"CON_"},
         CasoPalavra{"ParecidosNaoSaoDispositivos", u"CONSOLE", u"CONSOLE"},
+        CasoPalavra{"ConsoleDeEntrada", u"CONIN$", u"CONIN$_"},
+        CasoPalavra{"ConsoleDeSaida", u"conout$.txt", u"conout$_.txt"},
         CasoPalavra{"PortaSemNumero", u"COM", u"COM"}, CasoPalavra{"PortaDeDoisDigitos", u"COM10", u"COM10"},
         CasoPalavra{"DispositivoNoFim", u"Final CON", u"Final CON"},
         CasoPalavra{"MeiaSurrogate",
@@ -153,6 +155,14 @@ TEST(Nome_Unico, CortadoComLugarParaNumeroEExtensao) {
     for (const std::u16string& nome : tomados) {
         EXPECT_LE(Para_Utf8(nome).size(), 255u);
     }
+}
+
+// A name from outside (the web edition's caller) loses any folder, of either system, and its NULs.
+TEST(Nome_Simples, SoONomeDoArquivo) {
+    EXPECT_EQ(Nome_Simples(u"..\\..\\Windows\\evil_Final.htm"), u"evil_Final.htm");
+    EXPECT_EQ(Nome_Simples(u"../../etc/evil_Final.htm"), u"evil_Final.htm");
+    EXPECT_EQ(Nome_Simples(std::u16string(u"a\0b_Final.htm", 13)), u"a_b_Final.htm");
+    EXPECT_EQ(Nome_Simples(u"e_Final.htm"), u"e_Final.htm");
 }
 
 // The general and qualifying views keep their names even when a race before them took it; the

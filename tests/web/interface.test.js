@@ -228,6 +228,17 @@ test('recarregar troca o evento só por uma versão que carrega, com as mensagen
   assert.deepEqual(g.recarregar(original, 'seguido.ini'), { estado: 'igual' });
 });
 
+// Numbers and names from the caller: a view the event lacks is an Error with the reason (not a
+// bare number from an allocation of 2³¹ bits), and a name with folders gives a bare file name.
+test('visão inexistente é um Error; nomeArquivo sem pastas nem NUL', () => {
+  const etapa = ler(path.join(EXEMPLOS, 'etapa.ini'));
+  assert.equal(g.carregar(etapa, '..\\..\\Windows\\evil\u0000.ini').estado, 'carregado');
+  assert.equal(g.nomeArquivo(-1), 'evil__Tomada.htm');
+  for (const chamar of [() => g.pagina(2147483647, {}, true), () => g.csv(99), () => g.telao(-7), () => g.nomeArquivo(1 << 30)]) {
+    assert.throws(chamar, (erro) => erro instanceof Error && /^visão inexistente: -?\d+ \(use -1 para a tomada/.test(erro.message));
+  }
+});
+
 test('opcoesIniciais e controles: as caixas da janela pelos nomes da página', () => {
   assert.deepEqual(g.opcoesIniciais(), {
     voltas: true, voltasPorFenda: false, melhores: true, medias: false,
