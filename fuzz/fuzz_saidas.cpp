@@ -1,5 +1,5 @@
 // libFuzzer target: the outputs of one event from any bytes. The first line names the race file
-// (UTF-8, ".ini" added); the rest is the file. Whatever loads gives the views' file names, every
+// (UTF-8 made a valid file name, ".ini" added); the rest is the file. Whatever loads gives the views' file names, every
 // view's page and CSV, the analysis page and the JSON, the index with its scripts and the
 // interactive page's slot, checked by the oracles.
 #include "data/csv.h"
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
     if (linha == std::string_view::npos || linha > 300) {
         return 0;
     }
-    const std::u16string nome = De_Utf8(tudo.substr(0, linha)) + u".ini";
+    // A name the file could have on any system: the file's own name is what the system allowed.
+    const std::u16string nome = Palavra_Arquivo(De_Utf8(tudo.substr(0, linha))) + u".ini";
     SModelo modelo;
     if (Carregar_Corrida_Bytes(modelo, tudo.substr(linha + 1), u"/corridas/" + nome).estado !=
         SCarga::Estado::Carregado) {

@@ -1,6 +1,7 @@
 #include "output/caminhos.h"
 
 #include "race/texto.h"
+#include "race/unicode.h"
 #include "report/visoes.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ bool Proibido(char16_t c) {
     return std::u16string_view(u"/\\:*?\"<>|").find(c) != std::u16string_view::npos;
 }
 
-// Letters folded as the file systems of Windows and macOS fold them when they compare names
-// (ASCII and Latin-1 here, which covers the names races get).
+// ASCII and Latin-1 letters folded, for the device names.
 std::u16string Dobrar_Caixa(std::u16string_view nome) {
     std::u16string dobrado(nome);
     for (char16_t& c : dobrado) {
@@ -118,7 +118,7 @@ std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo,
 }
 
 std::u16string Chave_Arquivo(std::u16string_view nome) {
-    return Dobrar_Caixa(nome);
+    return Chave_Sem_Caixa(nome);
 }
 
 std::u16string Nome_Unico(std::u16string_view prefixo, std::u16string_view palavra,

@@ -36,7 +36,7 @@ std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo,
 inline constexpr std::size_t MAX_BYTES_NOME = 255;
 
 // What tells two file names apart on every system the pages are copied to: names with the same key
-// are one file on Windows or macOS.
+// are one file on Windows or macOS (Chave_Sem_Caixa: NFC and Unicode simple case folding).
 std::u16string Chave_Arquivo(std::u16string_view nome);
 
 // A file name made from outside text, unique among `tomados` (keys by Chave_Arquivo, the new one

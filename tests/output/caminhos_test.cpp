@@ -157,6 +157,22 @@ TEST(Nome_Unico, CortadoComLugarParaNumeroEExtensao) {
     }
 }
 
+// Names Windows and macOS take for one file: letter case of any script, and an accent precomposed
+// or combining.
+TEST(Nomes_Arquivos_Visoes, UmArquivoParaWindowsEMacOs) {
+    SModelo modelo;
+    modelo.Arquivo_Corrida = u"/c/e.ini";
+    modelo.Corridas[0].Nome = u"Полуфинал";
+    modelo.Corridas[1].Nome = u"ПОЛУФИНАЛ";
+    modelo.Corridas[2].Nome = u"Σοφία";
+    modelo.Corridas[3].Nome = u"ΣΟΦΊΑ";
+    modelo.Corridas[4].Nome = u"José";
+    modelo.Corridas[5].Nome = u"Jose\u0301";
+    EXPECT_EQ(Nomes_Arquivos_Visoes(modelo, {0, 1, 2, 3, 4, 5}),
+              (std::vector<std::u16string>{u"e_Полуфинал.htm", u"e_ПОЛУФИНАЛ (2).htm", u"e_Σοφία.htm",
+                                           u"e_ΣΟΦΊΑ (2).htm", u"e_José.htm", u"e_Jose\u0301 (2).htm"}));
+}
+
 // A name from outside (the web edition's caller) loses any folder, of either system, and its NULs.
 TEST(Nome_Simples, SoONomeDoArquivo) {
     EXPECT_EQ(Nome_Simples(u"..\\..\\Windows\\evil_Final.htm"), u"evil_Final.htm");
