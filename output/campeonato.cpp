@@ -93,10 +93,11 @@ std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
     }
     std::vector<std::filesystem::path> destinos;
     Lote_Gravacao lote;
-    for (const SArquivo_Temporada& pagina : Paginas_Pilotos(campeonato, etapas, recordes, para_navegador)) {
+    // Each page to its twin as soon as it is made: only one page is in memory at a time.
+    Fazer_Paginas_Pilotos(campeonato, etapas, recordes, para_navegador, [&](SArquivo_Temporada&& pagina) {
         // The file's own name under the folder, so that the path has the platform's separators.
         destinos.push_back(pasta_pilotos / Caminho_De(Nome_Do_Arquivo(pagina.Arquivo)));
         lote.Preparar(destinos.back(), pagina.Bytes);
-    }
+    });
     return Publicacoes(lote, destinos);
 }
