@@ -135,8 +135,13 @@ void Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, const SLi
             nao_correram.push_back(entrada.Piloto);
         }
     }
+    std::vector<std::set<std::u16string>> grupos;
     for (const std::u16string& nome : nomes) {
-        c.Classes.push_back({nome, Calcular_Classe(etapas, c.Regras, chaves.at(nome))});
+        grupos.push_back(std::move(chaves.at(nome)));
+    }
+    std::vector<std::vector<SPiloto_Campeonato>> tabelas = Calcular_Classes_Juntas(etapas, c.Regras, grupos);
+    for (std::size_t k = 0; k < nomes.size(); ++k) {
+        c.Classes.push_back({nomes[k], std::move(tabelas[k])});
     }
     std::vector<std::u16string> sem_classe;
     for (const SPiloto_Campeonato& piloto : c.Pilotos) {

@@ -2,10 +2,11 @@
 
 #include "championship/campeonato.h"
 #include "race/carga.h"
+#include "race/identidade.h"
 #include "race/texto.h"
 
 #include <exception>
-#include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -31,17 +32,21 @@ std::optional<int> Data_Ordenavel(std::u16string_view data) {
     return valor[0] * 10000 + valor[1] * 100 + valor[2];
 }
 
-// The same file named twice (by any path to it) would count one event as two stages.
+// The same file named twice (by any path to it) would count one event as two stages. Told apart by
+// the file system's identity of each, looked up in a set: one look per stage.
 std::string Etapa_Repetida(const std::vector<std::u16string>& arquivos) {
-    for (std::size_t t = 1; t < arquivos.size(); ++t) {
-        for (std::size_t s = 0; s < t; ++s) {
-            std::error_code erro;
-            if (std::filesystem::equivalent(Caminho_De(arquivos[s]), Caminho_De(arquivos[t]), erro) &&
-                !erro) {
-                return Para_Utf8(Rotulo_Etapa(t)) + " (" + Para_Utf8(arquivos[t]) +
-                       "): é o mesmo arquivo que " + Para_Utf8(Rotulo_Etapa(s)) + " (" +
-                       Para_Utf8(arquivos[s]) + "); cada etapa entra uma vez só";
-            }
+    std::map<SIdentidade_Arquivo, std::size_t> vistas;
+    for (std::size_t t = 0; t < arquivos.size(); ++t) {
+        const std::optional<SIdentidade_Arquivo> identidade = Identidade_Arquivo(arquivos[t]);
+        if (!identidade) {
+            continue; // not there: its load says so
+        }
+        const auto [vista, nova] = vistas.emplace(*identidade, t);
+        if (!nova) {
+            const std::size_t s = vista->second;
+            return Para_Utf8(Rotulo_Etapa(t)) + " (" + Para_Utf8(arquivos[t]) + "): é o mesmo arquivo que " +
+                   Para_Utf8(Rotulo_Etapa(s)) + " (" + Para_Utf8(arquivos[s]) +
+                   "); cada etapa entra uma vez só";
         }
     }
     return {};
