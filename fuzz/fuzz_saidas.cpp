@@ -82,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
     const std::string_view miolo = std::string_view(*interativa).substr(18, interativa->size() - 18 - 10);
     Exigir(miolo.find("</") == std::string_view::npos && miolo.find("<!--") == std::string_view::npos);
     Json_Valido(miolo);
-    Nome_Seguro(Nome_Pagina_Interativa(nome));
+    if (!nomes.empty()) { // written beside the pages only
+        Nome_Seguro(Nome_Pagina_Interativa(nome));
+    }
     return 0;
 }
