@@ -16,6 +16,16 @@ void Celula_Texto(Pagina& pagina, int alinhamento, std::u16string_view texto, in
     pagina << Fechar_Celula(true);
 }
 
+void Celula_Fenda(Pagina& pagina, int alinhamento, int fenda) {
+    const std::string_view nome = Nome_Da_Fenda(fenda);
+    if (nome.empty()) {
+        Celula_Texto(pagina, alinhamento, fenda > 0 ? Ascii(std::to_string(fenda)) : u"-");
+        return;
+    }
+    pagina << "    " << Abrir_Celula(alinhamento, 0, 0, Cor_Texto[fenda - 1], Cor_Fundo[fenda - 1]) << nome
+           << Fechar_Celula(true);
+}
+
 void Cabecalho_Colunas(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas) {
     pagina << "  <tr>\n";
     for (const auto& [titulo, largura] : colunas) {
@@ -168,7 +178,7 @@ void Celulas_Volta(Pagina& pagina, const SVolta_Recorde& volta, bool com_piloto)
         Celula_Texto(pagina, ALINHA_ESQUERDA, tem ? volta.Piloto : u"-");
     }
     Celula_Texto(pagina, ALINHA_CENTRO, tem ? Rotulo_Etapa(volta.Etapa) : u"-");
-    Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(std::to_string(volta.Fenda)) : u"-");
+    Celula_Fenda(pagina, ALINHA_CENTRO, tem ? volta.Fenda : 0);
 }
 
 void Titulo_Simples(Pagina& pagina, std::string_view titulo, int colunas) {
@@ -184,7 +194,7 @@ void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, const SRecordes& r) {
     Cabecalho_Colunas(pagina, {{"Recorde", 20}, {"Tempo", 16}, {"Piloto", 40}, {"Etapa", 12}, {"Fenda", 12}});
     for (std::size_t f = 0; f < r.Fendas.size(); ++f) {
         pagina << "  <tr>\n";
-        Celula_Texto(pagina, ALINHA_ESQUERDA, u"Fenda " + Ascii(std::to_string(f + 1)));
+        Celula_Fenda(pagina, ALINHA_ESQUERDA, static_cast<int>(f + 1));
         Celulas_Volta(pagina, r.Fendas[f], true);
         pagina << "  </tr>\n";
     }

@@ -21,6 +21,9 @@ inline constexpr std::string_view Ordinal = "\xBA";
 // their widths in percent, as the championship's pages draw them.
 void Celula_Texto(Pagina& pagina, int alinhamento, std::u16string_view texto, int largura = 0);
 void Cabecalho_Colunas(Pagina& pagina, std::initializer_list<std::pair<std::string_view, int>> colunas);
+// A cell naming a lane (1-8) by its colour, in its colours, as the race pages' lane headers; another
+// number is written as it is, and no lane (0) as "-".
+void Celula_Fenda(Pagina& pagina, int alinhamento, int fenda);
 
 // campeonato.htm, in the frame, fonts and palette of the event pages (Windows-1252): the overall
 // standings, then one table for each class.

@@ -198,22 +198,29 @@ void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, const 
     Fechar_Linha_Titulo(pagina);
     Cabecalho_Colunas(
         pagina, {{"Volta", 24}, {"Tempo", 16}, {"Etapa", 14}, {"Fenda", 14}, {"Recorde da temporada", 32}});
-    const auto linha = [&](std::u16string_view rotulo, const SVolta_Recorde& v, std::u16string_view recorde) {
+    // The lane rows are labelled with the lane's colour; the best lap row with its words.
+    const auto linha = [&](int fenda_linha, const SVolta_Recorde& v, std::u16string_view recorde) {
         const bool tem = v.Tempo != SEM_TEMPO;
         pagina << "  <tr>\n";
-        Celula_Texto(pagina, ALINHA_ESQUERDA, rotulo);
+        if (fenda_linha > 0) {
+            Celula_Fenda(pagina, ALINHA_ESQUERDA, fenda_linha);
+        } else {
+            Celula_Texto(pagina, ALINHA_ESQUERDA, u"Melhor volta");
+        }
         Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(Formatar_Tempo(v.Tempo)) : u"-");
         Celula_Texto(pagina, ALINHA_CENTRO, tem ? Rotulo_Etapa(v.Etapa) : u"-");
-        Celula_Texto(pagina, ALINHA_CENTRO, tem ? Ascii(std::to_string(v.Fenda)) : u"-");
+        Celula_Fenda(pagina, ALINHA_CENTRO, tem ? v.Fenda : 0);
         Celula_Texto(pagina, ALINHA_CENTRO, recorde);
         pagina << "  </tr>\n";
     };
     const SVolta_Recorde melhor = i < recordes.Pilotos.size() ? recordes.Pilotos[i] : SVolta_Recorde{};
-    linha(u"Melhor volta", melhor, Mesma_Volta(melhor, recordes.Geral) ? u"Geral" : u"");
+    linha(0, melhor, Mesma_Volta(melhor, recordes.Geral) ? u"Geral" : u"");
     for (std::size_t f = 0; f < fendas.size(); ++f) {
         const bool dono = f < recordes.Fendas.size() && Mesma_Volta(fendas[f], recordes.Fendas[f]);
-        linha(u"Fenda " + Ascii(std::to_string(f + 1)), fendas[f],
-              dono ? u"Fenda " + Ascii(std::to_string(f + 1)) : u"");
+        const int fenda = static_cast<int>(f + 1);
+        const std::string_view nome = Nome_Da_Fenda(fenda);
+        linha(fenda, fendas[f],
+              dono ? (nome.empty() ? u"Fenda " + Ascii(std::to_string(fenda)) : Ascii(nome)) : u"");
     }
     pagina << "</table>\n";
 }

@@ -17,6 +17,12 @@ Tipo_Imagem Tipo_De_Saida(std::u16string_view nome);
 // never answers must not hold the window or the exporter for ever.
 inline constexpr std::chrono::seconds LIMITE_IMAGEM{60};
 
+// The pictures are as high as the rendered content plus this margin, in CSS pixels.
+inline constexpr int MARGEM_IMAGEM = 18;
+
+// PDF documents and printed pages: A4 sheets with this margin on every side, in millimetres.
+inline constexpr int MARGEM_FOLHA_MM = 10;
+
 // The renderer draws without a screen unless QT_QPA_PLATFORM names one.
 inline constexpr const char* PLATAFORMA_RENDERIZADOR = "offscreen";
 

@@ -74,9 +74,10 @@ SVersao_Seguida Seguir_Versao(SArquivo_Seguido& seguido, std::string_view bytes,
     seguido.recusada.reset();
     seguido.menor.reset();
     seguido.tamanho = tamanho;
-    for (std::string& aviso : carga.avisos) {
-        if (seguido.avisos.insert(aviso).second) {
-            versao.avisos.push_back(std::move(aviso));
+    for (std::size_t i = 0; i < carga.avisos.size(); ++i) {
+        if (seguido.avisos.insert(carga.avisos[i]).second) {
+            versao.avisos.push_back(std::move(carga.avisos[i]));
+            versao.corridas_avisos.push_back(carga.corridas_avisos[i]);
         }
     }
     return versao;

@@ -49,6 +49,7 @@ struct SVersao_Seguida {
     std::chrono::steady_clock::time_point prazo{}; // Aguardar: when to ask again with the same bytes
     SModelo modelo;                                // Substituir: the new version, loaded
     std::vector<std::string> avisos; // Substituir: its phase messages not yet shown, in race order
+    std::vector<int32_t> corridas_avisos; // the race (index) of each of those messages
 };
 
 // Answers for the bytes now in the file (a file that cannot be read counts as no bytes) at the time

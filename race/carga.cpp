@@ -52,7 +52,7 @@ SCarga Concluir(SModelo& modelo, const SLeitura& leitura, std::u16string_view ca
         carga.motivo = Texto_Motivo(leitura.motivo);
         return carga;
     }
-    carga.avisos = Organizar_Fases(modelo);
+    carga.avisos = Organizar_Fases(modelo, &carga.corridas_avisos);
     // Kept whole: a long path is no reason to refuse the file.
     modelo.Arquivo_Corrida = caminho;
     carga.estado = SCarga::Estado::Carregado;

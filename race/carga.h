@@ -16,7 +16,8 @@ struct SCarga {
     enum class Estado { Carregado, Invalido, Erro_Conversao };
     Estado estado = Estado::Invalido;
     std::string erro; // UTF-8 text of the refusal: MSG_ARQUIVO_INVALIDO or the conversion message
-    std::vector<std::string> avisos; // phase messages (UTF-8), one box each, in race order
+    std::vector<std::string> avisos;      // phase messages (UTF-8), one box each, in race order
+    std::vector<int32_t> corridas_avisos; // the race (index) of each phase message
     // Why, for the exporter's second line after erro ("<path>: <motivo>"); the boxes show erro only.
     std::string motivo;
 };

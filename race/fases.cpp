@@ -1,6 +1,7 @@
 #include "race/fases.h"
 
 #include "race/leitor.h"
+#include "race/texto.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void Marcar(std::vector<bool>& fase, int32_t indice) {
 
 } // namespace
 
-std::vector<std::string> Organizar_Fases(SModelo& modelo) {
+std::vector<std::string> Organizar_Fases(SModelo& modelo, std::vector<int32_t>* sem_fase) {
     std::vector<std::string> mensagens;
     modelo.Fases[1].clear();
     modelo.Fases[0].clear();
@@ -38,15 +39,36 @@ std::vector<std::string> Organizar_Fases(SModelo& modelo) {
         if (indice < 0 || indice >= MAX_NUMERO_CORRIDA) {
             continue;
         }
-        if (!distribuicao_valida) {
-            mensagens.emplace_back(MSG_DISTRIBUICAO_INVALIDA);
-        } else if (fase == 1) {
+        if (fase == 1 && distribuicao_valida) {
             Marcar(modelo.Fases[0], indice);
-        } else if (fase == 2) {
+        } else if (fase == 2 && distribuicao_valida) {
             Marcar(modelo.Fases[1], indice);
         } else {
-            mensagens.emplace_back(MSG_ABAIXO_SEMIFINAIS);
+            mensagens.emplace_back(distribuicao_valida ? MSG_ABAIXO_SEMIFINAIS : MSG_DISTRIBUICAO_INVALIDA);
+            if (sem_fase) {
+                sem_fase->push_back(indice);
+            }
         }
     }
     return mensagens;
+}
+
+std::vector<std::string> Organizar_Fases(SModelo& modelo) {
+    return Organizar_Fases(modelo, nullptr);
+}
+
+std::string Avisos_Das_Corridas(const SModelo& modelo, const std::vector<int32_t>& corridas,
+                                const std::vector<std::string>& avisos) {
+    std::string texto;
+    for (std::size_t i = 0; i < avisos.size(); ++i) {
+        if (!texto.empty()) {
+            texto += '\n';
+        }
+        const auto corrida = i < corridas.size() ? modelo.Corridas.find(corridas[i]) : modelo.Corridas.end();
+        if (corrida != modelo.Corridas.end() && !corrida->second.Nome.empty()) {
+            texto += Para_Utf8(corrida->second.Nome) + ": ";
+        }
+        texto += avisos[i];
+    }
+    return texto;
 }

@@ -22,3 +22,11 @@ inline bool Na_Fase(const SModelo& modelo, int fase, int32_t corrida) {
 // Fills Fases and Num_Corridas; returns one message (UTF-8) per race that fits neither phase, in
 // ascending race index. Runs once per load: the counters are not reset here.
 std::vector<std::string> Organizar_Fases(SModelo& modelo);
+
+// The same, putting in `sem_fase` the race (index) each message is about.
+std::vector<std::string> Organizar_Fases(SModelo& modelo, std::vector<int32_t>* sem_fase);
+
+// The phase messages of one load as the text of a single box: a line "<race>: <message>" for each,
+// the race named as its button is (a race without a name: the message alone), in the order given.
+std::string Avisos_Das_Corridas(const SModelo& modelo, const std::vector<int32_t>& corridas,
+                                const std::vector<std::string>& avisos);

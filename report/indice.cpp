@@ -112,6 +112,7 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
          "; --cor-clara: " + std::string(Cor_Fundo_Tomada) + "; --cor-aviso: " + std::string(Cor_Fundo[3]) +
          " }\n";
     p += "body { font-family: " + std::string(Fonte_Html) + ", sans-serif }\n";
+    p += Estilo_Placar;
     p += Estilo_Visor;
     p += "</style>\n</head>\n<body>\n<header id=\"topo\">\n";
     p += "<h1 id=\"evento\">" + titulo + "</h1>\n<nav id=\"visoes\">\n";
@@ -133,6 +134,7 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     p += ", \"estado\": ";
     Anexar_Js(p, Url_Na_Pasta_Scripts(Arquivo_Estado_Indice), true);
     p += "};\n</script>\n<script>\n";
+    p += Script_Placar;
     p += Script_Visor;
     p += "</script>\n</body>\n</html>\n";
     // Line ends as in every page: through Pagina, which makes them CR LF.

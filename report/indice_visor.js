@@ -14,7 +14,8 @@
   var aviso = document.getElementById("aviso");
   var evento = document.getElementById("evento");
 
-  var PADRAO = { pagina: 0, rodar: 0, zoom: 1, intervalo: 5, velho: 10, rolar: 50, pausa: 5 };
+  // The data is old after the leaderboard's one rule (placar.js), unless the address says otherwise.
+  var PADRAO = { pagina: 0, rodar: 0, zoom: 1, intervalo: 5, velho: GRPlacar.ANTIGO_MS / 60000, rolar: 50, pausa: 5 };
   var opcoes = {};
   var visoes = []; // {titulo, pagina, script, marca, corrida}; pagina and script as relative URLs
   var atual = -1;
@@ -162,7 +163,7 @@
       var mesma = p.manter && antiga && antiga.pagina === p.pagina;
       pedido = null;
       mostrada = { iframe: novo, pagina: p.pagina, rolagem: novaRolagem(novo, y), linhas: p.linhas,
-        placar: novoPlacar(p.linhas, mesma ? antiga.placar.primeira : 0) };
+        placar: novoPlacar(p.linhas, mesma ? quadroPlacar.estado().primeira : 0) };
       novo.style.visibility = "";
       quadro.removeAttribute("data-erro");
       if (antiga) antiga.iframe.remove();
@@ -281,7 +282,7 @@
   function girar(agora) {
     if (!(opcoes.rodar > 0) || visoes.length < 2 || pedido || !mostrada) return;
     if (agora - exibidaDesde < opcoes.rodar * 1000) return;
-    var r = comPlacar() ? mostrada.placar : mostrada.rolagem;
+    var r = comPlacar() ? quadroPlacar.estado() : mostrada.rolagem;
     if (r.rola && !(r.fimVisto && r.estado === "subindo")) return; // what does not fit is read to its end first
     mostrar(atual + 1, false);
   }
@@ -289,23 +290,22 @@
   function quadroAQuadro() {
     var agora = performance.now();
     if (mostrada) {
-      if (comPlacar()) rolarPlacar(mostrada.placar, agora);
+      if (comPlacar()) quadroPlacar.passo(agora);
       else rolar(mostrada.rolagem, agora);
     }
     girar(agora);
     requestAnimationFrame(quadroAQuadro);
   }
 
-  // The leaderboard: the view's rows from its script, as many as fit whole in the height left, the
-  // rest brought up one row at a time.
-  var placar = document.createElement("div");
-  placar.id = "placar";
-  placar.innerHTML = '<h2 id="visao-atual"></h2><div id="linhas"><table id="classificacao"><thead><tr>' +
-    '<th class="pos">Pos</th><th class="num">N\u00BA</th><th class="piloto">Piloto</th><th class="voltas">Voltas</th>' +
-    '<th class="dif">Dif.</th><th class="melhor">Melhor volta</th></tr></thead><tbody></tbody></table></div>';
-  quadro.appendChild(placar);
-  var janelaLinhas = placar.querySelector("#linhas");
-  var tabela = placar.querySelector("#classificacao");
+  // The leaderboard (placar.js): the view's rows from its script.
+  var quadroPlacar = GRPlacar.criar(quadro, {
+    aoParar: function (p) {
+      p.pagina = mostrada ? mostrada.pagina : "";
+      paradas.push(p);
+      if (paradas.length > 200) paradas.shift();
+    },
+  });
+  var placar = quadroPlacar.elemento;
 
   // The leaderboard is on show unless the page is asked for, or the view has none (the analysis).
   function comPlacar() {
@@ -313,105 +313,19 @@
   }
 
   function novoPlacar(linhas, primeira) {
-    var corpo = tabela.tBodies[0];
-    corpo.textContent = "";
-    linhas.forEach(function (l) {
-      var tr = corpo.insertRow();
-      [["pos", l.posicao], ["num", l.numero], ["piloto", l.nome], ["voltas", l.voltas], ["dif", l.diferenca]]
-        .forEach(function (c) {
-          var td = tr.insertCell();
-          td.className = c[0];
-          td.textContent = String(c[1]);
-        });
-      var melhor = tr.insertCell();
-      melhor.className = "melhor";
-      var tempo = document.createElement("span");
-      tempo.textContent = l.melhor;
-      if (l.cor) {
-        tempo.style.background = l.cor;
-        tempo.style.color = l.corTexto;
-      }
-      melhor.appendChild(tempo);
-    });
     var v = visoes[atual];
-    placar.querySelector("#visao-atual").textContent = v ? v.titulo : "";
-    return { primeira: Math.min(primeira, Math.max(0, linhas.length - 1)), estado: "pausa",
-      ate: performance.now() + opcoes.pausa * 1000, y: 0, rola: false, fimVisto: false, cabem: 0 };
+    quadroPlacar.mostrar(linhas, v ? v.titulo : "", primeira);
+    return quadroPlacar;
   }
 
-  // The rows' box is cut to a whole number of rows, so that no row shows in part.
-  function medirPlacar(r) {
-    var linhas = tabela.tBodies[0].rows;
-    janelaLinhas.style.height = "";
-    if (!linhas.length) return;
-    var livre = placar.clientHeight - janelaLinhas.offsetTop;
-    var cabem = 0;
-    while (cabem < linhas.length && linhas[cabem].offsetTop + linhas[cabem].offsetHeight <= livre) ++cabem;
-    cabem = Math.max(1, cabem);
-    var fim = linhas[cabem - 1].offsetTop + linhas[cabem - 1].offsetHeight;
-    janelaLinhas.style.height = fim + "px";
-    r.cabem = cabem;
-    r.rola = cabem < linhas.length;
-    r.ultima = Math.max(0, linhas.length - cabem); // the first row when the last one shows
-    r.primeira = Math.min(r.primeira, r.ultima);
-    r.y = topoDaLinha(r.primeira);
-    janelaLinhas.scrollTop = r.y;
-  }
-
-  function topoDaLinha(i) {
-    var linhas = tabela.tBodies[0].rows;
-    return i <= 0 || !linhas[i] ? 0 : linhas[i].offsetTop - linhas[0].offsetTop;
-  }
-
-  // Pause, glide one row down, pause... until the last row shows, then glide back to the top.
-  function rolarPlacar(r, agora) {
-    if (r.medir !== medida) {
-      r.medir = medida;
-      medirPlacar(r);
-    }
-    if (!r.rola && r.y === 0) return;
-    if (r.estado === "pausa") {
-      if (agora < r.ate) return;
-      if (r.primeira >= r.ultima || !r.rola) {
-        r.fimVisto = true;
-        r.estado = "subindo";
-        r.primeira = 0;
-      } else {
-        r.estado = "descendo";
-        r.primeira += 1;
-      }
-      r.alvo = topoDaLinha(r.primeira);
-      r.y0 = r.y;
-      r.t0 = agora;
-      return;
-    }
-    var passo = (opcoes.rolar * (agora - r.t0)) / 1000;
-    r.y = r.estado === "descendo" ? Math.min(r.alvo, r.y0 + passo) : Math.max(r.alvo, r.y0 - passo);
-    janelaLinhas.scrollTop = r.y;
-    if (r.y === r.alvo) {
-      r.estado = "pausa";
-      r.ate = agora + opcoes.pausa * 1000;
-      paradas.push({ pagina: mostrada ? mostrada.pagina : "", placar: true, linha: r.primeira, y: r.y,
-        rolagem: janelaLinhas.scrollTop });
-      if (paradas.length > 200) paradas.shift();
-    }
-  }
-
-  // Anything that changes the rows' height measures again at the next frame.
-  var medida = 0;
   window.addEventListener("resize", function () {
     tamanhoDasLetras();
-    ++medida;
   });
 
-  // Letters of 3.4% of the screen's height (at least 20 px) times the zoom, in whole pixels with
-  // whole-pixel lines and gaps: every row is as high as the next, so that a scroll by whole rows
-  // ends on a row's edge.
   function tamanhoDasLetras() {
-    var px = Math.round(Math.max(20, window.innerHeight * 0.034) * opcoes.zoom);
-    placar.style.fontSize = px + "px";
-    placar.style.setProperty("--linha", Math.round(px * 1.2) + "px");
-    placar.style.setProperty("--folga", Math.max(1, Math.round(px * 0.1)) + "px");
+    quadroPlacar.opcoes.pausa = opcoes.pausa;
+    quadroPlacar.opcoes.rolar = opcoes.rolar;
+    quadroPlacar.tamanho(opcoes.zoom);
   }
 
   function aplicarModo() {
@@ -421,7 +335,7 @@
     // Hidden but laid out, so that the page keeps its place for when it comes back.
     if (mostrada) mostrada.iframe.style.visibility = com ? "hidden" : "";
     if (botaoPagina) botaoPagina.setAttribute("aria-pressed", opcoes.pagina ? "true" : "false");
-    ++medida;
+    quadroPlacar.medir();
   }
 
   function alternarPagina() {
@@ -453,16 +367,13 @@
     mostrar(i < 0 ? 0 : i, i >= 0);
   };
 
-  // The first race whose page the update changed, or that it brought: its page, or null.
+  // The first race whose page the update changed, or that it brought (by the core's marks): its
+  // page's file name, or null.
   function corridaQueMudou(antes, depois) {
-    if (!antes.length || !depois) return null;
-    var marcas = {};
-    antes.forEach(function (v) { marcas[nomeDe(v.pagina)] = v.marca; });
-    for (var i = 0; i < depois.length; ++i) {
-      var v = depois[i];
-      if (v.corrida && marcas[nomeDe(v.pagina)] !== v.marca) return v.pagina;
-    }
-    return null;
+    var chaves = function (lista) {
+      return (lista || []).map(function (v) { return { chave: nomeDe(v.pagina), marca: v.marca, corrida: v.corrida }; });
+    };
+    return GRPlacar.corridaQueMudou(chaves(antes), depois && chaves(depois));
   }
 
   // The file name a relative URL stands for.
@@ -592,7 +503,7 @@
   window.GR_VISOR = {
     estado: function () {
       var r = mostrada && mostrada.rolagem;
-      var c = mostrada && mostrada.placar;
+      var c = mostrada && quadroPlacar.estado();
       return { atual: atual, pagina: mostrada ? mostrada.pagina : "", versao: versao, placar: comPlacar(),
         rolagem: r ? { estado: r.estado, y: r.y, rola: r.rola, fimVisto: r.fimVisto } : null,
         classificacao: c ? { primeira: c.primeira, cabem: c.cabem, rola: c.rola, fimVisto: c.fimVisto, estado: c.estado }

@@ -1,13 +1,14 @@
 // Screenshots of the web edition's features for the README: the championship panel and its page,
-// the track screen at 1920×1080 and 1280×720 (the site's window and the exporter's index.htm), and
-// the phone layout (390×844), menu closed and open.
+// the track screen at 1920×1080 and 1280×720 (the site's window, with its report page and the
+// analysis at 1920×1080, and the exporter's index.htm), the one-file interactive page alone on a
+// phone, and the phone layout (390×844), menu closed and open.
 //   node tools/capturar_recursos.js [PASTA]   (the exporter from GR_BIN, default build/dev/bin)
 'use strict';
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
+const { abrirNavegador, abrirInterativa, abrirSite, abrirTelao, carregarNoSite } = require('../tests/web/navegador.js');
 
 const raiz = path.resolve(__dirname, '..');
 const temporada = path.join(raiz, 'tests/championship/dados/temporada');
@@ -47,15 +48,26 @@ function semSplash(pagina) {
     // The track screen at a TV's 1920×1080 and at 1280×720, with the big example.
     const principal = await abrirSite(navegador, { width: 1280, height: 800 });
     await carregarNoSite(principal, path.join(raiz, 'examples/grande.ini'));
-    const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
-    await principal.click('#BT_Telao');
-    const telao = await (await alvo).page();
-    await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
-    for (const [largura, altura] of [[1920, 1080], [1280, 720]]) {
+    const telao = await abrirTelao(navegador, () => principal.click('#BT_Telao'));
+    for (const [largura, altura] of [[1280, 720], [1920, 1080]]) {
       await telao.setViewport({ width: largura, height: altura });
-      await telao.evaluate(() => document.getElementById('Quadro_Telao').scrollTo(0, 0));
+      await telao.waitForFunction((l) => window.innerWidth === l, { polling: 50 }, largura);
       await telao.screenshot({ path: path.join(pasta, `telao_${largura}x${altura}.png`) });
     }
+    // At 1920×1080: the report page ("P") across the screen, and the analysis, which has no
+    // leaderboard, as its page.
+    const escalaMudou = (antes) => telao.waitForFunction((e) => document.body.dataset.escala !== undefined &&
+      document.body.dataset.escala !== e && !document.getElementById('Pagina_Telao').hidden, { polling: 50 }, antes);
+    await telao.keyboard.press('p');
+    await escalaMudou(undefined);
+    await telao.screenshot({ path: path.join(pasta, 'telao_1920x1080_pagina.png') });
+    await telao.keyboard.press('p');
+    const antes = await telao.evaluate(() => document.body.dataset.escala);
+    await principal.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+      .find((b) => b.textContent === 'Análise').click());
+    await telao.waitForFunction(() => document.body.dataset.visao === '-5', { polling: 50 });
+    await escalaMudou(antes);
+    await telao.screenshot({ path: path.join(pasta, 'telao_1920x1080_analise.png') });
     await telao.close();
     await principal.close();
 
@@ -78,6 +90,24 @@ function semSplash(pagina) {
       }
     } finally {
       fs.rmSync(saida, { recursive: true, force: true });
+    }
+
+    // The one-file interactive page alone in a folder, on a phone.
+    const sozinha = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-captura-'));
+    try {
+      const bin = process.env.GR_BIN || path.join(raiz, 'build/dev/bin');
+      execFileSync(path.join(bin, 'gerador-relatorio-cli'), ['exportar', evento, '--saida', sozinha, '--interativa'],
+        { stdio: 'ignore', env: { ...process.env, GERADOR_RELATORIO_WEB: path.join(raiz, 'build/web/site') } });
+      for (const nome of fs.readdirSync(sozinha).filter((n) => n !== 'etapa.html')) {
+        fs.rmSync(path.join(sozinha, nome));
+      }
+      const interativa = await abrirInterativa(navegador, path.join(sozinha, 'etapa.html'),
+        { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+      await semSplash(interativa);
+      await interativa.screenshot({ path: path.join(pasta, 'interativa_telefone.png') });
+      await interativa.close();
+    } finally {
+      fs.rmSync(sozinha, { recursive: true, force: true });
     }
 
     const telefone = await abrirSite(navegador, { width: 390, height: 844, deviceScaleFactor: 1 });

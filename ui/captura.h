@@ -29,9 +29,6 @@ struct SCaptura {
 // system's reason when it could not, empty when written.
 QString Gravar_Substituindo_Arquivo(const QString& arquivo, const QByteArray& bytes);
 
-// The pictures are as high as the rendered content plus this margin.
-inline constexpr int MARGEM_IMAGEM = 18;
-
 // Asks the web engine for something answered later through a callback and waits for the answer,
 // at most `limite_ms`: pedir(callback) starts the request. A default T when none came in time.
 template <typename T, typename Pedido> T Esperar_Resposta(Pedido pedir, int limite_ms) {

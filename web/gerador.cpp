@@ -10,11 +10,15 @@
 #include "data/json_analise.h"
 #include "interativa/pagina_interativa.h"
 #include "output/caminhos.h"
+#include "output/imagem.h"
+#include "output/impressao.h"
 #include "politicas/controles.h"
 #include "politicas/seguir.h"
 #include "race/carga.h"
+#include "race/fases.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/indice.h"
 #include "report/relatorio.h"
 #include "report/rodape.h"
 #include "report/telao.h"
@@ -110,6 +114,10 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
     resultado.set("avisos", Lista_De(carga.avisos));
+    // The site shows its phase messages once, in one box naming each race; the tab shows the event.
+    resultado.set("aviso", Avisos_Das_Corridas(Modelo, carga.corridas_avisos, carga.avisos));
+    resultado.set("evento",
+                  carga.estado == SCarga::Estado::Carregado ? Para_Utf8(Modelo.Nome_Evento) : std::string());
     resultado.set("visoes", carga.estado == SCarga::Estado::Carregado ? Visoes_Do_Modelo() : val::array());
     resultado.set("botoes", carga.estado == SCarga::Estado::Carregado ? Botoes_Do_Modelo() : val::array());
     resultado.set("semTomada", Modelo.Sem_Tomada);
@@ -144,6 +152,8 @@ val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
     Modelo = std::move(versao.modelo);
     resultado.set("estado", std::string("substituido"));
     resultado.set("avisos", Lista_De(versao.avisos));
+    resultado.set("aviso", Avisos_Das_Corridas(Modelo, versao.corridas_avisos, versao.avisos));
+    resultado.set("evento", Para_Utf8(Modelo.Nome_Evento));
     resultado.set("visoes", Visoes_Do_Modelo());
     resultado.set("botoes", Botoes_Do_Modelo());
     resultado.set("semTomada", Modelo.Sem_Tomada);
@@ -211,6 +221,12 @@ void Conferir_Visao(int32_t visao) {
 val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
     Conferir_Visao(visao);
     return Matriz_De(Pagina_Da_Visao(Modelo, visao, para_navegador, Opcoes_De(opcoes)));
+}
+
+// The mark of the view's page (Marca_Da_Pagina, as the index's status gives it): it changes when the
+// page does, so the track screen shows first the race a new version changed, as the index does.
+std::string Js_Marca(int32_t visao, const val& opcoes) {
+    return Marca_Da_Pagina(Pagina_Da_Visao(Modelo, visao, true, Opcoes_De(opcoes)));
 }
 
 // The view's CSV and the event's JSON, as `exportar --dados` writes them.
@@ -415,6 +431,16 @@ std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
 }
 
+// How pages go on paper and into pictures, as the window does it: { script, margemFolhaMm,
+// margemImagem }. The script is the print style's expression, { preparar, desfazer }.
+val Js_Impressao() {
+    val impressao = val::object();
+    impressao.set("script", std::string(Script_Impressao));
+    impressao.set("margemFolhaMm", MARGEM_FOLHA_MM);
+    impressao.set("margemImagem", MARGEM_IMAGEM);
+    return impressao;
+}
+
 // The one-file interactive report of an event: the template (interativa.html, bytes) with the race
 // file's bytes and name inside; null when the template has no slot for them.
 val Js_Pagina_Interativa(const val& modelo, const val& bytes, const std::string& nome_arquivo) {
@@ -431,9 +457,11 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("pagina", &Js_Pagina);
     emscripten::function("nomeArquivo", &Js_Nome_Arquivo);
     emscripten::function("versao", &Js_Versao);
+    emscripten::function("impressao", &Js_Impressao);
     emscripten::function("csv", &Js_Csv);
     emscripten::function("json", &Js_Json);
     emscripten::function("telao", &Js_Telao);
+    emscripten::function("marca", &Js_Marca);
     emscripten::class_<Campeonato_Js>("Campeonato")
         .property("estado", &Campeonato_Js::Estado)
         .property("erro", &Campeonato_Js::Erro)

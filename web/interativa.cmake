@@ -1,35 +1,35 @@
-# Makes interativa.html: the site as one file (style sheet and scripts written into the page) with
-# an empty slot for an event, which the exporter fills (interativa/pagina_interativa.h).
+# Makes interativa.html: the site as one file (style sheet and every script of the site's list
+# written into the page) with an empty slot for an event, which the exporter fills
+# (interativa/pagina_interativa.h). Opened alone, it asks for no other file.
 # cmake -DSITE=<built site folder> -DINICIO=<interativa.js> -DSAIDA=<file> -P interativa.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/site.cmake)
 file(READ ${SITE}/index.html pagina)
-
-# A script's text must not end the element early: "</script" and "<!--" are escaped the way a
-# string literal allows (the only places they can appear in these scripts).
-function(gr_script_embutido arquivo saida)
-    file(READ ${arquivo} texto)
-    string(REPLACE "</script" "<\\/script" texto "${texto}")
-    string(REPLACE "</SCRIPT" "<\\/SCRIPT" texto "${texto}")
-    string(REPLACE "<!--" "<\\!--" texto "${texto}")
-    set(${saida} "<script>\n${texto}\n</script>" PARENT_SCOPE)
-endfunction()
 
 # The event's slot, then the script that opens it once the page is ready; set in first, so that no
 # "</body>" inside a script is taken for the page's.
-string(REPLACE "</body>"
-               "<script type=\"application/json\" id=\"corrida-embutida\">{{CORRIDA_EMBUTIDA}}</script>\n<script src=\"interativa.js\"></script>\n</body>"
-               pagina "${pagina}")
+get_filename_component(inicio ${INICIO} NAME)
+gr_trocar_etiqueta(pagina "</body>"
+    "<script type=\"application/json\" id=\"corrida-embutida\">{{CORRIDA_EMBUTIDA}}</script>\n<script src=\"${inicio}\"></script>\n</body>")
 
-file(READ ${SITE}/estilo.css estilo)
-string(REPLACE "<link rel=\"stylesheet\" href=\"estilo.css\">" "<style>\n${estilo}\n</style>" pagina "${pagina}")
-foreach(arquivo ${SITE}/modern-screenshot.js ${SITE}/gerador.js ${SITE}/janela.js ${INICIO})
-    get_filename_component(script ${arquivo} NAME)
-    set(etiqueta "<script src=\"${script}\"></script>")
-    string(FIND "${pagina}" "${etiqueta}" onde)
-    if(onde EQUAL -1)
-        message(FATAL_ERROR "index.html não carrega ${script}")
+gr_estilo_embutido(${SITE}/estilo.css estilo)
+gr_trocar_etiqueta(pagina "<link rel=\"stylesheet\" href=\"estilo.css\">" "${estilo}")
+foreach(script ${GR_SCRIPTS_SITE} ${inicio})
+    if(script STREQUAL inicio)
+        set(arquivo ${INICIO})
+    else()
+        set(arquivo ${SITE}/${script})
     endif()
     gr_script_embutido(${arquivo} embutido)
-    string(REPLACE "${etiqueta}" "${embutido}" pagina "${pagina}")
+    gr_trocar_etiqueta(pagina "<script src=\"${script}\"></script>" "${embutido}")
+endforeach()
+
+# Nothing may be left for the browser to fetch: a tag the list above does not know fails the build.
+foreach(resto "<script src=" "<link ")
+    string(FIND "${pagina}" "${resto}" onde)
+    if(NOT onde EQUAL -1)
+        string(SUBSTRING "${pagina}" ${onde} 80 trecho)
+        message(FATAL_ERROR "interativa.html ainda busca outro arquivo: ${trecho}")
+    endif()
 endforeach()
 
 file(WRITE ${SAIDA} "${pagina}")

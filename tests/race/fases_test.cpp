@@ -75,4 +75,35 @@ INSTANTIATE_TEST_SUITE_P(
         SCaso{"indices_fora_do_limite", {{-1, {1}}, {0, {2}}, {2000000000, {3}}}, {true}, {}, {}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// The races each message is about, and the one box that names them: two races below the
+// semi-finals or badly drawn are a line each, with its race's name; a race named nothing gives the
+// message alone.
+TEST(Avisos_Das_Corridas, Uma_Linha_Por_Corrida_Com_O_Nome) {
+    SModelo m;
+    Limpar_Dados(m);
+    for (int32_t p = 1; p <= 4; ++p) {
+        m.Pilotos.emplace(p, SPiloto{u"P", 0});
+    }
+    const std::map<int32_t, std::pair<std::u16string, std::set<int32_t>>> corridas = {
+        {0, {u"Semifinal A", {1, 2}}},
+        {1, {u"Semifinal B", {3, 4}}},
+        {2, {u"Final", {1, 3}}},
+        {3, {u"Final Ü", {1, 3}}},
+        {4, {u"", {1, 2}}},
+        {5, {u"Repescagem", {2, 3}}},
+    };
+    for (const auto& [indice, corrida] : corridas) {
+        m.Corridas[indice].Nome = corrida.first;
+        m.Corridas[indice].Pilotos = corrida.second;
+    }
+    std::vector<int32_t> sem_fase;
+    const std::vector<std::string> avisos = Organizar_Fases(m, &sem_fase);
+    EXPECT_EQ(avisos, (std::vector<std::string>{ABAIXO, INVALIDA, INVALIDA}));
+    EXPECT_EQ(sem_fase, (std::vector<int32_t>{3, 4, 5}));
+    EXPECT_EQ(Avisos_Das_Corridas(m, sem_fase, avisos), "Final Ü: ´Corridas abaixo de semi-finais!!!\n"
+                                                        "Distribução de pilotos inválida!!!\n"
+                                                        "Repescagem: Distribução de pilotos inválida!!!");
+    EXPECT_EQ(Avisos_Das_Corridas(m, {}, {}), "");
+}
+
 } // namespace

@@ -89,9 +89,9 @@ private slots:
         QVERIFY(cor_da_fenda_1);
     }
 
-    // The big example's general page: 64 pilots over three landscape sheets (eight lanes and the
-    // qualifying need more than a portrait sheet's width), then the chart; every row whole on one
-    // sheet. Its qualifying page fits a portrait sheet.
+    // The big example's general page: 64 pilots over four landscape sheets (eight lanes and the
+    // qualifying need more than a portrait sheet's width), the chart starting under the footer on the
+    // fourth; every row whole on one sheet. Its qualifying page fits a portrait sheet.
     void pdf_do_exemplo_grande() {
         QTemporaryDir saida;
         QProcess exportador;
@@ -113,9 +113,9 @@ private slots:
 
         const QString geral = QDir(saida.path()).filePath(QStringLiteral("grande_Geral(Semis).pdf"));
         QVERIFY(E_A4(Folha_Pdf(Ler(geral)), true));
-        QCOMPARE(Folhas(geral), 7);
+        QCOMPARE(Folhas(geral), 6);
         QStringList folhas;
-        for (int f = 1; f <= 7; ++f) {
+        for (int f = 1; f <= 6; ++f) {
             folhas.append(Texto_Da_Folha(geral, f));
         }
         QVERIFY(folhas[0].contains(QStringLiteral("20/12/2026 -- Grande Prêmio de Fim de Ano")));
@@ -144,7 +144,7 @@ private slots:
                     onde = f;
                 }
             }
-            QVERIFY2(onde >= 0 && onde < 3, qPrintable(piloto));
+            QVERIFY2(onde >= 0 && onde < 4, qPrintable(piloto));
             QVERIFY2(folhas[onde].contains(voltas), qPrintable(piloto + QStringLiteral(": ") + voltas));
             QVERIFY2(folhas[onde].contains(melhor), qPrintable(piloto + QStringLiteral(": ") + melhor));
         }
@@ -217,6 +217,76 @@ private slots:
         }
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{"antigo_p.pdf", "antigo_p.png", "p.htm", "p.pdf", "p.png"}));
+    }
+
+    // Every example's documents, sheet by sheet (counted after looking at each sheet's picture): a
+    // small chart follows its table on the same sheet, no sheet holds only the footer, a table
+    // running over several sheets repeats its title and header rows on each, and the analysis
+    // tables turn the sheet rather than wrap their cells. Each document passes qpdf's check.
+    void folhas_dos_exemplos() {
+        struct SFolhas {
+            const char* exemplo;
+            const char* pagina;
+            int folhas;
+            bool paisagem;
+            QList<int> repetem; // sheets that open with the table's head again
+            const char* cabeca;
+        };
+        const char* grande = "20/12/2026 -- Grande Prêmio de Fim de Ano";
+        const SFolhas casos[] = {
+            {"corrida_unica", "Corrida", 1, false, {}, ""},
+            {"corrida_unica", "Tomada", 1, false, {}, ""},
+            {"corrida_unica", "Análise", 1, false, {}, ""},
+            {"etapa", "Final", 1, false, {}, ""},
+            {"etapa", "Semifinal A", 1, false, {}, ""},
+            {"etapa", "Semifinal B", 1, false, {}, ""},
+            {"etapa", "Geral(Semis)", 1, false, {}, ""},
+            {"etapa", "Tomada", 1, false, {}, ""},
+            {"etapa", "Análise", 1, false, {}, ""},
+            {"grande", "Final A", 1, false, {}, ""},
+            {"grande", "Final B", 1, true, {}, ""},
+            {"grande", "Semifinal C", 1, false, {}, ""},
+            {"grande", "Geral(Finais)", 2, true, {}, ""},
+            {"grande", "Geral(Semis)", 6, true, {2, 3, 4}, grande},
+            {"grande", "Tomada", 2, false, {2}, grande},
+            {"grande", "Análise", 3, true, {2, 3}, "Piloto"},
+        };
+        QTemporaryDir saida;
+        for (const char* exemplo : {"corrida_unica", "etapa", "grande"}) {
+            QProcess exportador;
+            exportador.start(QStringLiteral(GR_EXPORTADOR),
+                             {QStringLiteral("exportar"),
+                              QStringLiteral(GR_DIR_EXEMPLOS "/%1.ini").arg(QLatin1String(exemplo)),
+                              QStringLiteral("--saida"), saida.path(), QStringLiteral("--pdf"),
+                              QStringLiteral("--analise")});
+            QVERIFY(exportador.waitForFinished(180000));
+            QCOMPARE(exportador.exitCode(), 0);
+        }
+        const QRegularExpression rodape(QStringLiteral("^Arquivo : .*$"),
+                                        QRegularExpression::MultilineOption);
+        for (const SFolhas& caso : casos) {
+            const QString pdf =
+                QDir(saida.path())
+                    .filePath(QStringLiteral("%1_%2.pdf")
+                                  .arg(QLatin1String(caso.exemplo), QString::fromUtf8(caso.pagina)));
+            const QString nome = QFileInfo(pdf).fileName();
+            QProcess qpdf;
+            qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+            QVERIFY(qpdf.waitForFinished(60000));
+            QVERIFY2(qpdf.exitCode() == 0,
+                     qPrintable(nome + QString::fromUtf8(qpdf.readAllStandardOutput())));
+            QVERIFY2(Folhas(pdf) == caso.folhas, qPrintable(nome + QStringLiteral(": %1").arg(Folhas(pdf))));
+            QVERIFY2(E_A4(Folha_Pdf(Ler(pdf)), caso.paisagem), qPrintable(nome));
+            for (int f = 1; f <= caso.folhas; ++f) {
+                const QString texto = Texto_Da_Folha(pdf, f);
+                QVERIFY2(!QString(texto).remove(rodape).trimmed().isEmpty(),
+                         qPrintable(nome + QStringLiteral(": a folha %1 só tem o rodapé").arg(f)));
+                if (caso.repetem.contains(f)) {
+                    QVERIFY2(texto.trimmed().startsWith(QString::fromUtf8(caso.cabeca)),
+                             qPrintable(nome + QStringLiteral(", folha %1: ").arg(f) + texto.left(80)));
+                }
+            }
+        }
     }
 
     void renderizador_ausente_ou_pagina_ilegivel() {

@@ -72,4 +72,15 @@ function simular(arquivo, argumentos) {
   return arquivo;
 }
 
-module.exports = { RAIZ, BIN, EXEMPLOS, MODULO, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe, campeonatoExportado };
+// A .zip read by Python's zipfile (not the library that wrote it): [path, bytes, date] of each
+// entry, in the archive's order; a damaged archive throws.
+function lerZip(bytes) {
+  const programa = 'import base64, json, sys, zipfile, io\n' +
+    'z = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))\n' +
+    'assert z.testzip() is None\n' +
+    'print(json.dumps([[i.filename, base64.b64encode(z.read(i)).decode(), list(i.date_time)] for i in z.infolist()]))';
+  const lista = JSON.parse(execFileSync('python3', ['-c', programa], { input: bytes, encoding: 'utf8' }));
+  return lista.map(([nome, base64, data]) => [nome, Buffer.from(base64, 'base64'), data]);
+}
+
+module.exports = { RAIZ, BIN, EXEMPLOS, MODULO, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe, campeonatoExportado, lerZip };

@@ -36,15 +36,43 @@ function abrirNavegador(tipo = 'chromium') {
 
 // A one-file interactive report in a new tab, waited on until its event shows a view (or a box
 // opens); `pedidos` collects every request the page makes.
-async function abrirInterativa(navegador, arquivo) {
+async function abrirInterativa(navegador, arquivo, viewport = { width: 1280, height: 800 }) {
   const pagina = await navegador.newPage();
   pagina.pedidos = [];
   pagina.on('request', (pedido) => pagina.pedidos.push(pedido.url()));
-  await pagina.setViewport({ width: 1280, height: 800 });
+  // Firefox tells no request of a file: page; an element whose file could not be had is seen by
+  // the page itself (`__falhas`), in both browsers.
+  await pagina.evaluateOnNewDocument(() => {
+    window.__falhas = [];
+    window.addEventListener('error', (evento) => {
+      const alvo = evento.target;
+      if (alvo && alvo !== window && (alvo.src || alvo.href)) {
+        window.__falhas.push(alvo.src || alvo.href);
+      }
+    }, true);
+  });
+  await pagina.setViewport(viewport);
   await pagina.goto('file://' + arquivo);
   await pagina.waitForFunction(() =>
     document.getElementById('Caixa').open || document.getElementById('Browser').dataset.visao !== undefined);
+  await seguirBaixados(pagina);
   return pagina;
+}
+
+// Downloads are links with a name clicked by the page: their blobs are read where they are.
+function seguirBaixados(pagina) {
+  return pagina.evaluate(() => {
+    window.__baixados = [];
+    const clicar = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (this.download) {
+        const nome = this.download;
+        window.__baixados.push(fetch(this.href).then((r) => r.arrayBuffer()).then((b) => [nome, Array.from(new Uint8Array(b))]));
+        return;
+      }
+      clicar.call(this);
+    };
+  });
 }
 
 // A new tab on the site; `pedidos` collects every request the page makes, `baixados` every file the
@@ -58,20 +86,19 @@ async function abrirSite(navegador, viewport = { width: 1280, height: 800 }, end
   await pagina.setViewport(viewport);
   await pagina.goto(endereco);
   await pagina.waitForFunction(() => document.getElementById('TX_Versao').textContent !== '');
-  // Downloads are links with a name clicked by the page: their blobs are read where they are.
-  await pagina.evaluate(() => {
-    window.__baixados = [];
-    const clicar = HTMLAnchorElement.prototype.click;
-    HTMLAnchorElement.prototype.click = function () {
-      if (this.download) {
-        const nome = this.download;
-        window.__baixados.push(fetch(this.href).then((r) => r.arrayBuffer()).then((b) => [nome, Array.from(new Uint8Array(b))]));
-        return;
-      }
-      clicar.call(this);
-    };
-  });
+  await seguirBaixados(pagina);
   return pagina;
+}
+
+// The track screen's window the page opens when `abrir` clicks "Telão" (a window the page writes,
+// with no address of its own), once it shows what the page sent it.
+async function abrirTelao(navegador, abrir) {
+  const abertas = new Set(navegador.targets());
+  const alvo = navegador.waitForTarget((t) => t.type() === 'page' && !abertas.has(t));
+  await abrir();
+  const telao = await (await alvo).page();
+  await telao.waitForFunction(() => document.body?.dataset.vez !== undefined, { polling: 50 });
+  return telao;
 }
 
 // The bytes of the file saved under that name, once the page has handed it over.
@@ -135,4 +162,4 @@ function quadroMostra(pagina, bytes) {
   }, new TextDecoder('windows-1252').decode(bytes));
 }
 
-module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirInterativa, carregarNoSite, baixado, esquecerBaixados, servirSite, quadroMostra };
+module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirInterativa, abrirTelao, carregarNoSite, baixado, esquecerBaixados, servirSite, quadroMostra };

@@ -6,10 +6,12 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
-const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar , campeonatoExportado } = require('./comum.js');
-const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
+const { RAIZ, BIN, EXEMPLOS, pastaTemporaria, exportar, campeonatoExportado, lerZip } = require('./comum.js');
+const { SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirTelao, carregarNoSite, baixado, servirSite, quadroMostra } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-recursos-');
+// The archives each browser made, by what and which browser: the same files give the same bytes.
+const ZIPS = new Map();
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
 const TEMPORADA = path.join(RAIZ, 'tests/championship/dados/temporada');
 const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
@@ -165,14 +167,23 @@ for (const tipo of NAVEGADORES) {
       assert.equal(await pagina.$eval('#BT_Dados', (b) => b.disabled), false);
       await pagina.click('#BT_Dados');
       assert.ok((await baixado(pagina, 'campeonato.json')).equals(exportado('campeonato.json')));
-      // One download per pilot, named as the page the links of campeonato.htm point to in "pilotos".
+      // One archive: campeonato.htm and the pilots' pages in "pilotos/", where its links point.
       assert.equal(await pagina.$eval('#BT_Pilotos', (b) => b.hidden || b.disabled), false);
       await pagina.click('#BT_Pilotos');
+      const relativo = (e) => path.relative(destino, e).split(path.sep).join('/');
       const paginasPilotos = escritos.filter((e) => path.basename(path.dirname(e)) === 'pilotos');
       assert.equal(paginasPilotos.length, 7);
-      for (const arquivo of paginasPilotos) {
-        assert.ok((await baixado(pagina, path.basename(arquivo))).equals(fs.readFileSync(arquivo)), arquivo);
-      }
+      const pilotos = await baixado(pagina, 'pilotos.zip');
+      ZIPS.set(`pilotos ${tipo}`, pilotos);
+      const esperados = (nomes) => nomes.map((nome) => [nome, exportado(nome).toString('base64'), [1980, 1, 1, 0, 0, 0]]);
+      const lidos = (bytes) => lerZip(bytes).map(([nome, conteudo, data]) => [nome, conteudo.toString('base64'), data]);
+      assert.deepEqual(lidos(pilotos), esperados(['campeonato.htm', ...paginasPilotos.map(relativo)]));
+      // "Baixar Tudo": every file the exporter wrote for this season, in one archive.
+      await pagina.click('#BT_Tudo');
+      const tudo = await baixado(pagina, 'campeonato.zip');
+      ZIPS.set(`campeonato ${tipo}`, tudo);
+      assert.deepEqual(lidos(tudo).map(([nome]) => nome).sort(), escritos.map(relativo).sort());
+      assert.deepEqual(lidos(tudo).sort(), esperados(escritos.map(relativo)).sort());
       // Remembered in this browser; a roster that cannot be read is named in a box and the page stays.
       const outra = await abrirSite(navegador);
       await outra.click('#BT_Campeonato');
@@ -201,6 +212,26 @@ for (const tipo of NAVEGADORES) {
       assert.equal(await outra.$eval('#BT_Pilotos', (b) => b.hidden), true);
       assert.deepEqual([...pagina.erros, ...outra.erros], []);
       await outra.close();
+      await pagina.close();
+    });
+
+    test('"Baixar Tudo" baixa num .zip as páginas, os CSV e o JSON que o exportador grava', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, GRANDE);
+      await pagina.click('#CK_Progressao');
+      await pagina.waitForFunction(() => !document.getElementById('CK_Progressao').checked);
+      const opcoes = await pagina.evaluate(() => window.Janela.opcoes());
+      await pagina.click('#BT_Tudo');
+      const zip = await baixado(pagina, 'grande.zip');
+      ZIPS.set(`grande ${tipo}`, zip);
+      const pasta = path.join(TEMP, `tudo_${tipo}`);
+      const escritos = exportar(GRANDE, opcoes, true, pasta, ['--dados', '--analise']).map((e) => path.basename(e));
+      const lidos = lerZip(zip);
+      assert.deepEqual(lidos.map(([nome]) => nome).sort(), escritos.sort());
+      for (const [nome, bytes, data] of lidos) {
+        assert.ok(bytes.equals(fs.readFileSync(path.join(pasta, nome))), nome);
+        assert.deepEqual(data, [1980, 1, 1, 0, 0, 0]);
+      }
       await pagina.close();
     });
 
@@ -255,6 +286,137 @@ for (const tipo of NAVEGADORES) {
       await pagina.close();
     });
 
+    test('Ctrl+P, na janela ou na página, imprime o que "Imprimir" imprime: a Final de 4 pilotos numa folha', async () => {
+      const pagina = await abrirSite(navegador);
+      await carregarNoSite(pagina, ETAPA);
+      await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button'))
+        .find((b) => b.textContent === 'Final').click());
+      await pagina.evaluate(() => {
+        const quadro = document.getElementById('Browser');
+        window.print = () => {
+          document.body.dataset.impressoesJanela = String(Number(document.body.dataset.impressoesJanela || 0) + 1);
+        };
+        quadro.contentWindow.print = () => {
+          quadro.dataset.impressoes = String(Number(quadro.dataset.impressoes || 0) + 1);
+          // What the sheet gets: the page as prepared for print, with its print rules.
+          quadro.dataset.impresso = quadro.contentDocument.documentElement.outerHTML;
+        };
+      });
+      const impressoes = (n) => pagina.waitForFunction((m) => Number(document.getElementById('Browser').dataset.impressoes || 0) === m, {}, n);
+      await pagina.click('#BT_Imprimir');
+      await impressoes(1);
+      const peloBotao = await pagina.$eval('#Browser', (q) => q.dataset.impresso);
+      await pagina.focus('#BT_Abrir');
+      await pagina.keyboard.down('Control');
+      await pagina.keyboard.press('p');
+      await pagina.keyboard.up('Control');
+      await impressoes(2);
+      // With the focus inside the page.
+      await pagina.evaluate(() => document.getElementById('Browser').contentWindow.focus());
+      const quadro = await (await pagina.$('#Browser')).contentFrame();
+      await quadro.focus('body');
+      await pagina.keyboard.down('Control');
+      await pagina.keyboard.press('p');
+      await pagina.keyboard.up('Control');
+      await impressoes(3);
+      assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.impresso), peloBotao);
+      assert.equal(await pagina.evaluate(() => document.body.dataset.impressoesJanela), undefined);
+      // The table's title and header rows head every sheet.
+      assert.equal(await pagina.$eval('#Browser', (q) => q.contentDocument.querySelector('table > thead').rows.length), 2);
+      if (tipo === 'chromium') {
+        // The browser's own PDF of what was sent to print: one portrait sheet, chart under the table.
+        const folha = await navegador.newPage();
+        await folha.setContent(peloBotao);
+        const pdf = Buffer.from(await folha.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+        assert.equal(pdf.match(/\/Type\s*\/Page(?![s\w])/g).length, 1);
+        await folha.close();
+      }
+      assert.deepEqual(pagina.erros, []);
+      await pagina.close();
+    });
+
+    // Read from the page on a phone: every view's text at 16 px or more, a table wider than the
+    // screen scrolled inside the frame (never cut, never widening the window), the chart's names
+    // each beside its position, and every field and button of the championship panel on screen.
+    for (const [largura, altura] of [[390, 844], [360, 640]]) {
+      test(`num telefone de ${largura}×${altura}: texto de 16 px, tabelas roladas no quadro, legenda alinhada, painel do campeonato inteiro`, async () => {
+        const toque = tipo === 'chromium' ? { hasTouch: true, isMobile: true } : {};
+        const pagina = await abrirSite(navegador, { width: largura, height: altura, ...toque });
+        await carregarNoSite(pagina, GRANDE);
+        const visoes = await pagina.$$eval('#CB_Visoes option', (os) => os.map((o) => o.value));
+        assert.equal(visoes.length, 14);
+        for (const visao of visoes) {
+          await pagina.select('#CB_Visoes', visao);
+          await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, visao);
+          const medidas = await pagina.evaluate(() => {
+            const quadro = document.getElementById('Browser');
+            const documento = quadro.contentDocument;
+            let menor = Infinity;
+            for (const elemento of documento.body.querySelectorAll('*')) {
+              const temTexto = Array.from(elemento.childNodes).some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+              if (temTexto && !elemento.closest('svg')) {
+                menor = Math.min(menor, parseFloat(documento.defaultView.getComputedStyle(elemento).fontSize));
+              }
+            }
+            const direita = Math.max(...Array.from(documento.querySelectorAll('table'), (t) => t.getBoundingClientRect().right));
+            const raiz = documento.defaultView.getComputedStyle(documento.documentElement);
+            return {
+              menor,
+              alcance: documento.documentElement.scrollWidth >= direita - 1,
+              rola: !['hidden', 'clip'].includes(raiz.overflowX),
+              janela: document.documentElement.scrollWidth,
+              quadro: quadro.getBoundingClientRect().right,
+            };
+          });
+          assert.ok(medidas.menor >= 16, `visão ${visao}: texto de ${medidas.menor} px`);
+          assert.deepEqual([medidas.alcance, medidas.rola], [true, true], `visão ${visao}`);
+          assert.ok(medidas.janela <= largura && medidas.quadro <= largura, `visão ${visao}: ${JSON.stringify(medidas)}`);
+        }
+        // "Geral (Finais)": 16 pilots; the positions, the names and the totals share each row's top.
+        await pagina.select('#CB_Visoes', visoes[0]);
+        await pagina.waitForFunction((v) => document.getElementById('Browser').dataset.visao === v, {}, visoes[0]);
+        const colunas = await pagina.evaluate(() => Array.from(
+          document.getElementById('Browser').contentDocument.querySelectorAll('table table'),
+          (t) => Array.from(t.rows, (l) => Math.round(l.getBoundingClientRect().top))));
+        assert.equal(colunas.length, 3);
+        assert.equal(colunas[0].length, 16);
+        for (const coluna of colunas.slice(1)) {
+          assert.deepEqual(coluna, colunas[0]);
+        }
+        await pagina.click('#BT_Menu');
+        await pagina.click('#BT_Campeonato');
+        await pagina.waitForFunction(() => document.getElementById('Form_Campeonato').open);
+        const fora = await pagina.evaluate((l) => {
+          const painel = document.getElementById('Form_Campeonato');
+          const caixa = painel.getBoundingClientRect();
+          return Array.from(painel.querySelectorAll('input:not([type="file"]), button, select'))
+            .filter((e) => {
+              const r = e.getBoundingClientRect();
+              return r.left < Math.max(0, caixa.left) || r.right > Math.min(l, caixa.right);
+            })
+            .map((e) => e.id);
+        }, largura);
+        assert.deepEqual(fora, []);
+        assert.deepEqual(pagina.erros, []);
+        await pagina.close();
+      });
+    }
+
+    // The splash's own timer is held back here, so only the page can close it.
+    test('a abertura sai de cima assim que a primeira página aparece', async () => {
+      const pagina = await navegador.newPage();
+      await pagina.evaluateOnNewDocument(() => {
+        const original = window.setTimeout;
+        window.setTimeout = (funcao, ms, ...resto) => (ms === 2000 ? 0 : original(funcao, ms, ...resto));
+      });
+      await pagina.goto('file://' + SITE);
+      await pagina.waitForFunction(() => document.getElementById('TX_Versao').textContent !== '');
+      assert.equal(await pagina.$eval('#Form_Splash', (s) => getComputedStyle(s).visibility), 'visible');
+      await carregarNoSite(pagina, ETAPA);
+      assert.equal(await pagina.$eval('#Form_Splash', (s) => getComputedStyle(s).visibility), 'hidden');
+      await pagina.close();
+    });
+
     test('num telefone de 390×844 o quadro ocupa a largura e as visões vêm de uma lista', async () => {
       const pagina = await abrirSite(navegador, { width: 390, height: 844 });
       await carregarNoSite(pagina, ETAPA);
@@ -290,21 +452,18 @@ for (const tipo of NAVEGADORES) {
       await pagina.close();
     });
 
-    test('o telão: classificação da visão para a TV, texto de 28 px ou mais, rolagem por linhas, a corrida que mudou primeiro', async () => {
+    test('o telão: classificação da visão para a TV, texto de 28 px ou mais, rolagem por linhas inteiras, a página na largura, a corrida que mudou primeiro', async () => {
       const pagina = await abrirSite(navegador);
       await carregarNoSite(pagina, GRANDE);
-      const alvo = navegador.waitForTarget((t) => t.url().endsWith('telao.html'));
-      await pagina.click('#BT_Telao');
-      const telao = await (await alvo).page();
+      const telao = await abrirTelao(navegador, () => pagina.click('#BT_Telao'));
       await telao.setViewport({ width: 1920, height: 1080 });
-      await telao.waitForFunction(() => document.body.dataset.vez !== undefined, { polling: 50 });
       // The first view of grande.ini, its rows as the CSV of that view gives them.
       const g = await require('./comum.js').GeradorRelatorio();
       const carga = g.carregar(new Uint8Array(fs.readFileSync(GRANDE)), 'grande.ini');
       const csv = new TextDecoder().decode(g.csv(carga.visoes[0].visao)).replace(/^\uFEFF/, '').trim().split('\r\n').slice(1)
         .map((linha) => linha.split(';').slice(0, 3).join('|'));
       const medidas = await telao.evaluate(() => {
-        const linhas = Array.from(document.querySelectorAll('#Classificacao tbody tr'));
+        const linhas = Array.from(document.querySelectorAll('#classificacao tbody tr'));
         const piloto = linhas[0].querySelector('.piloto');
         const faixa = document.createRange();
         faixa.selectNodeContents(piloto);
@@ -312,9 +471,7 @@ for (const tipo of NAVEGADORES) {
           linhas: linhas.map((l) => Array.from(l.cells).slice(0, 3).map((c) => c.textContent).join('|')),
           fonte: parseFloat(getComputedStyle(piloto).fontSize),
           alturaTexto: faixa.getBoundingClientRect().height,
-          largura: document.getElementById('Classificacao').getBoundingClientRect().width / window.innerWidth,
-          visivel: document.getElementById('Quadro_Telao').clientHeight,
-          total: document.getElementById('Quadro_Telao').scrollHeight,
+          largura: document.getElementById('classificacao').getBoundingClientRect().width / window.innerWidth,
           visao: document.body.dataset.visao,
         };
       });
@@ -326,16 +483,51 @@ for (const tipo of NAVEGADORES) {
       // More rows than fit (Tomada: every pilot): they come by whole rows.
       await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button')).find((b) => b.textContent === 'Tomada').click());
       await telao.waitForFunction(() => document.body.dataset.visao === '-1', { polling: 50 });
+      // The rows' box holds whole rows only, scrolled or not: each row is wholly in it or wholly out.
+      const cortadas = () => telao.evaluate(() => {
+        const caixa = document.getElementById('linhas').getBoundingClientRect();
+        const topo = document.querySelector('#classificacao th').getBoundingClientRect().bottom;
+        return Array.from(document.querySelectorAll('#classificacao tbody tr'), (l) => l.getBoundingClientRect())
+          .filter((r) => r.bottom > topo + 0.5 && r.top < caixa.bottom - 0.5 && (r.top < topo - 0.5 || r.bottom > caixa.bottom + 0.5)).length;
+      });
+      assert.equal(await cortadas(), 0);
       await telao.waitForFunction(() => {
-        const quadro = document.getElementById('Quadro_Telao');
-        const cabecalho = document.getElementById('Classificacao').tHead.offsetHeight;
-        return quadro.scrollTop > 0 && Array.from(document.querySelectorAll('#Classificacao tbody tr'))
-          .some((linha) => Math.abs(linha.offsetTop - cabecalho - quadro.scrollTop) <= 1);
-      }, { polling: 100, timeout: 20000 });
-      // The report page is one key away.
+        const janela = document.getElementById('linhas');
+        return janela.scrollTop > 0 && Array.from(document.querySelectorAll('#classificacao tbody tr'))
+          .some((linha) => linha.offsetTop - linha.parentNode.rows[0].offsetTop === janela.scrollTop);
+      }, { polling: 50, timeout: 30000 });
+      assert.equal(await cortadas(), 0);
+      // The report page is one key away, as wide as the screen; "+" makes it larger.
+      const larguraDaPagina = () => telao.evaluate(() => {
+        const documento = document.getElementById('Pagina_Telao').contentDocument;
+        const direita = Math.max(...Array.from(documento.body.querySelectorAll('*'), (e) => e.getBoundingClientRect().right));
+        return { conteudo: direita * Number(document.body.dataset.escala),
+          tela: document.getElementById('Quadro_Telao').clientWidth, escala: Number(document.body.dataset.escala) };
+      });
       await telao.keyboard.press('p');
-      assert.equal(await telao.$eval('#Pagina_Telao', (q) => !q.hidden && q.contentDocument.body.textContent.includes('Tomada')), true);
+      await telao.waitForFunction(() => {
+        const quadro = document.getElementById('Pagina_Telao');
+        return !quadro.hidden && quadro.contentDocument?.body?.textContent.includes('Tomada') && document.body.dataset.escala;
+      }, { polling: 50 });
+      const largura = await larguraDaPagina();
+      assert.ok(largura.escala > 1 && largura.conteudo >= 0.9 * largura.tela && largura.conteudo <= largura.tela, JSON.stringify(largura));
+      await telao.keyboard.press('+');
+      await telao.waitForFunction((e) => Number(document.body.dataset.escala) > e * 1.05, { polling: 50 }, largura.escala);
+      await telao.keyboard.press('-');
+      await telao.waitForFunction((e) => Math.abs(Number(document.body.dataset.escala) - e) < 0.01, { polling: 50 }, largura.escala);
       await telao.keyboard.press('p');
+      await telao.waitForFunction(() => document.body.dataset.modo === 'placar', { polling: 50 });
+      // "Análise" has no leaderboard: its page, lane table and all, across the screen.
+      await pagina.evaluate(() => Array.from(document.querySelectorAll('#Painel_Auxiliar button')).find((b) => b.textContent === 'Análise').click());
+      await telao.waitForFunction(() => document.body.dataset.visao === '-5' && document.body.dataset.modo === 'pagina', { polling: 50 });
+      const analise = await telao.evaluate(() => {
+        const documento = document.getElementById('Pagina_Telao').contentDocument;
+        const celula = documento.querySelector('td');
+        return celula ? parseFloat(documento.defaultView.getComputedStyle(celula).fontSize) * Number(document.body.dataset.escala) : 0;
+      });
+      // (Unscaled, the page has 16 px letters.)
+      assert.ok(analise >= 20, `tabela das fendas com letras de ${analise} px`);
+      assert.equal(await telao.$eval('#TX_Visao', (e) => e.textContent), 'Análise');
       // A new version of the file: the race that changed is shown first.
       await carregarNoSite(pagina, ETAPA);
       await telao.waitForFunction(() => document.body.dataset.visao === '2', { polling: 50 });
@@ -343,6 +535,9 @@ for (const tipo of NAVEGADORES) {
         Uint8Array.from(atob(texto), (c) => c.charCodeAt(0)), 'etapa.ini')), MAIS_UMA_VOLTA.toString('base64'));
       await telao.waitForFunction(() => document.body.dataset.visao === '0', { polling: 50 });
       assert.equal(await pagina.$eval('#Browser', (q) => q.dataset.visao), '2');
+      // The time of the version comes after it is taken (acompanhar.js): the screen shows that one.
+      await pagina.evaluate(() => { document.getElementById('TX_Atualizado').textContent = 'atualizado às 12:34:56'; });
+      await telao.waitForFunction(() => document.getElementById('TX_Hora').textContent === 'atualizado às 12:34:56', { polling: 50 });
       // Rotation, as on the exporter's index page: after Semifinal A (0) comes Semifinal B (1) in the
       // buttons' order; the page keeps its own view. R stops it, the arrows step back.
       await telao.evaluate(() => { location.hash = '#rodar=0.5'; });
@@ -355,12 +550,12 @@ for (const tipo of NAVEGADORES) {
       // The rows come from the core, as the index page's scripts have them.
       const g2 = await require('./comum.js').GeradorRelatorio();
       g2.carregar(new Uint8Array(MAIS_UMA_VOLTA), 'etapa.ini');
-      assert.deepEqual(await telao.$$eval('#Classificacao tbody tr', (ls) => ls.map((l) => Array.from(l.cells, (c) => c.textContent))),
+      assert.deepEqual(await telao.$$eval('#classificacao tbody tr', (ls) => ls.map((l) => Array.from(l.cells, (c) => c.textContent))),
         g2.telao(0).map((l) => [String(l.posicao), String(l.numero), l.nome, String(l.voltas), l.diferenca, l.melhor]));
       assert.deepEqual(g2.telao(0).map((l) => [l.numero, l.voltas, l.diferenca]), [[4, 121, ''], [3, 111, '-10'], [10, 105, '-16'], [6, 104, '-17'], [9, 103, '-18']]);
       g2.carregar(new Uint8Array(0), '');
       // Zoom: "+" makes the letters larger.
-      const fonte = () => telao.$eval('#Classificacao td.piloto', (c) => parseFloat(getComputedStyle(c).fontSize));
+      const fonte = () => telao.$eval('#classificacao td.piloto', (c) => parseFloat(getComputedStyle(c).fontSize));
       const antes = await fonte();
       await telao.keyboard.press('+');
       await telao.waitForFunction(() => document.body.dataset.zoom === '1.1', { polling: 50 });
@@ -447,3 +642,13 @@ for (const tipo of NAVEGADORES) {
     }
   });
 }
+
+test('os .zip saem iguais, byte a byte, no Chromium e no Firefox', { skip: NAVEGADORES.length < 2 && 'um navegador só' }, () => {
+  for (const nome of ['pilotos', 'campeonato', 'grande']) {
+    const [primeiro, ...outros] = NAVEGADORES.map((tipo) => ZIPS.get(`${nome} ${tipo}`));
+    assert.ok(primeiro, nome);
+    for (const outro of outros) {
+      assert.ok(primeiro.equals(outro), nome);
+    }
+  }
+});

@@ -91,7 +91,7 @@ for (const tipo of NAVEGADORES) {
     test('antes de abrir um arquivo, só "Abrir Corrida" e "Campeonato" respondem', async () => {
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: false, BT_Campeonato: true, BT_Baixar: false, BT_Planilha: false,
-        BT_Dados: false, BT_Pilotos: false, BT_Imagem: false, BT_Imprimir: false, BT_Telao: false,
+        BT_Dados: false, BT_Pilotos: false, BT_Tudo: false, BT_Imagem: false, BT_Imprimir: false, BT_Telao: false,
         CK_Volta: [true, false], CK_Voltas_por_Fenda: [false, false], CK_Melhor: [true, false], CK_Media: [false, false],
         CK_Tomada: [true, false], CK_Time_Penalti: [false, false], CK_Correcao: [false, false], CK_Progressao: [true, false],
       });
@@ -104,7 +104,7 @@ for (const tipo of NAVEGADORES) {
       assert.ok(await quadroMostra(paginaExportada('Final')));
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: tipo === 'firefox', BT_Campeonato: true, BT_Baixar: true, BT_Planilha: false,
-        BT_Dados: true, BT_Pilotos: false, BT_Imagem: true, BT_Imprimir: true, BT_Telao: true,
+        BT_Dados: true, BT_Pilotos: false, BT_Tudo: true, BT_Imagem: true, BT_Imprimir: true, BT_Telao: true,
         CK_Volta: [true, true], CK_Voltas_por_Fenda: [false, true], CK_Melhor: [true, true], CK_Media: [false, true],
         CK_Tomada: [true, true], CK_Time_Penalti: [false, true], CK_Correcao: [false, true], CK_Progressao: [true, true],
       });
@@ -199,16 +199,20 @@ for (const tipo of NAVEGADORES) {
       });
     }
 
-    test('as mensagens de fase vêm uma a uma, antes da página', async () => {
+    // Final B and Final C are each the pilots' third and fourth race: one box names both, before the
+    // page; the tab then shows the event's name.
+    test('as mensagens de fase vêm numa caixa só, com a corrida de cada uma, antes da página; a aba mostra o evento', async () => {
       const arquivo = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
         '--pilotos-por-final', '5', '--semente', '5']);
       await carregarNoSite(pagina, arquivo);
-      for (let i = 0; i < 2; ++i) {
-        assert.deepEqual(await textoDaCaixa(), ['Erro', '´Corridas abaixo de semi-finais!!!']);
-        assert.equal(await visaoNoQuadro(), undefined);
-        await fecharCaixa();
-      }
+      assert.deepEqual(await textoDaCaixa(), ['Aviso',
+        'Final B: ´Corridas abaixo de semi-finais!!!\nFinal C: ´Corridas abaixo de semi-finais!!!']);
+      assert.equal(await visaoNoQuadro(), undefined);
+      const vez = await pagina.$eval('#Caixa', (c) => c.dataset.vez);
+      await fecharCaixa();
       await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao !== undefined);
+      assert.equal(await pagina.$eval('#Caixa', (c) => c.open || c.dataset.vez), vez);
+      assert.equal(await pagina.title(), 'Etapa de Exemplo');
     });
 
     test('um arquivo solto sobre a página é aberto', async () => {

@@ -6,9 +6,9 @@
 
 (function () {
   const VISAO_NENHUMA = -2147483648;
+  // The analysis: a page with no spreadsheet of its own.
+  const VISAO_ANALISE = -5;
   const TITULO_PROGRAMA = 'Gerador de Relatório para LapWarden';
-  // The window's picture is as high as the content plus this margin.
-  const MARGEM_IMAGEM = 18;
   const SPLASH_MS = 2000;
   // The pages name verdana; where it is missing, a local sans-serif stands in, as in the window
   // (a browser alone would fall back to its serif default). Only local fonts: nothing is fetched.
@@ -25,6 +25,7 @@
   const BT_Planilha = $('BT_Planilha');
   const BT_Dados = $('BT_Dados');
   const BT_Pilotos = $('BT_Pilotos');
+  const BT_Tudo = $('BT_Tudo');
   const BT_Imprimir = $('BT_Imprimir');
   const OpenDialog = $('OpenDialog');
   const Painel_Auxiliar = $('Painel_Auxiliar');
@@ -94,6 +95,7 @@
     BT_Imprimir.disabled = !(carregada || emCampeonato);
     BT_Planilha.disabled = !emCampeonato;
     BT_Dados.disabled = !(carregada || emCampeonato);
+    BT_Tudo.disabled = BT_Dados.disabled;
     // Only for a championship whose pilots' pages were asked for.
     BT_Pilotos.hidden = !(emCampeonato && estado.campeonato.paginasPilotos);
     BT_Pilotos.disabled = BT_Pilotos.hidden;
@@ -136,6 +138,7 @@
     estado.campeonato = null;
     delete Browser.dataset.campeonato;
     escreverNoQuadro(decodificador.decode(bytes));
+    fecharSplash(); // a page on show is never under it
     Browser.dataset.visao = String(visao);
     marcarBotaoAtual(visao);
     atualizarControles();
@@ -194,6 +197,7 @@
     estado.visaoAtual = VISAO_NENHUMA;
     estado.arquivo = arquivo.name;
     estado.bytes = bytes;
+    document.title = TITULO_PROGRAMA;
     // Nothing is on show until the file has loaded: a refused file's box finds nothing to save.
     atualizarControles();
     let carga;
@@ -207,6 +211,7 @@
     }
     estado.carregada = carga.estado === 'carregado';
     estado.semTomada = carga.semTomada;
+    document.title = carga.evento || TITULO_PROGRAMA;
     if (carga.estado === 'invalido') {
       await caixa(carga.erro);
       return;
@@ -215,8 +220,9 @@
       await caixa(carga.erro, TITULO_PROGRAMA);
       return;
     }
-    for (const aviso of carga.avisos) {
-      await caixa(aviso);
+    // Once, each naming its race (the window shows one box per message).
+    if (carga.aviso) {
+      await caixa(carga.aviso, 'Aviso');
     }
     gerarVisao(criarBotoesVisao(carga.botoes));
     performance.mark('gr-pagina-escrita');
@@ -267,8 +273,9 @@
         Browser.contentWindow.scrollTo(x, y);
       }
     }
-    for (const aviso of resultado.avisos) {
-      await caixa(aviso);
+    document.title = resultado.evento || TITULO_PROGRAMA;
+    if (resultado.aviso) {
+      await caixa(resultado.aviso, 'Aviso');
     }
     return 'substituido';
   }
@@ -318,14 +325,71 @@
     }
   }
 
-  // Each pilot's page under its own name; the links of campeonato.htm find them in a folder
-  // "pilotos" beside it.
-  function baixarPilotos() {
-    if (estado.campeonato !== null) {
-      for (const { arquivo, bytes } of estado.campeonato.pilotos(true)) {
-        baixar(bytes, arquivo.slice(arquivo.lastIndexOf('/') + 1), 'text/html');
+  // One archive instead of a burst of downloads (a browser blocks those): the files under their
+  // paths, in the order given. Every entry gets the same date, so the same files make the same
+  // archive in any browser at any time.
+  const DATA_ARQUIVOS = new Date(1980, 0, 1, 0, 0, 0);
+  function baixarZip(nome, arquivos) {
+    const entradas = {};
+    for (const [caminho, bytes] of arquivos) {
+      entradas[caminho] = [new Uint8Array(bytes), { mtime: DATA_ARQUIVOS }];
+    }
+    baixar(fflate.zipSync(entradas, { level: 6, mtime: DATA_ARQUIVOS }), nome, 'application/zip');
+  }
+
+  // The season's files as the exporter writes them: the standings, the spreadsheets, the data and,
+  // when asked for, the pilots' pages in "pilotos/", where the links of campeonato.htm find them.
+  function arquivosDoCampeonato(comPilotos) {
+    const campeonato = estado.campeonato;
+    const arquivos = [['campeonato.htm', campeonato.pagina(true)]];
+    if (comPilotos && campeonato.paginasPilotos) {
+      for (const { arquivo, bytes } of campeonato.pilotos(true)) {
+        arquivos.push([arquivo, bytes]);
       }
     }
+    return arquivos;
+  }
+
+  // campeonato.htm and the "pilotos" folder, ready to publish.
+  function baixarPilotos() {
+    if (estado.campeonato !== null) {
+      baixarZip('pilotos.zip', arquivosDoCampeonato(true));
+    }
+  }
+
+  // Every page, spreadsheet and data file: of the season on show, or of the event as
+  // `exportar --dados` writes them (each view's page and CSV, the event's JSON).
+  function baixarTudo() {
+    if (estado.campeonato !== null) {
+      const campeonato = estado.campeonato;
+      const arquivos = arquivosDoCampeonato(true);
+      arquivos.push(['campeonato.csv', campeonato.csv()]);
+      for (const { arquivo, csv } of campeonato.classes()) {
+        arquivos.push([arquivo, csv]);
+      }
+      const json = campeonato.json();
+      if (json !== null) {
+        arquivos.push(['campeonato.json', json]);
+      }
+      baixarZip('campeonato.zip', arquivos);
+      return;
+    }
+    if (!estado.carregada) {
+      return;
+    }
+    const arquivos = [];
+    const escolhidas = opcoes();
+    for (const botao of Painel_Auxiliar.querySelectorAll('button')) {
+      const visao = Number(botao.dataset.visao);
+      const nome = gerador.nomeArquivo(visao);
+      arquivos.push([nome, gerador.pagina(visao, escolhidas, true)]);
+      if (visao !== VISAO_ANALISE) {
+        arquivos.push([nome.replace(/\.htm$/, '.csv'), gerador.csv(visao)]);
+      }
+    }
+    const raiz = estado.arquivo.replace(/\.[^.]*$/, '');
+    arquivos.push([raiz + '.json', gerador.json()]);
+    baixarZip(raiz + '.zip', arquivos);
   }
 
   // The view's CSV beside its page's name, and the event's JSON under the race file's stem, as
@@ -369,7 +433,8 @@
       }
       const endereco = await modernScreenshot.domToPng(documento.documentElement, {
         width: Browser.clientWidth,
-        height: altura + MARGEM_IMAGEM,
+        // As high as the content plus the margin the window's picture has.
+        height: altura + gerador.impressao().margemImagem,
         scale: 1,
         backgroundColor: '#ffffff',
         font: { cssText: FONTES_PAGINA },
@@ -417,6 +482,7 @@
   BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
   BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
   BT_Pilotos.addEventListener('click', () => enfileirar(baixarPilotos));
+  BT_Tudo.addEventListener('click', () => enfileirar(baixarTudo));
   for (const nome of ['voltas', 'voltasPorFenda', 'melhores', 'medias', 'progressao']) {
     CK[nome].addEventListener('click', () => {
       if (estado.visaoAtual === VISAO_NENHUMA) {
@@ -476,7 +542,11 @@
     g.carregar(new Uint8Array(0), ''); // nothing loaded again, as at the start
   }
 
-  const splash = $('Form_Splash');
+  // The splash shows for SPLASH_MS, or until the first page is on show if that comes sooner (the
+  // interactive page opens on its event at once).
+  function fecharSplash() {
+    $('Form_Splash').classList.add('fechado');
+  }
   geradorPronto.then((g) => {
     gerador = g;
     for (const [nome, marcada] of Object.entries(g.opcoesIniciais())) {
@@ -485,10 +555,11 @@
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
   });
-  setTimeout(() => splash.classList.add('fechado'), SPLASH_MS);
+  setTimeout(fecharSplash, SPLASH_MS);
 
   window.Janela = {
     VISAO_NENHUMA,
+    VISAO_ANALISE,
     TITULO_PROGRAMA,
     FONTES_PAGINA,
     geradorPronto,

@@ -1,27 +1,30 @@
-// The track screen's window: what the site's page sends it (telao_fonte.js) drawn as a leaderboard
-// for a TV; the report page itself one key away ("P"), full screen on "F". Like the exporter's index
-// page it turns through the views ("R", or #rodar=S in the address), changes size ("+", "-", or
-// #zoom=Z) and steps through the views with the arrows, asking the page for each view it shows.
+// The track screen's window: what the site's page sends it (telao_fonte.js) drawn as the
+// leaderboard of the exporter's index page (placar.js); the report page itself one key away ("P"),
+// as wide as the screen, and on its own for a view with no leaderboard (the analysis); full screen
+// on "F". Like the index page it turns through the views ("R", or #rodar=S in the address), changes
+// size ("+", "-", or #zoom=Z) and steps through the views with the arrows, asking the page for each
+// view it shows.
 'use strict';
 
 (function () {
   const $ = (id) => document.getElementById(id);
-  const corpo = $('Classificacao').tBodies[0];
   const quadro = $('Quadro_Telao');
   const pagina = $('Pagina_Telao');
-  // Each whole row scrolled after this long; at the end, back to the top.
-  const PASSO_MS = 3000;
-  // Without news for this long while a file is followed, the time turns red.
-  const ANTIGO_MS = 60000;
+  const placar = GRPlacar.criar(quadro);
   const PADRAO = { rodar: 0, zoom: 1 };
-  let primeira = 0;
+  // The report page runs nothing and fetches nothing: its frame is sandboxed without scripts, and
+  // this policy comes first in its document.
+  const POLITICA_PAGINA = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
+    'style-src \'unsafe-inline\'; img-src data:; font-src data:">';
   let ultimaNoticia = 0;
+  // "P": the report page instead of the leaderboard.
+  let comPagina = false;
+  let linhas = [];
   let seguindo = false;
-  // The views in the page's order, the one on show, since when, and whether its last row was seen.
+  // The views in the page's order, the one on show and since when.
   let visoes = [];
   let visao = null;
   let exibidaDesde = 0;
-  let fimVisto = false;
   let ultimoRodar = 15;
   let opcoes = lerOpcoes();
 
@@ -52,13 +55,45 @@
     document.body.style.setProperty('--zoom', String(opcoes.zoom));
     document.body.dataset.rodar = String(opcoes.rodar);
     document.body.dataset.zoom = String(opcoes.zoom);
+    placar.tamanho(opcoes.zoom);
+    ajustarPagina();
   }
 
-  function celula(linha, classe, texto) {
-    const td = linha.insertCell();
-    td.className = classe;
-    td.textContent = texto;
-    return td;
+  // The leaderboard, or the page when it is asked for or the view has no leaderboard.
+  function aplicarModo() {
+    const mostrarPagina = comPagina || linhas.length === 0;
+    pagina.hidden = !mostrarPagina;
+    placar.elemento.hidden = mostrarPagina;
+    document.body.dataset.modo = mostrarPagina ? 'pagina' : 'placar';
+    placar.medir();
+    ajustarPagina();
+  }
+
+  // The width the page's content takes unwrapped: laid out at its widest for a moment.
+  function larguraDoConteudo(documento) {
+    const raiz = documento.documentElement;
+    raiz.style.width = 'max-content';
+    let direita = 0;
+    for (const elemento of documento.body.querySelectorAll('*')) {
+      direita = Math.max(direita, elemento.getBoundingClientRect().right);
+    }
+    const margem = parseFloat(documento.defaultView.getComputedStyle(documento.body).marginRight) || 0;
+    raiz.style.width = '';
+    return Math.max(1, Math.ceil(direita + margem));
+  }
+
+  // The page as wide as the screen, times the zoom: the frame is scaled so that the width its
+  // content needs spans the screen.
+  function ajustarPagina() {
+    const documento = pagina.contentDocument;
+    if (pagina.hidden || !documento || !documento.body) {
+      return;
+    }
+    const escala = (quadro.clientWidth / larguraDoConteudo(documento)) * opcoes.zoom;
+    pagina.style.width = `${100 / escala}%`;
+    pagina.style.height = `${100 / escala}%`;
+    pagina.style.transform = `scale(${escala})`;
+    document.body.dataset.escala = String(Math.round(escala * 1000) / 1000);
   }
 
   function mostrar(dados) {
@@ -69,34 +104,15 @@
     seguindo = dados.seguindo;
     ultimaNoticia = Date.now();
     visoes = dados.visoes || [];
-    if (dados.visao !== visao) {
+    const mesma = dados.visao === visao;
+    if (!mesma) {
       exibidaDesde = Date.now();
-      fimVisto = false;
     }
     visao = dados.visao;
-    corpo.replaceChildren();
-    for (const piloto of dados.linhas) {
-      const linha = corpo.insertRow();
-      celula(linha, 'pos', piloto.posicao);
-      celula(linha, 'num', piloto.numero);
-      celula(linha, 'piloto', piloto.nome);
-      celula(linha, 'voltas', piloto.voltas);
-      celula(linha, 'dif', piloto.diferenca);
-      const melhor = celula(linha, 'melhor', '');
-      const tempo = document.createElement('span');
-      tempo.textContent = piloto.melhor;
-      if (piloto.cor) {
-        tempo.style.background = piloto.cor;
-        tempo.style.color = piloto.corTexto;
-      }
-      melhor.append(tempo);
-    }
-    const documento = pagina.contentDocument;
-    documento.open();
-    documento.write(dados.pagina);
-    documento.close();
-    primeira = 0;
-    quadro.scrollTop = 0;
+    linhas = dados.linhas || [];
+    placar.mostrar(linhas, dados.titulo, mesma ? placar.estado().primeira : 0);
+    pagina.srcdoc = POLITICA_PAGINA + dados.pagina;
+    aplicarModo();
     document.body.dataset.visao = String(dados.visao);
     document.body.dataset.vez = String(Number(document.body.dataset.vez || 0) + 1);
   }
@@ -108,30 +124,22 @@
     }
     const i = visoes.indexOf(visao);
     const proxima = visoes[(i + passo + visoes.length) % visoes.length];
-    window.opener?.postMessage({ tipo: 'telao-visao', visao: proxima }, '*');
+    window.opener?.postMessage({ tipo: 'telao-visao', visao: proxima }, '/');
   }
 
-  // As many rows as fit are shown; the rest come by one whole row at a time.
-  function rolar() {
-    const linhas = corpo.rows;
-    const cabecalho = $('Classificacao').tHead.offsetHeight;
-    if (linhas.length > 0 && pagina.hidden && quadro.scrollHeight > quadro.clientHeight) {
-      const noFim = quadro.scrollTop + quadro.clientHeight >= quadro.scrollHeight - 1;
-      if (noFim) {
-        fimVisto = true;
-      }
-      primeira = noFim ? 0 : Math.min(primeira + 1, linhas.length - 1);
-      quadro.scrollTo({ top: primeira === 0 ? 0 : linhas[primeira].offsetTop - cabecalho, behavior: 'smooth' });
-    } else {
-      fimVisto = true;
-    }
-    if (seguindo && Date.now() - ultimaNoticia > ANTIGO_MS) {
+  // Each frame: the leaderboard's scroll by whole rows; the time turns red without news for long.
+  function quadroAQuadro() {
+    placar.passo(performance.now());
+    if (seguindo && GRPlacar.antigo(ultimaNoticia, Date.now())) {
       $('TX_Hora').classList.add('antigo');
     }
+    girar();
+    requestAnimationFrame(quadroAQuadro);
   }
 
   // Each view stays its time and, when its rows do not fit, until the last one was seen.
   function girar() {
+    const fimVisto = !pagina.hidden || placar.estado().fimVisto;
     if (opcoes.rodar > 0 && visoes.length > 1 && fimVisto && Date.now() - exibidaDesde >= opcoes.rodar * 1000) {
       exibidaDesde = Date.now();
       pedir(1);
@@ -144,7 +152,9 @@
   }
 
   window.addEventListener('message', (evento) => {
-    if (evento.source === window.opener && evento.data && evento.data.tipo === 'telao') {
+    // Only the page that wrote this window, of its own origin; a reply goes to that origin ("/").
+    if (evento.source === window.opener && evento.origin === self.origin && evento.data &&
+        evento.data.tipo === 'telao') {
       mostrar(evento.data);
     }
   });
@@ -158,7 +168,8 @@
     }
     const tecla = evento.key.length === 1 ? evento.key.toLowerCase() : evento.key;
     if (tecla === 'p') {
-      pagina.hidden = !pagina.hidden;
+      comPagina = !comPagina;
+      aplicarModo();
     } else if (tecla === 'f') {
       if (document.fullscreenElement) {
         document.exitFullscreen();
@@ -178,9 +189,11 @@
       pedir(tecla === 'ArrowRight' ? 1 : -1);
     }
   });
+  pagina.addEventListener('load', ajustarPagina);
+  window.addEventListener('resize', () => aplicarOpcoes());
   aplicarOpcoes();
-  setInterval(rolar, PASSO_MS);
-  setInterval(girar, 250);
+  aplicarModo();
+  requestAnimationFrame(quadroAQuadro);
   // Ready: the page that opened this window sends what it shows.
-  window.opener?.postMessage({ tipo: 'telao-pronto' }, '*');
+  window.opener?.postMessage({ tipo: 'telao-pronto' }, '/');
 })();

@@ -39,7 +39,38 @@
       abrirMenu(false);
     }
   });
-  estreita.addEventListener('change', () => abrirMenu(false));
-  J.aoMudar.push(atualizarLista);
+  // On a narrow screen the page's text, 10 to 12 px as printed, is read at 16 px: wider tables then
+  // scroll inside the frame. The chart's positions and legend keep one line per row at the rows'
+  // 22 px, so that each name stays beside its position, and the chart keeps a readable width. On
+  // screen only: print and the page's bytes are untouched.
+  const ID_TELEFONE = '__gerador_relatorio_telefone';
+  const REGRAS_TELEFONE =
+    'td, p, font { font-size: 16px !important; }\n' +
+    'table table td { white-space: nowrap; line-height: 18px; }\n' +
+    'td > svg { min-width: 180px; }\n';
+  function ajustarPagina() {
+    const documento = J.quadro.contentDocument;
+    if (!documento || !documento.documentElement) {
+      return;
+    }
+    let regras = documento.getElementById(ID_TELEFONE);
+    if (!estreita.matches) {
+      regras?.remove();
+      return;
+    }
+    if (!regras) {
+      regras = documento.createElement('style');
+      regras.id = ID_TELEFONE;
+      regras.media = 'screen';
+      regras.textContent = REGRAS_TELEFONE;
+      (documento.head || documento.documentElement).appendChild(regras);
+    }
+  }
+
+  estreita.addEventListener('change', () => {
+    abrirMenu(false);
+    ajustarPagina();
+  });
+  J.aoMudar.push(atualizarLista, ajustarPagina);
   atualizarLista();
 })();
