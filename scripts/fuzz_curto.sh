@@ -24,7 +24,7 @@ rodar() {
     mkdir -p "$pasta/$alvo"
     if build/fuzz/bin/"$alvo" "$pasta/$alvo" "$(semente "$alvo")" -max_total_time="$segundos" -max_len=65536 \
         -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 >"$pasta/$alvo.log" 2>&1; then
-        echo "$alvo: $(grep -E '^#[0-9]+ +DONE' "$pasta/$alvo.log" | tail -1)"
+        echo "$alvo: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$pasta/$alvo.log" | tail -1)"
     else
         echo "$alvo falhou; o relatório está em $pasta/$alvo.log:" >&2
         tail -40 "$pasta/$alvo.log" >&2
