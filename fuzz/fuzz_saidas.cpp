@@ -1,6 +1,6 @@
 // libFuzzer target: the outputs of one event from any bytes. The first line names the race file
-// (UTF-8 made a valid file name, ".ini" added); the rest is the file. Whatever loads gives the views' file names, every
-// view's page and CSV, the analysis page and the JSON, the index with its scripts and the
+// (UTF-8 made a valid file name, ".ini" added); the rest is the file. Whatever loads gives the views' file
+// names, every view's page and CSV, the analysis page and the JSON, the index with its scripts and the
 // interactive page's slot, checked by the oracles.
 #include "data/csv.h"
 #include "data/json.h"

@@ -48,7 +48,7 @@ struct SVersao_Seguida {
     std::string recusa; // Ignorar: why this new version was refused; empty when it is no news
     std::chrono::steady_clock::time_point prazo{}; // Aguardar: when to ask again with the same bytes
     SModelo modelo;                                // Substituir: the new version, loaded
-    std::vector<std::string> avisos; // Substituir: its phase messages not yet shown, in race order
+    std::vector<std::string> avisos;      // Substituir: its phase messages not yet shown, in race order
     std::vector<int32_t> corridas_avisos; // the race (index) of each of those messages
 };
 

@@ -24,7 +24,6 @@
 #include <QScrollBar>
 #include <QTranslator>
 
-
 #include <sys/stat.h>
 
 namespace {
