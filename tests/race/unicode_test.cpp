@@ -33,6 +33,9 @@ std::u16string De_Codigos(const std::string& campo) {
 // Every line of the test file: NFC(c1) = NFC(c2) = NFC(c3) = c2, NFC(c4) = NFC(c5) = c4.
 TEST(Nfc, NormalizationTestDoUnicode) {
     const char* arquivo = "/usr/share/unicode/NormalizationTest.txt.bz2";
+#ifdef _WIN32
+    GTEST_SKIP() << "o arquivo do Unicode e o bzcat são do Linux; a tabela é a mesma nas duas compilações";
+#endif
     if (!std::filesystem::exists(arquivo)) {
         GTEST_SKIP() << arquivo << " falta (pacote unicode-data)";
     }
