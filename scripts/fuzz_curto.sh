@@ -23,7 +23,7 @@ rodar() {
     local alvo=$1
     mkdir -p "$pasta/$alvo"
     if build/fuzz/bin/"$alvo" "$pasta/$alvo" "$(semente "$alvo")" -max_total_time="$segundos" -max_len=65536 \
-        -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 >"$pasta/$alvo.log" 2>&1; then
+        -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 -artifact_prefix="$pasta/$alvo-" >"$pasta/$alvo.log" 2>&1; then
         echo "$alvo: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$pasta/$alvo.log" | tail -1)"
     else
         echo "$alvo falhou; o relatório está em $pasta/$alvo.log:" >&2
