@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int COLUNAS_FENDAS = 8;
-constexpr int COLUNAS_PILOTOS = 7;
+constexpr int COLUNAS_FENDAS = 9;
+constexpr int COLUNAS_PILOTOS = 5;
 
 // 49515 -> "4,9515".
 std::string Tempo_Virgula(uint32_t tempo) {
@@ -21,6 +21,10 @@ std::string Tempo_Virgula(uint32_t tempo) {
 
 std::string Valor_P(double p) {
     return p < 0.001 ? "p &lt; 0,001" : "p = " + Decimal_Virgula(p, 3);
+}
+
+std::string P_Da_Celula(std::optional<double> p) {
+    return !p ? "-" : *p < 0.001 ? "&lt; 0,001" : Decimal_Virgula(p, 3);
 }
 
 // A lane's name in its own colours.
@@ -46,21 +50,30 @@ void Linha_Texto(Pagina& pagina, int colunas, std::string_view abertura) {
     pagina << "  <tr>\n    <td colspan=\"" << int64_t{colunas} << "\" align=\"left\">" << abertura;
 }
 
-// "Com 80 baterias completas, a Azul é 0,021 s por volta mais rápida que a média (p = 0,003)."
+// "12 - Ana Conceição", its name as the page writes names.
+void Nome_Do_Piloto(Pagina& pagina, const SModelo& modelo, int32_t numero) {
+    std::u16string texto;
+    for (char c : std::to_string(numero)) {
+        texto += static_cast<char16_t>(c);
+    }
+    texto += u" - ";
+    texto += Referencias_Html(Piloto_De(modelo, numero).Nome);
+    pagina.Ansi(texto);
+}
+
+// The opening sentence: what the lanes did, and how small a difference these data could miss.
+// "A Azul é 0,021 s por volta mais rápida que a média (p = 0,003); com estes dados, diferenças
+// menores que ±0,015 s por volta não apareceriam."
 void Frase_Veredito(Pagina& pagina, const SAnalise& a) {
     if (!a.Testado) {
         if (a.Fendas < 2) {
             pagina.Texto(u"Com uma só fenda não há fendas a comparar.");
         } else {
-            pagina.Texto(u"Sem baterias completas bastantes para comparar as fendas: são precisos pelo "
-                         u"menos dois pilotos com tempo válido em todas as fendas de uma corrida.");
+            pagina.Texto(
+                u"Ainda não há médias de volta bastantes para comparar as fendas:<br>é preciso que os "
+                u"pilotos tenham média válida em pelo menos duas fendas da mesma corrida,<br>e mais "
+                u"médias do que pilotos e fendas a descontar.");
         }
-        return;
-    }
-    pagina << "Com " << a.Blocos << (a.Blocos == 1 ? " bateria completa, " : " baterias completas, ");
-    if (!*a.Diferem) {
-        pagina.Texto(u"sem diferença comprovada entre as fendas (");
-        pagina << Valor_P(*a.P) << ").";
         return;
     }
     std::vector<const SFenda_Analise*> destacadas;
@@ -69,24 +82,95 @@ void Frase_Veredito(Pagina& pagina, const SAnalise& a) {
             destacadas.push_back(&f);
         }
     }
-    if (destacadas.empty()) {
-        pagina.Texto(u"as fendas diferem (");
-        pagina << Valor_P(*a.P);
-        pagina.Texto(u"), mas nenhuma se afasta da média com segurança.");
-        return;
-    }
-    for (std::size_t i = 0; i < destacadas.size(); ++i) {
-        const SFenda_Analise& f = *destacadas[i];
-        if (i > 0) {
-            pagina << (i + 1 == destacadas.size() ? " e " : ", ");
+    if (!destacadas.empty()) {
+        for (std::size_t i = 0; i < destacadas.size(); ++i) {
+            const SFenda_Analise& f = *destacadas[i];
+            if (i > 0) {
+                pagina << (i + 1 == destacadas.size() ? " e " : ", ");
+            }
+            pagina << (i == 0 ? "A " : "a ") << Nome_Da_Fenda(f.Fenda);
+            pagina.Texto(u" é ");
+            pagina << Decimal_Virgula(std::fabs(*f.Efeito), 3) << " s por volta ";
+            pagina.Texto(f.Resultado == Veredito::Mais_Rapida ? u"mais rápida" : u"mais lenta");
+            pagina.Texto(i == 0 ? u" que a média" : u"");
         }
-        pagina << "a " << Nome_Da_Fenda(f.Fenda);
-        pagina.Texto(u" é ");
-        pagina << Decimal_Virgula(std::fabs(*f.Efeito), 3) << " s por volta ";
-        pagina.Texto(f.Resultado == Veredito::Mais_Rapida ? u"mais rápida" : u"mais lenta");
-        pagina.Texto(i == 0 ? u" que a média" : u"");
+        if (*a.Diferem) {
+            pagina << " (" << Valor_P(*a.P) << ")";
+        } else {
+            pagina.Texto(u", embora o teste de todas as fendas juntas não chegue a confirmar (");
+            pagina << Valor_P(*a.P) << ")";
+        }
+    } else if (*a.Diferem) {
+        pagina.Texto(u"As fendas diferem entre si (");
+        pagina << Valor_P(*a.P);
+        pagina.Texto(a.Conectado ? u"), mas nenhuma se afasta da média com segurança"
+                                 : u"), mas os pilotos ainda não passaram por fendas bastantes para dizer "
+                                   u"qual");
+    } else {
+        pagina.Texto(u"Nenhuma fenda se mostrou mais rápida ou mais lenta (");
+        pagina << Valor_P(*a.P) << ")";
     }
-    pagina << " (" << Valor_P(*a.P) << ").";
+    if (a.Meia_Largura_Maxima && *a.Meia_Largura_Maxima > 0) {
+        pagina.Texto(u";<br>com estes dados, diferenças menores que ±");
+        pagina << Decimal_Virgula(a.Meia_Largura_Maxima, 3);
+        pagina.Texto(u" s por volta não apareceriam.");
+    } else {
+        pagina << ".";
+    }
+}
+
+// What the figures rest on, the changing lanes, and the statistician's line, smaller. One thought
+// a line: the track screen lays the page out unwrapped, as wide as its longest line.
+void Explicacao(Pagina& pagina, const SAnalise& a) {
+    pagina << "<br>";
+    pagina.Texto(u"O p é a chance de uma diferença assim aparecer só por acaso.<br>A conta usa ");
+    pagina << a.Usados;
+    pagina.Texto(a.Usados == 1 ? u" média" : u" médias");
+    pagina << " de volta de " << a.Conjuntos
+           << (a.Conjuntos == 1 ? " piloto numa corrida" : " pilotos em suas corridas");
+    pagina.Texto(
+        u", com o ritmo de cada um descontado.<br>Cada média é um piloto numa fenda numa corrida; quem "
+        u"correu duas corridas conta duas vezes.");
+    if (!a.Excluidos.empty()) {
+        pagina << "<br>" << static_cast<int64_t>(a.Excluidos.size());
+        pagina.Texto(a.Excluidos.size() == 1 ? u" média suspeita ficou fora da análise (veja abaixo)."
+                                             : u" médias suspeitas ficaram fora da análise (veja abaixo).");
+    }
+    if (a.Interacao.Usada == true) {
+        pagina << "<br>";
+        pagina.Texto(u"As fendas mudaram de velocidade de uma corrida para outra (");
+        pagina << Valor_P(*a.Interacao.P);
+        pagina.Texto(
+            u").<br>O veredito já leva isso em conta; a tabela abaixo do gráfico dá o efeito de cada "
+            u"fenda em cada corrida.");
+    }
+    pagina << Abrir_Fonte(1) << "<br>F = " << (a.F ? Decimal_Virgula(*a.F, 2) : "-") << " com (" << (*a.Gl)[0]
+           << ", " << (*a.Gl)[1] << ") graus de liberdade";
+    pagina.Texto(a.Interacao.Usada == true ? u" (contra corrida × fenda)." : u".");
+    if (a.Interacao.P) {
+        pagina.Texto(u" Corrida × fenda: F = ");
+        pagina << (a.Interacao.F ? Decimal_Virgula(*a.Interacao.F, 2) : "-") << " com ("
+               << (*a.Interacao.Gl)[0] << ", " << (*a.Interacao.Gl)[1] << "), " << Valor_P(*a.Interacao.P)
+               << ".";
+    }
+    const SFriedman& fr = a.Friedman;
+    if (fr.P) {
+        pagina.Texto(u"<br>Melhores voltas (Friedman, ");
+        pagina << fr.Conjuntos;
+        pagina.Texto(u" pilotos em corridas com todas as fendas): Q = ");
+        pagina << Decimal_Virgula(*fr.Q, 2) << " com " << *fr.Gl << " graus de liberdade, " << Valor_P(*fr.P);
+        pagina.Texto(u"; posto médio");
+        for (std::size_t f = 0; f < fr.Postos.size(); ++f) {
+            pagina << (f == 0 ? " " : ", ") << Nome_Da_Fenda(static_cast<int>(f) + 1) << " "
+                   << Decimal_Virgula(fr.Postos[f], 2);
+        }
+        pagina << ".";
+    }
+    pagina.Texto(
+        u"<br>Efeito: quanto a média de volta na fenda fica acima (+) ou abaixo (-) da média das fendas, "
+        u"com o piloto descontado; intervalo de 90%.<br>p de cada fenda corrigido por Holm, por serem "
+        u"testadas todas.");
+    pagina << Fechar_Fonte(false);
 }
 
 void Tabela_Fendas(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
@@ -95,15 +179,11 @@ void Tabela_Fendas(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
     Linha_Texto(pagina, COLUNAS_FENDAS, "");
     Frase_Veredito(pagina, a);
     if (a.Testado) {
-        pagina << Abrir_Fonte(1) << "<br>F = " << (a.F ? Decimal_Virgula(*a.F, 2) : "-") << " com ("
-               << (*a.Gl)[0] << ", " << (*a.Gl)[1] << ") graus de liberdade. ";
-        pagina.Texto(u"Efeito: quanto a média de volta na fenda fica acima (+) ou abaixo (-) da média das "
-                     u"fendas, com o piloto descontado; intervalo de 90%.");
-        pagina << Fechar_Fonte(false);
+        Explicacao(pagina, a);
     }
     pagina << Fechar_Celula(true) << "  </tr>\n";
-    Cabecalho(pagina, {u"Fenda", u"Efeito (s/volta)", u"Intervalo de 90%", u"Veredito", u"Voltas por bateria",
-                       u"Melhor volta", u"Piloto", u"Corrida"});
+    Cabecalho(pagina, {u"Fenda", u"Efeito (s/volta)", u"Intervalo de 90%", u"p", u"Veredito",
+                       u"Voltas por bateria", u"Melhor volta", u"Piloto", u"Corrida"});
     for (const SFenda_Analise& f : a.Por_Fenda) {
         pagina << "  <tr>\n    " << Celula_Fenda(f.Fenda, -10) << Nome_Da_Fenda(f.Fenda)
                << Fechar_Celula(true);
@@ -112,6 +192,7 @@ void Tabela_Fendas(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
                f.Ic90 ? Decimal_Virgula(f.Ic90->first, 3, true) + " a " +
                             Decimal_Virgula(f.Ic90->second, 3, true)
                       : "-");
+        Celula(pagina, ALINHA_CENTRO, P_Da_Celula(f.P_Ajustado));
         pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0);
         if (f.Resultado) {
             pagina.Texto(De_Utf8(Texto_Veredito(*f.Resultado)));
@@ -119,7 +200,7 @@ void Tabela_Fendas(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
             pagina << "-";
         }
         pagina << Fechar_Celula(true);
-        Celula(pagina, ALINHA_CENTRO, Decimal_Virgula(f.Voltas_Por_Bateria, 1));
+        Celula(pagina, ALINHA_CENTRO, Decimal_Virgula(f.Voltas_Por_Estinte, 1));
         if (f.Melhor_Volta) {
             Celula(pagina, ALINHA_CENTRO, Tempo_Virgula(f.Melhor_Volta->Tempo));
             pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, 0, 0);
@@ -139,14 +220,16 @@ void Tabela_Fendas(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
 
 // The effects as dots in their lanes' colours, each with its interval, around a zero line.
 void Grafico_Efeitos(Pagina& pagina, const SAnalise& a) {
-    if (!a.Testado) {
+    if (!a.Conectado) {
         return;
     }
     constexpr int LARGURA = 640, MARGEM = 90, LINHA = 26, TOPO = 10, RODAPE = 30;
     const int altura = TOPO + LINHA * a.Fendas + RODAPE;
     double limite = 0.0;
     for (const SFenda_Analise& f : a.Por_Fenda) {
-        limite = std::max({limite, std::fabs(f.Ic90->first), std::fabs(f.Ic90->second)});
+        if (f.Ic90) {
+            limite = std::max({limite, std::fabs(f.Ic90->first), std::fabs(f.Ic90->second)});
+        }
     }
     // A round step for the scale: 1, 2 or 5 times a power of ten, four steps each side at most.
     double passo = 0.001;
@@ -177,6 +260,9 @@ void Grafico_Efeitos(Pagina& pagina, const SAnalise& a) {
         const std::string_view cor = Cor_Fundo[f.Fenda - 1];
         pagina << "  <text x=\"" << int64_t{MARGEM - 8} << "\" y=\"" << int64_t{y + 4}
                << "\" text-anchor=\"end\">" << Nome_Da_Fenda(f.Fenda) << "</text>\n";
+        if (!f.Ic90) { // a lane no pilot's stint was used on
+            continue;
+        }
         pagina << "  <line x1=\"" << x(f.Ic90->first) << "\" y1=\"" << int64_t{y} << "\" x2=\""
                << x(f.Ic90->second) << "\" y2=\"" << int64_t{y}
                << "\" stroke=\"#000000\" stroke-width=\"2\"/>\n";
@@ -190,47 +276,58 @@ void Grafico_Efeitos(Pagina& pagina, const SAnalise& a) {
     pagina << "</svg>\n";
 }
 
+// Each race's lane effects, when the lanes changed between races.
+void Tabela_Por_Corrida(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
+    if (a.Interacao.Por_Corrida.empty()) {
+        return;
+    }
+    pagina << "<br>\n" << Linha_Tabela;
+    Abrir_Linha_Titulo(pagina, a.Fendas + 1);
+    pagina.Texto(u"Efeito de cada fenda em cada corrida (s/volta)");
+    Fechar_Linha_Titulo(pagina);
+    pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_CENTRO, 0, 22, {}, Cor_Fundo_Tomada) << "Corrida"
+           << Fechar_Celula(true);
+    for (int f = 1; f <= a.Fendas; ++f) {
+        pagina << "    " << Celula_Fenda(f, -10) << Nome_Da_Fenda(f) << Fechar_Celula(true);
+    }
+    pagina << "  </tr>\n";
+    for (const SEfeitos_Da_Corrida& c : a.Interacao.Por_Corrida) {
+        pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_ESQUERDA, 0, 0);
+        pagina.Texto_Corrida(Corrida_De(modelo, c.Corrida).Nome);
+        pagina << Fechar_Celula(true);
+        for (const std::optional<double>& e : c.Efeito) {
+            Celula(pagina, ALINHA_CENTRO, Decimal_Virgula(e, 3, true));
+        }
+        pagina << "  </tr>\n";
+    }
+    pagina << "</table>\n";
+}
+
 void Tabela_Pilotos(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
     pagina << Linha_Tabela;
-    Cabecalho(pagina, {u"Piloto", u"Melhor volta", u"Corrida", u"Fenda", u"Regularidade (%)", u"Fenda forte",
-                       u"Fenda fraca"});
-    const auto fenda = [&pagina](std::optional<int> f) {
-        if (f && *f >= 1 && *f <= MAX_FENDAS) {
-            pagina << "    " << Celula_Fenda(*f, 0) << Nome_Da_Fenda(*f) << Fechar_Celula(true);
-        } else {
-            Celula(pagina, ALINHA_CENTRO, "-");
-        }
-    };
+    Cabecalho(pagina, {u"Piloto", u"Melhor volta", u"Corrida", u"Fenda", u"Regularidade (%)"});
     for (const SPiloto_Analise& p : a.Pilotos) {
         pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_ESQUERDA, -34, 0);
-        std::u16string texto;
-        for (char c : std::to_string(p.Numero)) {
-            texto += static_cast<char16_t>(c);
-        }
-        texto += u" - ";
-        texto += Referencias_Html(Piloto_De(modelo, p.Numero).Nome);
-        pagina.Ansi(texto);
+        Nome_Do_Piloto(pagina, modelo, p.Numero);
         pagina << Fechar_Celula(true);
         if (p.Melhor_Volta) {
             Celula(pagina, ALINHA_CENTRO, Tempo_Virgula(p.Melhor_Volta->Tempo));
             pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, 0, 0);
             pagina.Texto_Corrida(Corrida_De(modelo, p.Melhor_Volta->Corrida).Nome);
             pagina << Fechar_Celula(true);
-            fenda(p.Melhor_Volta->Fenda);
+            const int f = p.Melhor_Volta->Fenda;
+            pagina << "    " << Celula_Fenda(f, 0) << Nome_Da_Fenda(f) << Fechar_Celula(true);
         } else {
             for (int i = 0; i < 3; ++i) {
                 Celula(pagina, ALINHA_CENTRO, "-");
             }
         }
         Celula(pagina, ALINHA_CENTRO, Decimal_Virgula(p.Regularidade, 1));
-        fenda(p.Fenda_Forte);
-        fenda(p.Fenda_Fraca);
         pagina << "  </tr>\n";
     }
     Linha_Texto(pagina, COLUNAS_PILOTOS, Abrir_Fonte(1));
-    pagina.Texto(u"Regularidade: a melhor volta dividida pela média de todas as voltas válidas (100 = todas "
-                 u"iguais à melhor). Fenda forte e fraca: onde o piloto andou mais e menos do que a fenda e "
-                 u"a sua média fazem esperar.");
+    pagina.Texto(u"Regularidade: a melhor volta dividida pela média de todas as voltas usadas (100 = todas "
+                 u"iguais à melhor). As médias fora da análise não contam aqui.");
     pagina << Fechar_Fonte(false) << Fechar_Celula(true) << "  </tr>\n</table>\n";
 }
 
@@ -252,13 +349,7 @@ void Tabela_Conferir(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
         pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_ESQUERDA, -20, 0);
         pagina.Texto_Corrida(Corrida_De(modelo, c.Corrida).Nome);
         pagina << Fechar_Celula(true) << "    " << Abrir_Celula(ALINHA_ESQUERDA, -25, 0);
-        std::u16string texto;
-        for (char ch : std::to_string(c.Piloto)) {
-            texto += static_cast<char16_t>(ch);
-        }
-        texto += u" - ";
-        texto += Referencias_Html(Piloto_De(modelo, c.Piloto).Nome);
-        pagina.Ansi(texto);
+        Nome_Do_Piloto(pagina, modelo, c.Piloto);
         pagina << Fechar_Celula(true) << "    " << Celula_Fenda(c.Fenda, -10) << Nome_Da_Fenda(c.Fenda)
                << Fechar_Celula(true) << "    " << Abrir_Celula(ALINHA_ESQUERDA, 0, 0);
         switch (c.Razao) {
@@ -292,6 +383,44 @@ void Tabela_Conferir(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
     pagina << "</table>\n";
 }
 
+// The stints the timer checks flagged, left out of every figure above, each with its first reason.
+void Tabela_Fora(Pagina& pagina, const SModelo& modelo, const SAnalise& a) {
+    if (a.Excluidos.empty()) {
+        return;
+    }
+    pagina << "<br>\n" << Linha_Tabela;
+    Abrir_Linha_Titulo(pagina, 4);
+    pagina.Texto(u"Fora da análise");
+    Fechar_Linha_Titulo(pagina);
+    Cabecalho(pagina, {u"Corrida", u"Piloto", u"Fenda", u"Motivo"});
+    for (const SExcluido& e : a.Excluidos) {
+        pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_ESQUERDA, -20, 0);
+        pagina.Texto_Corrida(Corrida_De(modelo, e.Corrida).Nome);
+        pagina << Fechar_Celula(true) << "    " << Abrir_Celula(ALINHA_ESQUERDA, -25, 0);
+        Nome_Do_Piloto(pagina, modelo, e.Piloto);
+        pagina << Fechar_Celula(true) << "    " << Celula_Fenda(e.Fenda, -10) << Nome_Da_Fenda(e.Fenda)
+               << Fechar_Celula(true) << "    " << Abrir_Celula(ALINHA_ESQUERDA, 0, 0);
+        switch (e.Razao) {
+        case Motivo_Conferencia::Media_Menor_Que_Melhor:
+            pagina.Texto(u"média abaixo da melhor volta");
+            break;
+        case Motivo_Conferencia::Volta_Curta:
+            pagina.Texto(u"volta curta demais (contada duas vezes?)");
+            break;
+        case Motivo_Conferencia::Media_Lenta:
+        case Motivo_Conferencia::Sem_Voltas:
+            pagina.Texto(u"média lenta demais (volta perdida?)");
+            break;
+        }
+        pagina << Fechar_Celula(true) << "  </tr>\n";
+    }
+    Linha_Texto(pagina, 4, Abrir_Fonte(1));
+    pagina.Texto(
+        u"Estas médias, já listadas em Conferir, não entram no teste das fendas, nas melhores voltas "
+        u"nem na regularidade.");
+    pagina << Fechar_Fonte(false) << Fechar_Celula(true) << "  </tr>\n</table>\n";
+}
+
 } // namespace
 
 std::string Decimal_Virgula(std::optional<double> valor, int casas, bool sinal) {
@@ -314,10 +443,12 @@ void Pagina_Analise(const SModelo& modelo, const SAnalise& analise, bool para_na
     Abrir_Secao(pagina, para_navegador);
     Tabela_Fendas(pagina, modelo, analise);
     Grafico_Efeitos(pagina, analise);
+    Tabela_Por_Corrida(pagina, modelo, analise);
     pagina << "<br>\n";
     Tabela_Pilotos(pagina, modelo, analise);
     pagina << "<br>\n";
     Tabela_Conferir(pagina, modelo, analise);
+    Tabela_Fora(pagina, modelo, analise);
     Gravar_Rodape(modelo, para_navegador, pagina);
     Fechar_Secao(pagina, para_navegador);
     Fechar_Pagina(pagina);

@@ -1,5 +1,6 @@
-// The "Análise" page: the lane verdict, the lane table, a chart of the effects, the pilots' table
-// and the timer checks, in the frame, palette and footer of the report pages (Windows-1252).
+// The "Análise" page: the lane verdict in plain words, the lane table, a chart of the effects, each
+// race's lane effects when the lanes changed between races, the pilots' table, the timer checks and
+// the stints left out, in the frame, palette and footer of the report pages (Windows-1252).
 #pragma once
 
 #include "analysis/analise.h"

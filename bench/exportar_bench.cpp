@@ -187,7 +187,7 @@ void BM_Analise_Evento_Grande(benchmark::State& estado) {
     for (auto _ : estado) {
         if (estado.range(0) == 0) {
             const SAnalise analise = Analisar(modelo);
-            benchmark::DoNotOptimize(analise.Blocos);
+            benchmark::DoNotOptimize(analise.Conjuntos);
         } else {
             for (bool navegador : {false, true}) {
                 benchmark::DoNotOptimize(Pagina_Da_Visao(modelo, VISAO_ANALISE, navegador, SOpcoes{}).size());

@@ -2,6 +2,7 @@
 
 #include "championship/nomes.h"
 #include "output/caminhos.h"
+#include "race/ini.h"
 #include "race/texto.h"
 
 #include <algorithm>
@@ -43,8 +44,38 @@ std::optional<std::vector<std::string>> Campos(std::string_view linha) {
     return campos;
 }
 
-bool Utf8_Valido(std::string_view bytes) {
-    return Para_Utf8(De_Utf8(bytes)) == bytes;
+// Edits (a letter added, removed or changed) from one key to the other: how a name typed in the
+// roster differs from one the timer wrote.
+std::size_t Distancia(std::u16string_view a, std::u16string_view b) {
+    std::vector<std::size_t> linha(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        linha[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = linha[0];
+        linha[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t acima = linha[j];
+            linha[j] = std::min({linha[j] + 1, linha[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = acima;
+        }
+    }
+    return linha[b.size()];
+}
+
+// What is wrong with a roster line that is not "pilot;class".
+std::string Falha_Da_Linha(std::string_view linha, const std::vector<std::u16string>& limpos) {
+    if (limpos.size() > 2) {
+        return "há um terceiro campo (\"" + Para_Utf8(limpos[2]) +
+               "\"); deixe só o piloto e a classe, separados por \";\"";
+    }
+    if (limpos[0].empty()) {
+        return "falta o nome do piloto antes do \";\"";
+    }
+    if (linha.find(';') == std::string_view::npos) {
+        return "escreva o piloto e a classe separados por \";\"";
+    }
+    return "falta a classe depois do \";\"";
 }
 
 std::string Lista_De_Nomes(const std::vector<std::u16string>& nomes) {
@@ -60,15 +91,15 @@ std::string Lista_De_Nomes(const std::vector<std::u16string>& nomes) {
 
 } // namespace
 
-SLista_Classes Ler_Classes(std::string_view bytes) {
+SLista_Classes Ler_Classes(std::string_view bytes_do_arquivo) {
     SLista_Classes lista;
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
+    // As a spreadsheet saves it, read as a race file is: UTF-16, UTF-8 or Windows-1252.
+    std::u16string decodificado = Decodificar_Ini(bytes_do_arquivo);
+    if (decodificado.starts_with(u'\xFEFF')) {
+        decodificado.erase(0, 1);
     }
-    if (!Utf8_Valido(bytes)) {
-        lista.Erro = "o arquivo de classes não está em UTF-8";
-        return lista;
-    }
+    const std::string texto = Para_Utf8(decodificado);
+    std::string_view bytes = texto;
     bool cabecalho = false;
     std::size_t numero = 0;
     while (!bytes.empty()) {
@@ -104,7 +135,7 @@ SLista_Classes Ler_Classes(std::string_view bytes) {
             continue;
         }
         if (limpos.size() != 2 || limpos[0].empty() || limpos[1].empty()) {
-            lista.Erro = onde + "escreva o piloto e a classe separados por \";\"";
+            lista.Erro = onde + Falha_Da_Linha(linha, limpos);
             return lista;
         }
         lista.Entradas.push_back({std::move(limpos[0]), std::move(limpos[1])});
@@ -115,7 +146,7 @@ SLista_Classes Ler_Classes(std::string_view bytes) {
     return lista;
 }
 
-void Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, const SLista_Classes& lista) {
+std::string Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, const SLista_Classes& lista) {
     std::vector<std::u16string> nomes;
     std::map<std::u16string, std::set<std::u16string>> chaves;
     std::set<std::u16string> com_classe;
@@ -135,9 +166,16 @@ void Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, const SLi
             nao_correram.push_back(entrada.Piloto);
         }
     }
+    // A class none of whose pilots drove would be standings of nobody: a typo, most likely.
+    std::vector<std::u16string> vazias;
     std::vector<std::set<std::u16string>> grupos;
     for (const std::u16string& nome : nomes) {
-        grupos.push_back(std::move(chaves.at(nome)));
+        const std::set<std::u16string>& da_classe = chaves.at(nome);
+        if (std::none_of(da_classe.begin(), da_classe.end(),
+                         [&](const std::u16string& chave) { return na_temporada.contains(chave); })) {
+            vazias.push_back(nome);
+        }
+        grupos.push_back(da_classe);
     }
     std::vector<std::vector<SPiloto_Campeonato>> tabelas = Calcular_Classes_Juntas(etapas, c.Regras, grupos);
     for (std::size_t k = 0; k < nomes.size(); ++k) {
@@ -152,9 +190,34 @@ void Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, const SLi
     if (!sem_classe.empty()) {
         c.Avisos.push_back("pilotos em nenhuma classe: " + Lista_De_Nomes(sem_classe));
     }
-    if (!nao_correram.empty()) {
-        c.Avisos.push_back("pilotos do arquivo de classes que não correram: " + Lista_De_Nomes(nao_correram));
+    // Each name that matches nobody, with the season's pilot nearest to it when that one is near
+    // enough to be the name meant (a few letters off); a name far from all is told alone.
+    std::string desconhecidos;
+    for (const std::u16string& nome : nao_correram) {
+        desconhecidos += (desconhecidos.empty() ? "" : ", ") + Lista_De_Nomes({nome});
+        const std::u16string chave = Chave_Piloto(nome);
+        const SPiloto_Campeonato* perto = nullptr;
+        std::size_t menor = 0;
+        for (const SPiloto_Campeonato& piloto : c.Pilotos) {
+            const std::size_t d = Distancia(chave, piloto.Chave);
+            if (perto == nullptr || d < menor) {
+                perto = &piloto;
+                menor = d;
+            }
+        }
+        if (perto != nullptr && menor <= std::max<std::size_t>(2, chave.size() / 3)) {
+            desconhecidos += " (você quis dizer '" + Para_Utf8(perto->Nome) + "'?)";
+        }
     }
+    if (!desconhecidos.empty()) {
+        c.Avisos.push_back("pilotos do arquivo de classes que não correram: " + desconhecidos);
+    }
+    if (vazias.empty()) {
+        return {};
+    }
+    return (vazias.size() == 1 ? "a classe " + Lista_De_Nomes(vazias) + " ficou"
+                               : "as classes " + Lista_De_Nomes(vazias) + " ficaram") +
+           " sem nenhum piloto da temporada; confira os nomes no arquivo de classes";
 }
 
 std::vector<std::u16string> Arquivos_Classes(const std::vector<SClasse>& classes) {

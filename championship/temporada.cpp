@@ -9,7 +9,7 @@ STemporada Montar_Temporada(std::span<const SModelo> etapas, const SRegras& regr
     STemporada t;
     t.Campeonato = Calcular_Campeonato(etapas, regras, nome);
     if (pedido.Classes != nullptr) {
-        Calcular_Classes(t.Campeonato, etapas, *pedido.Classes);
+        t.Erro = Calcular_Classes(t.Campeonato, etapas, *pedido.Classes);
     }
     if (pedido.Recordes || pedido.Dados || pedido.Pilotos) {
         t.Recordes = Calcular_Recordes(t.Campeonato, etapas);

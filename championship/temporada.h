@@ -22,6 +22,7 @@ struct SPedido_Campeonato {
 struct STemporada {
     SCampeonato Campeonato;
     SRecordes Recordes; // the season's records when the records, the data or the pages ask for them
+    std::string Erro;   // UTF-8: why the classes cannot be written (nothing is); empty when they can
 };
 
 STemporada Montar_Temporada(std::span<const SModelo> etapas, const SRegras& regras, std::u16string_view nome,

@@ -50,6 +50,18 @@ public:
     std::optional<std::chrono::steady_clock::time_point> Prazo() const { return prazo_; }
 
     void Atualizar() {
+        // A file the timer has not written yet (or has just removed to write anew): said once, then
+        // the folder is watched until it appears.
+        std::error_code erro;
+        if (!fs::exists(arquivo_, erro) && !erro) {
+            if (!aguardando_) {
+                saida_ << Hora_Local() << " aguardando o arquivo aparecer: " << Impresso(arquivo_)
+                       << std::endl;
+                aguardando_ = true;
+            }
+            return;
+        }
+        aguardando_ = false;
         const std::string bytes = Ler_Arquivo_Corrida(Texto_De(arquivo_)).value_or(std::string());
         SVersao_Seguida versao = Seguir_Versao(seguido_, bytes, Texto_De(arquivo_));
         const std::string hora = Hora_Local();
@@ -63,7 +75,8 @@ public:
         prazo_.reset();
         if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
             if (!versao.recusa.empty()) {
-                erros_ << hora << " versão ignorada: " << versao.recusa << std::endl;
+                erros_ << hora << " versão ignorada: " << versao.recusa
+                       << (versao.motivo.empty() ? "" : " (" + versao.motivo + ")") << std::endl;
             }
             return;
         }
@@ -106,6 +119,7 @@ private:
     SArquivo_Seguido seguido_;
     long long numero_ = 0;
     std::optional<std::chrono::steady_clock::time_point> prazo_;
+    bool aguardando_ = false;
     std::set<fs::path> nossos_;
 };
 
@@ -115,6 +129,14 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
     parar = 0;
     std::signal(SIGINT, Pedir_Parada);
     std::signal(SIGTERM, Pedir_Parada);
+    // The file may come later; its folder must be there to be watched.
+    const fs::path arquivo = Caminho_Do_Argumento(argumentos.arquivo);
+    const fs::path pasta = arquivo.parent_path().empty() ? fs::path(".") : arquivo.parent_path();
+    if (std::error_code erro; !fs::is_directory(pasta, erro)) {
+        erros << Impresso(arquivo) << ": a pasta " << Impresso(pasta)
+              << " não existe; confira o caminho do arquivo de corrida" << std::endl;
+        return Status(Saida::Invalido);
+    }
     const std::unique_ptr<Observador> observador = Criar_Observador(Caminho_Do_Argumento(argumentos.arquivo));
     Acompanhamento acompanhamento(argumentos, saida, erros);
     acompanhamento.Atualizar();

@@ -195,7 +195,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     }
     if (argumentos.interativa && !botoes.empty()) {
         const SPagina_Interativa interativa =
-            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta, bytes_corrida);
+            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta, {}, bytes_corrida);
         gravacao.previstos.push_back(interativa.caminho);
         if (interativa.erro.empty()) {
             gravacao.escritos.push_back(interativa.caminho);

@@ -28,14 +28,25 @@ std::vector<fs::path> Pastas_Web() {
         pastas.push_back(pasta / "web");
         pastas.push_back(pasta.parent_path() / "share" / "gerador-relatorio" / "web");
         pastas.push_back(pasta);
+        if (Em_Compilacao()) {
+            pastas.push_back(pasta.parent_path().parent_path() / "web" / "site"); // build/web/site
+        }
     }
     return pastas;
 }
 
+bool Em_Compilacao() {
+    // build/<preset>/bin/<program>: the build tree's cache is beside bin.
+    const fs::path programa = Caminho_Do_Programa();
+    std::error_code erro;
+    return !programa.empty() && fs::exists(programa.parent_path().parent_path() / "CMakeCache.txt", erro);
+}
+
 SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta,
-                                            const std::string* carregados) {
+                                            std::u16string_view nome, const std::string* carregados) {
     SPagina_Interativa resultado;
-    resultado.caminho = pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename())));
+    resultado.caminho =
+        pasta / Caminho_De(nome.empty() ? Nome_Pagina_Interativa(Texto_De(corrida.filename())) : nome);
     std::optional<std::string> modelo;
     std::string procurados;
     for (const fs::path& web : Pastas_Web()) {
@@ -50,6 +61,10 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
         resultado.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
                          "encontrada; procurada em:" +
                          procurados;
+        if (Em_Compilacao()) {
+            resultado.erro +=
+                "\nFaça-a, na pasta das fontes, com: cmake --preset web && cmake --build --preset web";
+        }
         return resultado;
     }
     const std::optional<std::string> bytes = carregados != nullptr ? std::optional<std::string>(*carregados)

@@ -247,6 +247,11 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     for (const std::string& aviso : campeonato.Avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
     }
+    if (!temporada.Erro.empty()) {
+        std::cerr << "Erro: " << Para_Utf8(Nome_Do_Arquivo(De_Utf8(a.classes))) << ": " << temporada.Erro
+                  << "\n";
+        return Status(Saida::Invalido);
+    }
 
     const std::filesystem::path pasta =
         a.pasta.empty() ? Pasta_Campeonato(arquivos) : Caminho_Do_Argumento(a.pasta);

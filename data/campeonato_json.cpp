@@ -75,7 +75,7 @@ std::string Json_Do_Campeonato(const SCampeonato& c, const SRecordes& recordes) 
                            {"arquivo", Para_Utf8(arquivos[k])},
                            {"classificacao", Classificacao(c.Classes[k].Pilotos)}});
     }
-    const Json documento = {{"formato", FORMATO_JSON},
+    const Json documento = {{"formato", FORMATO_JSON_CAMPEONATO},
                             {"nome", Para_Utf8(c.Nome)},
                             {"regras",
                              {{"pontos", c.Regras.Pontos},

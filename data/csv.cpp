@@ -49,7 +49,11 @@ std::string Csv_Relatorio(const SModelo& modelo, int32_t visao) {
         csv.Texto(Com_Virgula(Decimal_Curto(d.Media_Voltas)));
         csv.Numero(Soma_Penalidades(modelo, d)).Numero(d.Correcao);
         for (int i = 0; i < fendas; ++i) {
-            csv.Numero(d.Voltas[i]).Texto(Tempo_Csv(d.Melhor[i])).Texto(Tempo_Csv(d.Media[i]));
+            if (Andou_Na_Fenda(d, i)) {
+                csv.Numero(d.Voltas[i]).Texto(Tempo_Csv(d.Melhor[i])).Texto(Tempo_Csv(d.Media[i]));
+            } else {
+                csv.Texto("").Texto("").Texto("");
+            }
         }
         csv.Fim_Da_Linha();
     }

@@ -42,7 +42,7 @@ Json Registro(const SModelo& modelo, int32_t piloto, const SDados& d) {
     Json por_fenda = Json::array();
     for (int i = 0; i < fendas; ++i) {
         por_fenda.push_back({{"fenda", i + 1},
-                             {"voltas", d.Voltas[i]},
+                             {"voltas", Andou_Na_Fenda(d, i) ? Json(d.Voltas[i]) : Json(nullptr)},
                              {"melhor", Segundos(Tempo_Valido(d.Melhor[i]))},
                              {"media", Segundos(Tempo_Valido(d.Media[i]))},
                              {"penalidades", d.Penalidades[i]}});

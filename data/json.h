@@ -7,6 +7,6 @@
 #include <string>
 
 // Bumped when a field changes meaning or goes away; new fields leave it alone.
-inline constexpr int FORMATO_JSON = 1;
+inline constexpr int FORMATO_JSON = 2;
 
 std::string Json_Do_Evento(const SModelo& modelo);

@@ -2,7 +2,6 @@
 
 #include "analysis/analise.h"
 #include "data/json_analise_objeto.h"
-#include "race/texto.h"
 
 namespace {
 
@@ -12,13 +11,17 @@ Json Opcional(std::optional<double> valor) {
     return valor ? Json(*valor) : Json(nullptr);
 }
 
-Json Opcional(std::optional<int> valor) {
-    return valor ? Json(*valor) : Json(nullptr);
-}
-
 } // namespace
 
-// The analysis in seconds, null where a figure does not exist; races of the best laps by number.
+Json Gl(const std::optional<std::array<int64_t, 2>>& gl) {
+    return gl ? Json::array({(*gl)[0], (*gl)[1]}) : Json(nullptr);
+}
+
+int64_t Numero_Da_Corrida(int32_t indice) {
+    return static_cast<int64_t>(indice) + 1;
+}
+
+// The analysis in seconds, null where a figure does not exist; races by number.
 nlohmann::ordered_json Objeto_Analise(const SModelo& modelo) {
     const SAnalise a = Analisar(modelo);
     Json fendas = Json::array();
@@ -27,12 +30,14 @@ nlohmann::ordered_json Objeto_Analise(const SModelo& modelo) {
         fendas.push_back(
             {{"fenda", f.Fenda},
              {"efeito", Opcional(f.Efeito)},
+             {"ep", Opcional(f.Ep)},
              {"ic90", f.Ic90 ? Json::array({f.Ic90->first, f.Ic90->second}) : Json(nullptr)},
+             {"pAjustado", Opcional(f.P_Ajustado)},
              {"veredito", f.Resultado ? Json(std::string(Texto_Veredito(*f.Resultado))) : Json(nullptr)},
-             {"voltasPorBateria", Opcional(f.Voltas_Por_Bateria)},
+             {"voltasPorEstinte", Opcional(f.Voltas_Por_Estinte)},
              {"melhorVolta", v ? Json({{"tempo", v->Tempo / 10000.0},
                                        {"piloto", v->Piloto},
-                                       {"corrida", static_cast<int64_t>(v->Corrida) + 1}})
+                                       {"corrida", Numero_Da_Corrida(v->Corrida)}})
                                : Json(nullptr)}});
     }
     Json pilotos = Json::array();
@@ -40,30 +45,50 @@ nlohmann::ordered_json Objeto_Analise(const SModelo& modelo) {
         const auto& v = p.Melhor_Volta;
         pilotos.push_back({{"numero", p.Numero},
                            {"melhorVolta", v ? Json({{"tempo", v->Tempo / 10000.0},
-                                                     {"corrida", static_cast<int64_t>(v->Corrida) + 1},
+                                                     {"corrida", Numero_Da_Corrida(v->Corrida)},
                                                      {"fenda", v->Fenda}})
                                              : Json(nullptr)},
-                           {"regularidade", Opcional(p.Regularidade)},
-                           {"fendaForte", Opcional(p.Fenda_Forte)},
-                           {"fendaFraca", Opcional(p.Fenda_Fraca)}});
+                           {"regularidade", Opcional(p.Regularidade)}});
     }
     Json conferir = Json::array();
     for (const SConferencia& c : a.Conferir) {
-        conferir.push_back({{"corrida", Para_Utf8(Corrida_De(modelo, c.Corrida).Nome)},
+        conferir.push_back({{"corrida", Numero_Da_Corrida(c.Corrida)},
                             {"piloto", c.Piloto},
                             {"fenda", c.Fenda},
                             {"motivo", std::string(Codigo_Motivo(c.Razao))},
                             {"valor", Opcional(c.Valor)},
                             {"referencia", Opcional(c.Referencia)}});
     }
-    return {{"blocos", a.Blocos},
+    Json excluidos = Json::array();
+    for (const SExcluido& e : a.Excluidos) {
+        excluidos.push_back({{"corrida", Numero_Da_Corrida(e.Corrida)},
+                             {"piloto", e.Piloto},
+                             {"fenda", e.Fenda},
+                             {"motivo", std::string(Codigo_Motivo(e.Razao))}});
+    }
+    const SInteracao& i = a.Interacao;
+    const SFriedman& fr = a.Friedman;
+    return {{"usados", a.Usados},
+            {"conjuntos", a.Conjuntos},
             {"F", Opcional(a.F)},
-            {"gl", a.Gl ? Json::array({(*a.Gl)[0], (*a.Gl)[1]}) : Json(nullptr)},
+            {"gl", Gl(a.Gl)},
             {"p", Opcional(a.P)},
             {"diferem", a.Diferem ? Json(*a.Diferem) : Json(nullptr)},
+            {"meiaLarguraMaxima", Opcional(a.Meia_Largura_Maxima)},
+            {"interacao",
+             {{"F", Opcional(i.F)},
+              {"gl", Gl(i.Gl)},
+              {"p", Opcional(i.P)},
+              {"usada", i.Usada ? Json(*i.Usada) : Json(nullptr)}}},
+            {"friedman",
+             {{"Q", Opcional(fr.Q)},
+              {"gl", fr.Gl ? Json(*fr.Gl) : Json(nullptr)},
+              {"p", Opcional(fr.P)},
+              {"postos", fr.Postos.empty() ? Json(nullptr) : Json(fr.Postos)}}},
             {"fendas", std::move(fendas)},
             {"pilotos", std::move(pilotos)},
-            {"conferir", std::move(conferir)}};
+            {"conferir", std::move(conferir)},
+            {"excluidos", std::move(excluidos)}};
 }
 
 std::string Json_Da_Analise(const SModelo& modelo) {

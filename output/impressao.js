@@ -11,15 +11,17 @@
   const CABECA = 'data-gr-cabeca';
   const GRAFICO = 'data-gr-grafico';
   const TEXTO = 'data-gr-texto';
+  const FIM = 'data-gr-fim';
   const PX_POR_MM = 96 / 25.4;
   const A4_MM = [210, 297];
 
   // Rows and pictures are never cut across sheets and the cells' colours are printed. The break
   // the page puts before its chart only counts on screen: on paper the chart follows the table on
   // the same sheet when it fits, else it starts the next one, whole. The footer never goes alone
-  // to a sheet of its own. Cells of the plain-text tables (no line break in them) are never
-  // wrapped: the sheet turns instead. The title and header rows, moved into a table head, repeat
-  // on every sheet of their table.
+  // to a sheet of its own: it and a last table that fits on a sheet are kept together. Cells of
+  // the plain-text tables (no line break in them) are never wrapped: the sheet turns instead. The
+  // title and header rows, moved into a table head, repeat on every sheet of their table. The
+  // last block's bottom margin is dropped: past the sheet's end it made a blank sheet of its own.
   const REGRAS = [
     'tr, td, th, svg, img { break-inside: avoid; page-break-inside: avoid; }',
     '* { -webkit-print-color-adjust: exact !important; print-color-adjust: exact !important; }',
@@ -27,6 +29,8 @@
     `table[${GRAFICO}] { break-inside: avoid; page-break-inside: avoid; }`,
     'table + p, p + p { break-before: avoid; page-break-before: avoid; }',
     `table[${TEXTO}] td:not([colspan]) { white-space: nowrap; }`,
+    `div[${FIM}] { break-inside: avoid; page-break-inside: avoid; }`,
+    'body { margin-bottom: 0 !important; } body > :last-child, body > :last-child > :last-child { margin-bottom: 0 !important; }',
   ].join('\n');
 
   function filhos(elemento, nome) {
@@ -119,10 +123,32 @@
     return estilo;
   }
 
+  // The footer and the table before it, when they fit on one sheet, in one block kept whole: a
+  // break avoided before the footer alone is not kept when that table has no break of its own
+  // left (a box of two rows whose title repeats), and the footer went to a sheet by itself.
+  function juntarFim(documento, alturaFolha) {
+    const rodape = documento.body.lastElementChild;
+    const tabela = rodape && rodape.previousElementSibling;
+    if (!rodape || rodape.localName !== 'p' || !tabela || tabela.localName !== 'table') {
+      return;
+    }
+    const altura = rodape.getBoundingClientRect().bottom - tabela.getBoundingClientRect().top;
+    if (altura > alturaFolha) {
+      return;
+    }
+    const bloco = documento.createElement('div');
+    bloco.setAttribute(FIM, '');
+    tabela.before(bloco);
+    bloco.append(tabela, rodape);
+  }
+
   function desfazer(documento) {
     const estilo = documento.getElementById(ID_REGRAS);
     if (estilo) {
       estilo.remove();
+    }
+    for (const bloco of documento.querySelectorAll(`div[${FIM}]`)) {
+      bloco.replaceWith(...bloco.childNodes);
     }
     for (const thead of documento.querySelectorAll(`thead[${CABECA}]`)) {
       const tabela = thead.parentElement;
@@ -161,6 +187,7 @@
         grafico.setAttribute(GRAFICO, '');
       }
     }
+    juntarFim(documento, alturaFolha);
     estilo.media = 'print';
     estilo.textContent =
       `@page { size: A4 ${paisagem ? 'landscape' : 'portrait'}; margin: ${margemMm}mm; }\n${REGRAS}\n`;

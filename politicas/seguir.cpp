@@ -52,6 +52,7 @@ SVersao_Seguida Seguir_Versao(SArquivo_Seguido& seguido, std::string_view bytes,
     if (carga.estado != SCarga::Estado::Carregado) {
         seguido.recusada = std::string(bytes);
         versao.recusa = carga.erro.empty() ? MSG_ARQUIVO_INVALIDO : carga.erro;
+        versao.motivo = carga.motivo;
         return versao;
     }
     const STamanho_Evento tamanho = Tamanho_Evento(versao.modelo);

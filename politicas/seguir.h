@@ -46,6 +46,7 @@ struct SVersao_Seguida {
     enum class Acao { Ignorar, Aguardar, Substituir };
     Acao acao = Acao::Ignorar;
     std::string recusa; // Ignorar: why this new version was refused; empty when it is no news
+    std::string motivo; // Ignorar: the reason below it (SCarga::motivo), when there is one
     std::chrono::steady_clock::time_point prazo{}; // Aguardar: when to ask again with the same bytes
     SModelo modelo;                                // Substituir: the new version, loaded
     std::vector<std::string> avisos;      // Substituir: its phase messages not yet shown, in race order

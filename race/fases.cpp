@@ -20,6 +20,11 @@ std::vector<std::string> Organizar_Fases(SModelo& modelo, std::vector<int32_t>* 
     modelo.Fases[1].clear();
     modelo.Fases[0].clear();
     for (const auto& [indice, corrida] : modelo.Corridas) {
+        // Declared but not driven yet (the file of an event that has just begun): it fits no phase
+        // because it is empty, which is no fault to report.
+        if (corrida.Pilotos.empty()) {
+            continue;
+        }
         bool distribuicao_valida = true;
         int32_t fase = -1;
         for (const int32_t numero : corrida.Pilotos) {

@@ -19,8 +19,9 @@ inline bool Na_Fase(const SModelo& modelo, int fase, int32_t corrida) {
            corridas[static_cast<std::size_t>(corrida)];
 }
 
-// Fills Fases and Num_Corridas; returns one message (UTF-8) per race that fits neither phase, in
-// ascending race index. Runs once per load: the counters are not reset here.
+// Fills Fases and Num_Corridas; returns one message (UTF-8) per race with pilots that fits neither
+// phase, in ascending race index (a race nobody has driven yet fits none and says nothing). Runs once per
+// load: the counters are not reset here.
 std::vector<std::string> Organizar_Fases(SModelo& modelo);
 
 // The same, putting in `sem_fase` the race (index) each message is about.

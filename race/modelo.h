@@ -58,6 +58,13 @@ struct SDados {
     bool Marca_Media[MAX_FENDAS] = {};
 };
 
+// True when the pilot ran at least one heat on the lane (index 0-7): the reader turns a heat's
+// best of 0 into SEM_TEMPO, so a best still 0 means the lane was never driven. Such a lane holds
+// no result at all: it is shown as "-", takes no part in the lane's extremes and gets no mark.
+inline bool Andou_Na_Fenda(const SDados& d, int fenda) {
+    return d.Melhor[fenda] != 0;
+}
+
 // Entrada while the pilot has not been seen in the race yet.
 inline constexpr int8_t ENTRADA_INDEFINIDA = -128;
 

@@ -108,6 +108,9 @@ SClassificacao Calcular_Classificacao(const SModelo& modelo, int32_t visao) {
             destaques.Media_Geral = d.Media[f - 1];
         }
         for (int i = 0; i < fendas; ++i) {
+            if (!Andou_Na_Fenda(d, i)) {
+                continue;
+            }
             destaques.Max_Voltas[i] = std::max(destaques.Max_Voltas[i], d.Voltas[i]);
             destaques.Min_Melhor[i] = std::min(destaques.Min_Melhor[i], d.Melhor[i]);
             destaques.Min_Media[i] = std::min(destaques.Min_Media[i], d.Media[i]);
@@ -115,6 +118,9 @@ SClassificacao Calcular_Classificacao(const SModelo& modelo, int32_t visao) {
     }
     for (auto& [piloto, d] : trabalho.Dados_Vista) {
         for (int i = 0; i < fendas; ++i) {
+            if (!Andou_Na_Fenda(d, i)) {
+                continue;
+            }
             d.Marca_Voltas[i] = d.Voltas[i] == destaques.Max_Voltas[i];
             d.Marca_Melhor[i] = d.Melhor[i] == destaques.Min_Melhor[i];
             d.Marca_Media[i] = d.Media[i] == destaques.Min_Media[i];

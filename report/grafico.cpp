@@ -123,7 +123,8 @@ SGrafico Calcular_Grafico(const SModelo& modelo, const SClassificacao& trabalho)
                 parcial.Tempo = 0;
             } else {
                 parcial.Zona = 0;
-                parcial.Tempo = d.Media[fenda];
+                // A lane not driven (yet) has no mean: it wins no tie on laps.
+                parcial.Tempo = Andou_Na_Fenda(d, fenda) ? d.Media[fenda] : SEM_TEMPO;
             }
             grafico.Parciais[stint].push_back(parcial);
             ++stint;

@@ -63,6 +63,20 @@ void Texto_Fenda(std::string& texto, const SDados& d, int i, const SOpcoes& o, b
     if (entrada) {
         texto += "<u>";
     }
+    if (!Andou_Na_Fenda(d, i)) {
+        // Not driven (yet): no laps, no times, only the penalties the file may still give it.
+        const int linhas = (o.Volta ? 1 : 0) + (o.Melhor ? 1 : 0) + (o.Media ? 1 : 0);
+        for (int linha = 0; linha < linhas; ++linha) {
+            texto += linha == 0 ? "-" : "<br>-";
+        }
+        if (mostrar_tp) {
+            texto.append("<br>").append(std::to_string(d.Penalidades[i]));
+        }
+        if (entrada) {
+            texto += "</u>";
+        }
+        return;
+    }
     if (o.Volta) {
         texto += std::to_string(d.Voltas[i]);
         if (d.Marca_Voltas[i]) {

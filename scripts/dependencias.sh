@@ -1,15 +1,16 @@
 # Installs the Debian packages a command needs, only those that are missing. Sourced by ./run and ./test.
 
-gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-dev libboost-math-dev zlib1g-dev qt6-base-dev
+gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-dev libboost-math-dev libeigen3-dev zlib1g-dev qt6-base-dev
     qt6-webengine-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-wine fontconfig xvfb xauth)
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-15 locales chromium python3-jsonschema
     poppler-utils qpdf unicode-data)
 # The fuzz targets: clang brings libFuzzer and the sanitizers' runtime.
 gr_pacotes_fuzz=(clang)
-# The web edition: the compiler and the browsers its tests drive (Node comes with emscripten).
-gr_pacotes_web=(emscripten chromium firefox-esr)
+# The web edition: the compiler, the header-only libraries of the core and the browsers its tests
+# drive (Node comes with emscripten).
+gr_pacotes_web=(emscripten libboost-math-dev libeigen3-dev chromium firefox-esr)
 # The Windows edition: cross compiler, GoogleTest's sources to build with it, Wine to run the .exe.
-gr_pacotes_windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+gr_pacotes_windows=(g++-mingw-w64-x86-64-posix googletest wine wine64 librsvg2-bin icoutils)
 # The Windows installer (CPack's NSIS generator) and the release zips (scripts/distribuir.sh).
 gr_pacotes_distribuicao=(nsis zip unzip dpkg-dev file)
 # Building and checking the Debian package (scripts/teste_pacote.sh).

@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
-gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_pacote[@]}"
+gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_pacote[@]}" emscripten
+# The package carries the web edition, built with the npm packages of the lock file.
+gr_instalar_node
+gr_pacotes_npm
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
@@ -82,6 +85,12 @@ for arquivo in etapa_Final.htm etapa_Final.csv etapa_Final.pdf etapa_Tomada.pdf 
     grep -qx "$pasta/$arquivo" "$pasta/escritos.txt" || falhar "o exportador instalado não gravou $arquivo"
 done
 head -c 5 "$pasta/etapa_Final.pdf" | grep -q '%PDF-' || falhar "etapa_Final.pdf não é um PDF"
+# The interactive page, from the web edition the package carries.
+[ -f /usr/share/gerador-relatorio/web/index.html ] || falhar "a edição web não está em /usr/share/gerador-relatorio/web"
+gerador-relatorio-cli exportar "$pasta/etapa.ini" --interativa | grep -qx "$pasta/etapa.html" ||
+    falhar "o exportador instalado não gravou a página interativa"
+# The event goes in as base64: "[config]" is its first line.
+grep -q 'W2NvbmZpZ10' "$pasta/etapa.html" || falhar "etapa.html não traz o evento"
 
 echo "== Entrada da área de trabalho e ícone"
 desktop-file-validate /usr/share/applications/gerador-relatorio.desktop

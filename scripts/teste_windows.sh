@@ -80,7 +80,22 @@ export WINEPREFIX="$raiz/build/windows/wine-instalacao" WINEDEBUG=-all WINEDLLOV
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1 </dev/null
+wineserver -w
 trap 'wineserver -k 2>/dev/null || true' EXIT
+
+# Every file and folder of the prefix's C: and every key and value of the user's registry and the
+# machine's software, one a line: taken before the installation and after the uninstallation (and a
+# restart, which takes away the uninstaller's copy of itself), they must be equal. reg writes in the
+# console's code page, under the C locale Wine's 437.
+# NSIS's uninstaller runs from a copy of itself in the temporary folder (~nsu*.tmp), which it marks
+# for deletion at the next restart and Wine's restart leaves as an empty folder: NSIS's own, not ours.
+retrato() {
+    (cd "$WINEPREFIX/drive_c" && find . | grep -v '^\./users/[^/]*/Temp/~nsu[^/]*\.tmp' | LC_ALL=C sort)
+    for raiz in HKCU 'HKLM\Software'; do
+        LC_ALL=C wine reg query "$raiz" /s 2>/dev/null </dev/null | iconv -f CP437 -t UTF-8 | tr -d '\r'
+    done
+}
+retrato >build/windows/retrato-antes.txt
 
 # No blank in it: Wine would quote the argument, and NSIS takes /D= only unquoted.
 destino='C:\Relatórios\Gerador-Relatório'
@@ -95,6 +110,24 @@ diff <(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort) \
 [ -f "$pasta_unix/Desinstalar.exe" ] || falhar "falta o desinstalador Desinstalar.exe"
 atalho="$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Gerador de Relatório.lnk')"
 [ -n "$atalho" ] || falhar "falta o atalho \"Gerador de Relatório\" no menu Iniciar"
+
+# Icon, version information and manifest in every program, from the one SVG and project(VERSION).
+for exe in "$pasta_unix"/*.exe; do
+    recursos="$(wrestool -l "$exe")"
+    for tipo in "type=group_icon" "type=version" "--type=24"; do
+        [[ "$recursos" == *"$tipo"* ]] || falhar "$(basename "$exe") sem o recurso $tipo"
+    done
+    # The version block is UTF-16: the version's digits with a NUL after each.
+    wrestool -x --raw --type=version "$exe" | tr -d '\0' | grep -qF "$versao" ||
+        falhar "$(basename "$exe") sem a versão $versao"
+done
+for exe in gerador-relatorio gerador-relatorio-cli gerador-evento; do
+    wrestool -x --raw --type=24 "$pasta_unix/$exe.exe" | grep -q 'level="asInvoker"' ||
+        falhar "$exe.exe sem o manifesto"
+done
+for item in exemplos/etapa.ini LICENCA.txt; do
+    [ -f "$pasta_unix/$item" ] || falhar "falta $item na instalação"
+done
 
 # The user's whole registry in one reg run (each costs seconds); reg writes in the console's code
 # page, under the C locale Wine's 437.
@@ -112,6 +145,13 @@ valores "$desinstalar" | grep -q "DisplayName    REG_SZ    Gerador de Relatório
 valores "$desinstalar" | grep -q "DisplayVersion    REG_SZ    $versao$" || falhar "sem DisplayVersion $versao"
 valores "$desinstalar" | grep -qF "UninstallString    REG_SZ    \"$destino\\Desinstalar.exe\"" ||
     falhar "UninstallString não aponta o desinstalador"
+valores "$desinstalar" | grep -q "Publisher    REG_SZ    Equipe do gerador-relatorio$" || falhar "sem Publisher"
+tamanho="$(valores "$desinstalar" | sed -n 's/.*EstimatedSize    REG_DWORD    //p')"
+instalado_kb="$(du -sk --apparent-size "$pasta_unix" | cut -f1)"
+[ -n "$tamanho" ] && [ $((tamanho)) -gt $((instalado_kb / 2)) ] && [ $((tamanho)) -le $((instalado_kb * 2)) ] ||
+    falhar "EstimatedSize ($tamanho KB) não é o tamanho da instalação ($instalado_kb KB)"
+ao_vivo="$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Resultados ao vivo.lnk')"
+[ -n "$ao_vivo" ] || falhar "falta o item \"Resultados ao vivo\" no menu Iniciar"
 valores 'Software\Classes\.ini\OpenWithProgids' | grep -q 'GeradorRelatorio.Corrida' ||
     falhar "o programa não está em \"Abrir com\" dos arquivos .ini"
 valores 'Software\Classes\SystemFileAssociations\.ini\shell\GeradorRelatorio' |
@@ -126,34 +166,51 @@ fi
 [ "$(scripts/wine_programa.sh "$destino\\gerador-relatorio-cli.exe" --version </dev/null | tr -d '\r')" = "gerador-relatorio-cli $versao" ] ||
     falhar "o exportador instalado não responde --version"
 
-# The launcher on a race file in a folder with accents: its page goes to the temporary folder and
-# would go to the default browser, here a file that records what it is given.
+# The launcher on a race file in a folder with accents: its page goes to its own folder in the
+# temporary folder and would go to the browser, here a file that records what it is given.
 corridas="$WINEPREFIX/drive_c/Corridas São Paulo"
 mkdir -p "$corridas"
 cp examples/etapa.ini "$corridas/"
 aberturas="$WINEPREFIX/navegador.txt"
-GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$aberturas")" \
+GERADOR_RELATORIO_LANCADOR_REGISTRO="$(winepath -w "$aberturas")" \
     wine "$destino\\gerador-relatorio.exe" 'C:\Corridas São Paulo\etapa.ini' </dev/null
 wineserver -w
 [ -s "$aberturas" ] || falhar "o lançador não abriu página nenhuma"
-pagina="$(winepath -u "$(head -n 1 "$aberturas" | tr -d '\r')")"
-[ "$(basename "$pagina")" = "etapa.html" ] && [ -f "$pagina" ] || falhar "página interativa não gravada: $pagina"
+pagina="$(winepath -u "$(head -n 1 "$aberturas" | tr -d '\r' | sed 's/^navegador\t//')")"
+[[ "$pagina" == */gerador-relatorio/etapa-????????????????.html ]] && [ -f "$pagina" ] ||
+    falhar "página interativa não gravada: $(head -n 1 "$aberturas")"
+temporarias="$(dirname "$pagina")"
 echo "Página do lançador: $(head -n 1 "$aberturas") ($(stat -c %s "$pagina") bytes)"
 node tests/web/abrir_interativa.js "$pagina"
 # With no file, the installed web edition; and a program of the Windows subsystem (no console).
-GERADOR_RELATORIO_NAVEGADOR_REGISTRO="$(winepath -w "$aberturas")" wine "$destino\\gerador-relatorio.exe" </dev/null
+GERADOR_RELATORIO_LANCADOR_REGISTRO="$(winepath -w "$aberturas")" wine "$destino\\gerador-relatorio.exe" </dev/null
 wineserver -w
-[ "$(sed -n 2p "$aberturas" | tr -d '\r')" = "$destino\\web\\index.html" ] ||
+[ "$(sed -n 2p "$aberturas" | tr -d '\r')" = "navegador	$destino\\web\\index.html" ] ||
     falhar "sem arquivo, o lançador não abriu a edição web: $(sed -n 2p "$aberturas")"
 [[ "$(x86_64-w64-mingw32-objdump -p "$pasta_unix/gerador-relatorio.exe")" == *"(Windows GUI)"* ]] ||
     falhar "o lançador não é um programa de janela (abriria um console)"
 
+# Installing again, with no /D: into the same folder, in place; no second copy, no second entry.
+echo "meu" >"$pasta_unix/anotacoes do clube.txt"
+wine "$setup" /S </dev/null
+wineserver -w
+diff <(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort) \
+    <(cd "$pasta_unix" && find . -type f ! -name Desinstalar.exe ! -name 'anotacoes do clube.txt' |
+        sed 's|^\./||' | LC_ALL=C sort) || falhar "a atualização no lugar não deixou os arquivos do zip"
+[ "$(cat "$pasta_unix/anotacoes do clube.txt")" = meu ] || falhar "a atualização apagou um arquivo do usuário"
+rm "$pasta_unix/anotacoes do clube.txt"
+if find "$WINEPREFIX/drive_c/users" -path '*AppData/Local/Programs/Gerador de Relatório' | grep .; then
+    falhar "a reinstalação fez uma segunda cópia na pasta padrão"
+fi
+[ "$(registro_do_usuario | grep -c 'Uninstall\\GeradorRelatorio$')" -eq 1 ] || falhar "duas entradas em Aplicativos"
+
 wine "$destino\\Desinstalar.exe" /S </dev/null
 # The uninstaller runs from a copy of itself: done when every Wine program is.
 wineserver -w
-[ ! -e "$pasta_unix" ] || falhar "a desinstalação deixou $(find "$pasta_unix" | head -n 5)"
-[ ! -e "$atalho" ] || falhar "a desinstalação deixou o atalho"
-if registro_do_usuario | grep -i 'GeradorRelatorio\|gerador-relatorio'; then
-    falhar "a desinstalação deixou as chaves acima"
-fi
-echo "Instalador: instalação, atalho, registro, lançador e desinstalação conferidos"
+[ ! -e "$temporarias" ] || falhar "a desinstalação deixou as páginas do lançador em $temporarias"
+rm -r "$corridas"
+wineboot -r </dev/null >/dev/null 2>&1
+wineserver -w
+retrato >build/windows/retrato-depois.txt
+diff build/windows/retrato-antes.txt build/windows/retrato-depois.txt || falhar "a desinstalação deixou (>) ou tirou (<) as linhas acima"
+echo "Instalador: instalação, recursos, atalhos, registro, lançador, atualização no lugar e desinstalação conferidos"

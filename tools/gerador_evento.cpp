@@ -40,12 +40,18 @@ int main(int argc, char** argv) {
                    "Grava só as primeiras N baterias, como o arquivo fica no meio do evento (-1: todas)")
         ->check(CLI::Range(-1, 1000000))
         ->capture_default_str();
-    app.add_option("--efeito-fendas", p.efeito_fendas,
+    app.add_option("--efeito-fenda,--efeito-fendas", p.efeito_fendas,
                    "Ritmo próprio de cada fenda, em décimos de milésimo de segundo, somado a toda melhor "
                    "volta e média nela (fenda 1 primeiro, separados por vírgula; negativo: mais rápida), "
-                   "ex.: --efeito-fendas=-300,0,0,300")
+                   "ex.: --efeito-fenda=-300,0,0,300. Sem ele, as fendas são iguais")
         ->delimiter(',')
         ->expected(1, 8);
+    app.add_option("--variacao-fenda", p.variacao_fendas,
+                   "Quanto o ritmo de cada fenda pode mudar de uma corrida para outra, em décimos de "
+                   "milésimo de segundo: cada corrida sorteia o de cada fenda entre -S e +S (0: não muda)")
+        ->type_name("S")
+        ->check(CLI::Range(0, 100000))
+        ->capture_default_str();
     app.add_option("--falhas", p.falhas,
                    "Falhas de cronometragem plantadas nas corridas, em rodízio: volta contada duas vezes, "
                    "volta perdida, fenda sem voltas, média abaixo da melhor volta")

@@ -205,10 +205,13 @@ private:
         for (int k = 0; k < n; ++k) {
             resultado[k].piloto = pilotos[k];
         }
-        // The track gets a little faster as the event goes on; every lane has its own pace.
+        // The track gets a little faster as the event goes on; a lane's pace may change from race
+        // to race. The draw is made even without a change, so that the rest of the event stays
+        // the same whatever the change.
         std::vector<int> fenda_ritmo(p_.fendas);
         for (int f = 0; f < p_.fendas; ++f) {
-            fenda_ritmo[f] = Entre(-600, 600);
+            const int variacao = std::max(p_.variacao_fendas, 0);
+            fenda_ritmo[f] = variacao > 0 ? Entre(-variacao, variacao) : (static_cast<void>(gerador_()), 0);
         }
 
         for (int h = 0; h < passos; ++h) {

@@ -21,8 +21,12 @@ struct SParametros_Evento {
     // results and the corrections come once all its heats are in. Negative: the whole event.
     int baterias = -1;
     // Each lane's own pace in ten-thousandths of a second, added to every best and mean lap on it
-    // (lane 1 first; missing lanes 0): negative is a faster lane.
+    // (lane 1 first; missing lanes 0): negative is a faster lane. None by default: the lanes are alike.
     std::vector<int> efeito_fendas = {};
+    // How far a lane's pace may change from one race to the next (track cleaned, glue, a lane
+    // re-laid), in ten-thousandths: each race draws each lane's pace evenly within +-variacao_fendas.
+    // 0 by default: the lanes keep their pace.
+    int variacao_fendas = 0;
     // Timer faults planted in the races, in turn: a lap counted twice (a short best), a missed lap
     // (a slow mean), a lane without laps, and a mean below the best.
     int falhas = 0;

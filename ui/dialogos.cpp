@@ -4,14 +4,16 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-void Dialogos::Mensagem(QWidget* dono, const QString& texto) {
+void Dialogos::Mensagem(QWidget* dono, const QString& texto, const QString& motivo) {
     QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Erro"), texto, QMessageBox::Ok, dono);
+    caixa.setInformativeText(motivo);
     caixa.exec();
 }
 
-void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto) {
+void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto, const QString& motivo) {
     QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Gerador de Relatório para LapWarden"), texto,
                       QMessageBox::Ok, dono);
+    caixa.setInformativeText(motivo);
     caixa.exec();
 }
 

@@ -12,11 +12,12 @@ class Dialogos {
 public:
     virtual ~Dialogos() = default;
 
-    // Modal box owned by the window: caption "Erro", one OK button, no icon.
-    virtual void Mensagem(QWidget* dono, const QString& texto);
+    // Modal box owned by the window: caption "Erro", one OK button, no icon. motivo, when given, is
+    // the box's informative text below texto: why, and what to do.
+    virtual void Mensagem(QWidget* dono, const QString& texto, const QString& motivo = {});
 
-    // The standard error box: the text of an error after which the program goes on.
-    virtual void Erro_Padrao(QWidget* dono, const QString& texto);
+    // The standard error box: the text of an error after which the program goes on; motivo as above.
+    virtual void Erro_Padrao(QWidget* dono, const QString& texto, const QString& motivo = {});
 
     // Modal box owned by the window: caption "Aviso", one OK button, no icon. Something the user
     // should know that stopped nothing.

@@ -40,10 +40,13 @@ namespace {
 // Nobody to press OK: the boxes are counted, not shown.
 class Sem_Caixas : public Dialogos {
 public:
-    void Mensagem(QWidget*, const QString& texto) override {
-        std::fprintf(stderr, "Erro: %s\n", qUtf8Printable(texto));
+    void Mensagem(QWidget*, const QString& texto, const QString& motivo) override {
+        std::fprintf(stderr, "Erro: %s%s%s\n", qUtf8Printable(texto), motivo.isEmpty() ? "" : " ",
+                     qUtf8Printable(motivo));
     }
-    void Erro_Padrao(QWidget*, const QString& texto) override { Mensagem(nullptr, texto); }
+    void Erro_Padrao(QWidget*, const QString& texto, const QString& motivo) override {
+        Mensagem(nullptr, texto, motivo);
+    }
     bool Executar(QFileDialog&) override { return false; }
 };
 
@@ -142,7 +145,8 @@ double Esperar_Janela(TForm_Principal& janela, const std::function<void()>& acao
     relogio.start();
     acao();
     QObject::disconnect(conexao);
-    if (carregando) {
+    // A view brought to the front while it was still being made ready loads on in front.
+    if (carregando || janela.Browser->page()->isLoading()) {
         QEventLoop laco;
         const auto fim =
             QObject::connect(janela.Browser, &QWebEngineView::loadFinished, &laco, &QEventLoop::quit);
@@ -152,6 +156,17 @@ double Esperar_Janela(TForm_Principal& janela, const std::function<void()>& acao
     }
     Esperar_Quadros(*janela.Browser);
     return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+}
+
+// Until the window has made ready the views it keeps (two minutes at most).
+void Esperar_Aquecimento(TForm_Principal& janela) {
+    QElapsedTimer limite;
+    limite.start();
+    while (janela.Paginas->Aquecendo_Lista() && limite.elapsed() < 120000) {
+        QEventLoop laco;
+        QTimer::singleShot(20, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
 }
 
 // Each version written over the followed file, timed from the end of the write to the new page
@@ -218,11 +233,7 @@ int main(int argc, char** argv) {
     const long antes_pss_kb = Rss_Arvore_Kb(eu, true);
     QElapsedTimer aquecimento;
     aquecimento.start();
-    while (janela->Paginas->Aquecendo_Lista() && aquecimento.elapsed() < 120000) {
-        QEventLoop laco;
-        QTimer::singleShot(20, &laco, &QEventLoop::quit);
-        laco.exec();
-    }
+    Esperar_Aquecimento(*janela);
     std::printf(
         "páginas prontas em segundo plano: %d vistas em %lld ms; memória com os processos do motor "
         "web: residente %ld MB antes, %ld MB depois; proporcional (PSS) %ld MB antes, %ld MB depois\n",
@@ -232,12 +243,19 @@ int main(int argc, char** argv) {
     // Each switch: the whole of it, and its part before the engine (the page made and written).
     QTemporaryDir pasta;
     std::vector<double> trocas;
+    std::vector<double> vizinhas; // to the button beside the one before, the way a user goes on
+    long pico_pss_kb = 0;         // after each switch
     std::vector<double> geracoes;
     std::vector<QString> paginas; // a copy of each view's page, for the bare view below
     double pior = 0;
     QString pior_visao;
+    const QList<QPushButton*> todos = janela->Painel_Auxiliar->findChildren<QPushButton*>();
+    qsizetype anterior = 0; // the window opens on the first view
     for (int volta = 0; volta < 3; ++volta) {
-        for (QPushButton* botao : janela->Painel_Auxiliar->findChildren<QPushButton*>()) {
+        for (qsizetype indice = 0; indice < todos.size(); ++indice) {
+            QPushButton* botao = todos[indice];
+            // A user reads a page before going on: the neighbours made ready meanwhile.
+            Esperar_Aquecimento(*janela);
             double geracao = 0;
             const double troca = Esperar_Janela(*janela, [botao, &geracao] {
                 QElapsedTimer relogio;
@@ -246,6 +264,11 @@ int main(int argc, char** argv) {
                 geracao = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
             });
             trocas.push_back(troca);
+            if (indice == anterior + 1 || indice == anterior - 1) {
+                vizinhas.push_back(troca);
+            }
+            pico_pss_kb = std::max(pico_pss_kb, Rss_Arvore_Kb(eu, true));
+            anterior = indice;
             geracoes.push_back(geracao);
             if (troca > pior) {
                 pior = troca;
@@ -266,6 +289,18 @@ int main(int argc, char** argv) {
             trocas[trocas.size() / 2], trocas.back(), qUtf8Printable(pior_visao), trocas.size(),
             geracoes[geracoes.size() / 2], geracoes.back());
     }
+    std::sort(vizinhas.begin(), vizinhas.end());
+    // Views dropped go with the event loop's next turns, their renderers a little later.
+    Esperar_Aquecimento(*janela);
+    {
+        QEventLoop laco;
+        QTimer::singleShot(1000, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+    std::printf("memória depois das trocas, com os processos do motor web: residente %ld MB, proporcional "
+                "(PSS) %ld MB (a janela %ld MB), %ld MB no pico; %d vistas vivas\n",
+                Rss_Arvore_Kb(eu) / 1024, Rss_Arvore_Kb(eu, true) / 1024,
+                Campo_Kb(eu, "smaps_rollup", "Pss:") / 1024, pico_pss_kb / 1024, janela->Paginas->Quantas());
 
     // The largest page, the one pictured below.
     std::size_t maior = 0;
@@ -321,6 +356,32 @@ int main(int argc, char** argv) {
                 "vista nua com as páginas dadas da memória (setContent): mediana %.1f ms, máxima %.1f ms\n",
                 da_memoria[da_memoria.size() / 2], da_memoria.back());
         }
+    }
+
+    // A bare web view's start: made, shown and given the largest page, up to that page drawn. What
+    // a switch would cost if a view were made for it; a neighbour's switch must stay well below.
+    std::vector<double> inicios;
+    for (int vez = 0; vez < 3 && maior < paginas.size(); ++vez) {
+        QElapsedTimer relogio;
+        relogio.start();
+        // A top-level window deleted at once may still be in an expose of the event loop's: it
+        // goes with deleteLater.
+        auto* nova = new QWebEngineView;
+        nova->resize(janela->Browser->size());
+        nova->show();
+        Esperar_Pagina(*nova, [nova, &paginas, maior] { nova->load(QUrl::fromLocalFile(paginas[maior])); });
+        inicios.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+        nova->hide();
+        nova->deleteLater();
+    }
+    if (!inicios.empty() && !vizinhas.empty()) {
+        std::sort(inicios.begin(), inicios.end());
+        const double inicio = inicios[inicios.size() / 2];
+        std::printf(
+            "início de uma vista nua com a maior página: mediana %.0f ms; troca para a vista vizinha: "
+            "mediana %.1f ms, máxima %.1f ms (%zu trocas); razão da pior pelo início: %.2f\n",
+            inicio, vizinhas[vizinhas.size() / 2], vizinhas.back(), vizinhas.size(),
+            vizinhas.back() / inicio);
     }
 
     // The picture of the largest page, three times.

@@ -59,7 +59,21 @@ QRect Paginas_Quentes::Fora() const {
     return {QPoint(-width() - 64, 0), size()};
 }
 
+int Paginas_Quentes::Quantas() const {
+    return static_cast<int>(
+        std::count_if(Vistas.begin(), Vistas.end(), [](const SVista& v) { return !v.livre; }));
+}
+
 QWebEngineView* Paginas_Quentes::Nova_Vista() {
+    // A view let go, unless a load it was given is still coming: its end would be taken for the
+    // new page's.
+    for (SVista& v : Vistas) {
+        if (v.livre && !v.vista->page()->isLoading()) {
+            v.livre = false;
+            v.uso = ++Relogio;
+            return v.vista;
+        }
+    }
     auto* vista = new QWebEngineView(this);
     Configurar_Vista(*vista);
     // Files dropped on a page go to the window, never to the page.
@@ -193,14 +207,17 @@ void Paginas_Quentes::Descartar(QWebEngineView* vista) {
     if (vista == Aquecendo) {
         Aquecendo = nullptr;
     }
-    std::erase_if(Vistas, [vista](const SVista& v) { return v.vista == vista; });
-    vista->deleteLater();
+    if (SVista* dela = Da_Vista(vista)) {
+        dela->livre = true;
+        dela->chave.clear();
+        dela->endereco.clear();
+    }
 }
 
 bool Paginas_Quentes::Descartar_Menos_Usada(const std::vector<QByteArray>& manter) {
     const SVista* menos = nullptr;
     for (const SVista& v : Vistas) {
-        if (v.vista == Exibida || v.vista == Aquecendo ||
+        if (v.livre || v.vista == Exibida || v.vista == Aquecendo ||
             (!v.chave.isEmpty() && std::find(manter.begin(), manter.end(), v.chave) != manter.end())) {
             continue;
         }
@@ -236,7 +253,7 @@ void Paginas_Quentes::Passo() {
                     Proxima = Fila.size(); // no room left: the rest of the list waits for another pass
                 } else {
                     Aquecendo = Nova_Vista();
-                    Carregar(Vistas.back(), Arquivo, bytes);
+                    Carregar(*Da_Vista(Aquecendo), Arquivo, bytes);
                     return;
                 }
             }
@@ -247,7 +264,8 @@ void Paginas_Quentes::Passo() {
     // Through the list: what it does not hold anymore goes.
     std::vector<QWebEngineView*> sobras;
     for (const SVista& v : Vistas) {
-        if (v.vista != Exibida && std::find(Mantidas.begin(), Mantidas.end(), v.chave) == Mantidas.end()) {
+        if (!v.livre && v.vista != Exibida &&
+            std::find(Mantidas.begin(), Mantidas.end(), v.chave) == Mantidas.end()) {
             sobras.push_back(v.vista);
         }
     }

@@ -1,6 +1,8 @@
 // The window's page area, keeping pages already drawn: each one stays in a web view of its own, out
 // of sight but alive, so showing it again is a move of a widget, not a load. The engine draws a
-// hidden view again from nothing when it is shown, a view moved out of the area not at all.
+// hidden view again from nothing when it is shown, a view moved out of the area not at all. A view
+// whose page is no longer wanted is kept for the next page to make ready, never deleted: deleting
+// web views while the window went on drawing crashed Qt WebEngine (6.4) a few paints later.
 #pragma once
 
 #include <QByteArray>
@@ -19,8 +21,12 @@ class QWebEngineView;
 class Paginas_Quentes : public QWidget {
     Q_OBJECT
 public:
-    // Views kept alive, the one on display included: a view costs ~23 MB (PSS) with its renderer.
-    static constexpr int MAXIMO_VISTAS = 16;
+    // The views a user goes to next are the neighbours of the one on display: that many on each
+    // side are kept ready, the rest dropped. A view costs 35-45 MB (PSS) with its renderer on the
+    // big example, and a club's PC may be old; two on each side gave 80 MB more for no faster switch.
+    static constexpr int VIZINHAS = 1;
+    // Views kept alive, the one on display included.
+    static constexpr int MAXIMO_VISTAS = 2 * VIZINHAS + 1;
 
     explicit Paginas_Quentes(QWidget* pai = nullptr);
 
@@ -46,8 +52,8 @@ public:
     // Stops warming; the views ready stay.
     void Parar();
 
-    // Views alive, the one on display included.
-    int Quantas() const { return static_cast<int>(Vistas.size()); }
+    // Views holding a page, the one on display included.
+    int Quantas() const;
 
     // A list is being warmed.
     bool Aquecendo_Lista() const { return !Fila.empty(); }
@@ -65,6 +71,7 @@ private:
         QByteArray chave; // of the page it holds; empty when what it holds is not known
         QUrl endereco;    // the address its page was given
         std::uint64_t uso = 0;
+        bool livre = false; // its page no longer wanted: the next page to make ready takes it
     };
 
     SVista* Achar(const QByteArray& chave);

@@ -12,6 +12,7 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/inicio.h"
 #include "report/relatorio.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
@@ -26,15 +27,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -149,6 +153,46 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     janela->addWidget(Painel_Esquerdo);
     janela->addWidget(Paginas, 1);
 
+    // The start page lies over the page area (kept to its size) rather than in the layout, so the
+    // page area and its views stay as they are.
+    Painel_Inicio = new QWidget(this);
+    Painel_Inicio->setObjectName(QStringLiteral("Painel_Inicio"));
+    Painel_Inicio->setAutoFillBackground(true);
+    auto* inicio = new QVBoxLayout(Painel_Inicio);
+    inicio->setContentsMargins(48, 40, 48, 40);
+    inicio->setSpacing(14);
+    auto* titulo = new QLabel(QString::fromUtf8(MSG_INICIO_TITULO), Painel_Inicio);
+    titulo->setObjectName(QStringLiteral("LB_Inicio_Titulo"));
+    QFont grande = titulo->font();
+    grande.setPixelSize(20); // the window's font is set in pixels (11)
+    grande.setBold(true);
+    titulo->setFont(grande);
+    auto* texto = new QLabel(QString::fromUtf8(MSG_INICIO_TEXTO), Painel_Inicio);
+    texto->setObjectName(QStringLiteral("LB_Inicio_Texto"));
+    texto->setWordWrap(true);
+    texto->setMaximumWidth(560); // lines short enough to read
+    BT_Inicio_Abrir = new QPushButton(QString::fromUtf8(MSG_INICIO_ABRIR), Painel_Inicio);
+    BT_Inicio_Abrir->setObjectName(QStringLiteral("BT_Inicio_Abrir"));
+    auto* texto_exemplo = new QLabel(QString::fromUtf8(MSG_INICIO_EXEMPLO_TEXTO), Painel_Inicio);
+    texto_exemplo->setObjectName(QStringLiteral("LB_Inicio_Exemplo"));
+    texto_exemplo->setWordWrap(true);
+    texto_exemplo->setMaximumWidth(560);
+    BT_Exemplo = new QPushButton(QString::fromUtf8(MSG_INICIO_EXEMPLO), Painel_Inicio);
+    BT_Exemplo->setObjectName(QStringLiteral("BT_Exemplo"));
+    BT_Exemplo->setEnabled(!Exemplo_Do_Projeto().isEmpty());
+    for (QPushButton* botao : {BT_Inicio_Abrir, BT_Exemplo}) {
+        botao->setMinimumSize(150, 32);
+        botao->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    inicio->addWidget(titulo);
+    inicio->addWidget(texto);
+    inicio->addWidget(BT_Inicio_Abrir);
+    inicio->addSpacing(12);
+    inicio->addWidget(texto_exemplo);
+    inicio->addWidget(BT_Exemplo);
+    inicio->addStretch(1);
+    Paginas->installEventFilter(this);
+
     OpenDialog = new QFileDialog(this);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
@@ -209,6 +253,13 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     connect(BT_Abrir, &QPushButton::clicked, this, &TForm_Principal::BT_Abrir_Click);
     connect(BT_Navegador, &QPushButton::clicked, this, &TForm_Principal::BT_Navegador_Click);
     connect(BT_Imagem, &QPushButton::clicked, this, &TForm_Principal::BT_Imagem_Click);
+    connect(BT_Inicio_Abrir, &QPushButton::clicked, BT_Abrir, &QPushButton::click);
+    connect(BT_Exemplo, &QPushButton::clicked, this, [this] {
+        if (const QString exemplo = Exemplo_Do_Projeto(); !exemplo.isEmpty()) {
+            Carregar_Corrida(exemplo);
+            Atualizar_Controles();
+        }
+    });
     connect(BT_Campeonato, &QPushButton::clicked, this, &TForm_Principal::BT_Campeonato_Click);
     for (QCheckBox* caixa : {CK_Volta, CK_Voltas_por_Fenda, CK_Melhor, CK_Media, CK_Progressao}) {
         connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::Ver_Click);
@@ -297,27 +348,33 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     // loaded. A file that cannot be read loads as no bytes, which are refused as invalid just as the
     // file would be.
     const std::u16string nome = caminho.toStdU16String();
-    std::string bytes =
-        (Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt).value_or(std::string());
+    std::optional<std::string> lidos = Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt;
     SCarga carga;
     try {
-        carga = Carregar_Corrida_Bytes(Modelo, bytes, nome);
+        // Bytes that cannot be read are refused by the path, which knows why (missing, a folder...).
+        carga = lidos ? Carregar_Corrida_Bytes(Modelo, *lidos, nome) : ::Carregar_Corrida(Modelo, nome);
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
     }
+    // Below the known text, the reason the exporter also gives, with the file it is about.
+    const QString motivo =
+        QStringLiteral("%1: %2").arg(QFileInfo(caminho).fileName(), QString::fromStdString(carga.motivo));
     switch (carga.estado) {
     case SCarga::Estado::Invalido:
-        Interacao->Mensagem(this, QString::fromStdString(carga.erro));
+        Interacao->Mensagem(this, QString::fromStdString(carga.erro), motivo);
         return;
     case SCarga::Estado::Erro_Conversao:
-        Interacao->Erro_Padrao(this, QString::fromStdString(carga.erro));
+        Interacao->Erro_Padrao(this, QString::fromStdString(carga.erro), motivo);
         return;
     case SCarga::Estado::Carregado:
         break;
     }
+    if (!lidos) {
+        lidos = Ler_Arquivo_Corrida(nome); // it appeared between the two reads
+    }
     Vigia->Seguir(caminho);
-    Seguido = Seguido_Desde(std::move(bytes), Modelo, carga.avisos);
+    Seguido = Seguido_Desde(std::move(lidos).value_or(std::string()), Modelo, carga.avisos);
     for (const std::string& aviso : carga.avisos) {
         Interacao->Mensagem(this, QString::fromStdString(aviso));
     }
@@ -424,11 +481,14 @@ void TForm_Principal::Aquecer_Visoes() {
         Paginas->Parar();
         return;
     }
-    // The view on display, then its neighbours outwards, the one below before the one above.
+    // The view on display, then its neighbours outwards, the one below before the one above; views
+    // farther away are not kept.
     const auto atual = std::find(visoes.begin(), visoes.end(), Modelo.Visao_Atual);
     const std::size_t centro = atual == visoes.end() ? 0 : static_cast<std::size_t>(atual - visoes.begin());
     std::vector<int32_t> ordem{visoes[centro]};
-    for (std::size_t distancia = 1; ordem.size() < visoes.size(); ++distancia) {
+    for (std::size_t distancia = 1;
+         ordem.size() < visoes.size() && distancia <= static_cast<std::size_t>(Paginas_Quentes::VIZINHAS);
+         ++distancia) {
         if (centro + distancia < visoes.size()) {
             ordem.push_back(visoes[centro + distancia]);
         }
@@ -546,7 +606,37 @@ void TForm_Principal::Botao_Visao_Click() {
     Aquecer_Visoes();
 }
 
+QString TForm_Principal::Exemplo_Do_Projeto() {
+    const QDir programa(QCoreApplication::applicationDirPath());
+    QStringList candidatos{
+        programa.filePath(QStringLiteral("../share/gerador-relatorio/exemplos/etapa.ini"))};
+    // build/<preset>/bin inside the sources, as ./run and the presets make it.
+    if (QFileInfo::exists(programa.filePath(QStringLiteral("../CMakeCache.txt")))) {
+        candidatos.append(programa.filePath(QStringLiteral("../../../examples/etapa.ini")));
+    }
+    for (const QString& candidato : candidatos) {
+        if (QFileInfo(candidato).isFile()) {
+            return QFileInfo(candidato).canonicalFilePath();
+        }
+    }
+    return {};
+}
+
+bool TForm_Principal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Paginas && (evento->type() == QEvent::Resize || evento->type() == QEvent::Move)) {
+        Painel_Inicio->setGeometry(Paginas->geometry());
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void TForm_Principal::Atualizar_Controles() {
+    // The start page while nothing is open: no race loaded and no championship on show.
+    const bool vazia = Modelo.Arquivo_Corrida.empty() && !Em_Campeonato;
+    if (vazia) {
+        Painel_Inicio->setGeometry(Paginas->geometry());
+        Painel_Inicio->raise();
+    }
+    Painel_Inicio->setVisible(vazia);
     const SControles controles =
         Controles_Habilitados({!Modelo.Arquivo_Corrida.empty(), Em_Campeonato, Modelo.Sem_Tomada, Opcoes()});
     BT_Navegador->setEnabled(controles.navegador);
@@ -638,6 +728,9 @@ void TForm_Principal::BT_Imagem_Click() {
         if (!impressao.gravado) {
             Interacao->Mensagem(this, QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
                                           .arg(arquivo, impressao.erro));
+        } else {
+            Interacao->Aviso(
+                this, QStringLiteral("Documento gravado em \"%1\".").arg(QDir::toNativeSeparators(arquivo)));
         }
         return;
     }
@@ -645,6 +738,10 @@ void TForm_Principal::BT_Imagem_Click() {
     if (!captura.gravada) {
         Interacao->Mensagem(
             this, QStringLiteral("Não foi possível gravar a imagem \"%1\": %2").arg(arquivo, captura.erro));
+    } else {
+        // Said, since the dialog may have offered a folder the user does not know.
+        Interacao->Aviso(this,
+                         QStringLiteral("Imagem gravada em \"%1\".").arg(QDir::toNativeSeparators(arquivo)));
     }
 }
 
@@ -704,6 +801,11 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
         pedido.Recordes = recordes;
         pedido.Pilotos = pilotos;
         temporada = Montar_Temporada(carregadas.Modelos, regras, nome.toStdU16String(), pedido);
+        if (!temporada.Erro.empty()) {
+            Interacao->Mensagem(this, QStringLiteral("%1: %2").arg(QFileInfo(classes).fileName(),
+                                                                   QString::fromStdString(temporada.Erro)));
+            return;
+        }
         for (const std::vector<std::string>* lista :
              {&std::as_const(carregadas.Avisos), &std::as_const(temporada.Campeonato.Avisos)}) {
             for (const std::string& aviso : *lista) {

@@ -60,6 +60,11 @@ public:
     // ready out of sight. Browser changes when another view comes to the front.
     Paginas_Quentes* Paginas;
     QWebEngineView* Browser;
+    // Over the page area while nothing is open: what to do, with "Abrir Corrida" and the bundled
+    // example (BT_Exemplo, disabled when the example is not where the program looks for it).
+    QWidget* Painel_Inicio;
+    QPushButton* BT_Inicio_Abrir;
+    QPushButton* BT_Exemplo;
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
     TForm_Splash* Form_Splash;
@@ -100,6 +105,10 @@ public:
     void Limpar_Visoes();
     void Atualizar_Controles();
 
+    // The bundled example (etapa.ini): installed beside the program's share folder, or in the
+    // sources of the build tree the program runs from; empty when neither has it.
+    static QString Exemplo_Do_Projeto();
+
     void BT_Abrir_Click();
     void BT_Navegador_Click();
     void BT_Imagem_Click();
@@ -117,6 +126,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // Inside a load, or a box of this window waits for an answer: a file waits its turn.

@@ -1,5 +1,7 @@
 // The web edition's interface: the report core behind a few functions for JavaScript, taking and
 // giving bytes and plain objects. One module instance holds one event, as the window does.
+#include "exemplo.h"
+
 #include "championship/campeonato.h"
 #include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
@@ -19,6 +21,7 @@
 #include "race/leitor.h"
 #include "race/texto.h"
 #include "report/indice.h"
+#include "report/inicio.h"
 #include "report/relatorio.h"
 #include "report/rodape.h"
 #include "report/telao.h"
@@ -76,11 +79,8 @@ val Lista_De(const std::vector<std::string>& textos) {
 
 SCarga Carregar_Em(SModelo& modelo, const val& bytes, const std::string& nome_arquivo) {
     if (bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA)) {
-        // Refused unread, as the file would be; not even copied.
-        Limpar_Dados(modelo);
-        SCarga carga;
-        carga.erro = MSG_ARQUIVO_INVALIDO;
-        return carga;
+        // Refused unread, as the file would be; not even copied. Its name still gives the reason.
+        return Carregar_Corrida_Bytes(modelo, {}, De_Utf8(nome_arquivo));
     }
     return Carregar_Corrida_Bytes(modelo, Bytes_De(bytes), De_Utf8(nome_arquivo));
 }
@@ -113,6 +113,7 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     val resultado = val::object();
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
+    resultado.set("motivo", carga.motivo);
     resultado.set("avisos", Lista_De(carga.avisos));
     // The site shows its phase messages once, in one box naming each race; the tab shows the event.
     resultado.set("aviso", Avisos_Das_Corridas(Modelo, carga.corridas_avisos, carga.avisos));
@@ -283,9 +284,11 @@ public:
         }
         SPedido_Campeonato pedido;
         SLista_Classes classes;
+        std::string arquivo_classes;
         if (Tem(opcoes)) {
             if (const val roster = opcoes["classes"]; Tem(roster)) {
                 const std::string nome_arquivo = roster["nomeArquivo"].as<std::string>();
+                arquivo_classes = nome_arquivo;
                 classes = Ler_Classes(Bytes_De(roster["bytes"]));
                 if (!classes.Erro.empty()) {
                     // As the exporter and the window name it.
@@ -301,6 +304,12 @@ public:
             pedido.Dados = Sim(opcoes["dados"]);
         }
         Temporada_ = Montar_Temporada(Modelos_, Regras_De(regras_js), De_Utf8(nome), pedido);
+        if (!Temporada_.Erro.empty()) {
+            Recusar("classes_invalidas",
+                    Para_Utf8(Nome_Do_Arquivo(De_Utf8(arquivo_classes))) + ": " + Temporada_.Erro,
+                    arquivo_classes);
+            return;
+        }
         Pilotos_ = pedido.Pilotos;
         Dados_ = pedido.Dados;
         if (!Pilotos_) {
@@ -426,6 +435,22 @@ std::string Js_Analise() {
     return Json_Da_Analise(Modelo);
 }
 
+// The start page's texts, the window's (report/inicio.h).
+val Js_Inicio() {
+    val inicio = val::object();
+    inicio.set("titulo", std::string(MSG_INICIO_TITULO));
+    inicio.set("texto", std::string(MSG_INICIO_TEXTO));
+    inicio.set("abrir", std::string(MSG_INICIO_ABRIR));
+    inicio.set("exemploTexto", std::string(MSG_INICIO_EXEMPLO_TEXTO));
+    inicio.set("exemplo", std::string(MSG_INICIO_EXEMPLO));
+    return inicio;
+}
+
+// The bundled example's bytes (examples/etapa.ini), to be loaded as "etapa.ini".
+val Js_Exemplo() {
+    return Matriz_De(std::string(EXEMPLO_ETAPA, sizeof EXEMPLO_ETAPA - 1));
+}
+
 // The version line of the splash: "Versão <version> - <date>".
 std::string Js_Versao() {
     return Para_Utf8(De_Cp1252(std::string(Versao_Programa) + " - " + std::string(Data_Versao)));
@@ -456,6 +481,8 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("recarregar", &Js_Recarregar);
     emscripten::function("pagina", &Js_Pagina);
     emscripten::function("nomeArquivo", &Js_Nome_Arquivo);
+    emscripten::function("inicio", &Js_Inicio);
+    emscripten::function("exemplo", &Js_Exemplo);
     emscripten::function("versao", &Js_Versao);
     emscripten::function("impressao", &Js_Impressao);
     emscripten::function("csv", &Js_Csv);

@@ -15,6 +15,15 @@ struct STrecho {
     uint32_t media = 0;
 };
 
+// A lane the pilot had no heat on, and one he drove without a lap counted (the timer's "no time").
+inline constexpr STrecho NAO_CORREU = {0, 0, 0};
+inline constexpr STrecho SEM_VOLTAS = {0, SEM_TEMPO, SEM_TEMPO};
+
+// A valid stint of 20 laps with this mean (ten-thousandths), its best 0.15 s under it.
+constexpr STrecho Media(uint32_t media) {
+    return {20, media - 1500, media};
+}
+
 // Race index -> pilot number -> lane 1 first. Races are named "Corrida <index + 1>".
 using Tabela_Trechos = std::map<int32_t, std::map<int32_t, std::vector<STrecho>>>;
 

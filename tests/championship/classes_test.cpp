@@ -118,6 +118,31 @@ INSTANTIATE_TEST_SUITE_P(Campeonato, Classes, ::testing::ValuesIn(Casos),
                              return std::string(caso.param.nome);
                          });
 
+// Names typed with a slip: the pilot meant is named when only a few letters differ; a class none of
+// whose pilots drove cannot be written.
+TEST(Classes, NomesQueNaoCorreram) {
+    const Pasta_Teste pasta;
+    const std::vector<SModelo> etapas = Carregar_Temporada(pasta, Temporada);
+    SCampeonato c = Calcular_Campeonato(etapas, Regras(0), u"Copa");
+    const std::string erro =
+        Calcular_Classes(c, etapas,
+                         Ler_Classes("Piloto;Classe\r\nAna Maria;Pro\r\nKarla;Pro\r\nBrunno;Pro\r\n"
+                                     "Davi;Master\r\nEdu;Master\r\nZeca;Novatos\r\nAnna Mria;Novatos\r\n"));
+    EXPECT_EQ(c.Avisos,
+              (std::vector<std::string>{
+                  "pilotos em nenhuma classe: \"Carla\" e \"Bruno\"",
+                  "pilotos do arquivo de classes que não correram: \"Karla\" (você quis dizer 'Carla'?), "
+                  "\"Brunno\" (você quis dizer 'Bruno'?), \"Zeca\", \"Anna Mria\" (você quis dizer "
+                  "'ANA MARIA'?)"}));
+    EXPECT_EQ(erro,
+              "a classe \"Novatos\" ficou sem nenhum piloto da temporada; confira os nomes no arquivo de "
+              "classes");
+    SCampeonato d = Calcular_Campeonato(etapas, Regras(0), u"Copa");
+    EXPECT_EQ(Calcular_Classes(d, etapas, Ler_Classes("Piloto;Classe\r\nZeca;Novatos\r\nKarla;Pro\r\n")),
+              "as classes \"Novatos\" e \"Pro\" ficaram sem nenhum piloto da temporada; confira os nomes no "
+              "arquivo de classes");
+}
+
 // The class tables come after the overall one, in roster order, before the stages; the class's
 // spreadsheet is campeonato.csv's format with the class's pilots.
 TEST(Classes, PaginaEPlanilha) {
@@ -150,6 +175,11 @@ struct SLeitura {
     std::string erro;
 };
 
+// Bytes with zeros in them, as UTF-16 has.
+template <std::size_t N> std::string Bytes(const char (&texto)[N]) {
+    return std::string(texto, N - 1);
+}
+
 const SLeitura Leituras[] = {
     {"sem_bom_e_lf", "Piloto;Classe\nAna;Pro\n", {{u"Ana", u"Pro"}}, ""},
     {"sem_fim_de_linha", "Piloto;Classe\r\nAna;Pro", {{u"Ana", u"Pro"}}, ""},
@@ -168,16 +198,31 @@ const SLeitura Leituras[] = {
     {"classe_vazia",
      "Piloto;Classe\r\nAna; \r\n",
      {},
-     "linha 2 do arquivo de classes: escreva o piloto e a classe separados por \";\""},
-    {"terceiro_campo",
-     "Piloto;Classe\r\nAna;Pro;B\r\n",
+     "linha 2 do arquivo de classes: falta a classe depois do \";\""},
+    {"piloto_vazio",
+     "Piloto;Classe\r\n;Veteranos\r\n",
      {},
-     "linha 2 do arquivo de classes: escreva o piloto e a classe separados por \";\""},
+     "linha 2 do arquivo de classes: falta o nome do piloto antes do \";\""},
+    {"terceiro_campo",
+     "Piloto;Classe\r\nAna;Pro\r\nX;Y;extra\r\n",
+     {},
+     "linha 3 do arquivo de classes: há um terceiro campo (\"extra\"); deixe só o piloto e a classe, "
+     "separados por \";\""},
     {"aspas_abertas",
      "Piloto;Classe\r\n\"Ana;Pro\r\n",
      {},
      "linha 2 do arquivo de classes: aspas sem fechar"},
-    {"latin1", "Piloto;Classe\r\nJos\xE9;Pro\r\n", {}, "o arquivo de classes não está em UTF-8"},
+    // As spreadsheets save it: Windows-1252 ("Texto (separado por ;)"), UTF-16 ("Texto Unicode").
+    {"windows_1252", "Piloto;Classe\r\nJos\xE9 \x93Z\xE9\x94;Pro\r\n", {{u"José “Zé”", u"Pro"}}, ""},
+    {"utf8_com_bom", "\xEF\xBB\xBFPiloto;Classe\r\nJos\xC3\xA9;Pro\r\n", {{u"José", u"Pro"}}, ""},
+    {"utf16le",
+     Bytes("\xFF\xFEP\0i\0l\0o\0t\0o\0;\0C\0l\0a\0s\0s\0e\0\r\0\n\0J\0o\0s\0\xE9\0;\0P\0r\0o\0"),
+     {{u"José", u"Pro"}},
+     ""},
+    {"utf16be",
+     Bytes("\xFE\xFF\0P\0i\0l\0o\0t\0o\0;\0C\0l\0a\0s\0s\0e\0\n\0J\0o\0s\0\xE9\0;\0P\0r\0o"),
+     {{u"José", u"Pro"}},
+     ""},
     {"vazio",
      "\xEF\xBB\xBF\r\n",
      {},

@@ -242,13 +242,13 @@ TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
     leitor.join();
     EXPECT_TRUE(rasgadas.empty()) << rasgadas.front();
     EXPECT_GT(leituras, 100);
-    // One line per update, with the time and the number of pages; the phase message of the races not
-    // yet started only once.
+    // One line per update, with the time and the number of pages; the races not yet started give no
+    // phase message.
     const std::string linhas = processo.Saida();
     EXPECT_TRUE(std::regex_search(linhas, std::regex("^\\d\\d:\\d\\d:\\d\\d atualizado: 2 páginas\n")))
         << linhas;
     EXPECT_NE(linhas.find(" atualizado: 5 páginas\n"), std::string::npos) << linhas;
-    EXPECT_EQ(processo.Erros(), "Aviso: ´Corridas abaixo de semi-finais!!!\n");
+    EXPECT_EQ(processo.Erros(), "");
     EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
 }
 
@@ -262,10 +262,14 @@ TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
 
     std::string conversao = Versao(14);
     conversao[conversao.find(',', conversao.find("_result_means]"))] = '.';
+    const std::size_t medias = conversao.find("_result_means]");
+    const std::size_t abre = conversao.rfind('[', medias);
+    const std::string secao = conversao.substr(abre + 1, conversao.find(']', medias) - abre - 1);
     const std::pair<std::string, std::string> ruins[] = {
-        {Versao(14).substr(0, 40), "Arquivo Inválido!!!"},
-        {conversao, "'" + conversao.substr(conversao.find('.', conversao.find("_result_means]")) - 2, 4) +
-                        "' is not a valid floating point value"},
+        {Versao(14).substr(0, 40), "Arquivo Inválido!!! (não é um arquivo de corrida válido)"},
+        {conversao, "'" + conversao.substr(conversao.find('.', medias) - 2, 4) +
+                        "' is not a valid floating point value (valor inválido na seção [" + secao +
+                        "]; use vírgula como separador decimal (27,8))"},
     };
     for (const auto& [bytes, motivo] : ruins) {
         const std::size_t linhas = Linhas(processo.Erros());
@@ -321,6 +325,43 @@ TEST_F(Acompanhar, VersaoMenorNaoApagaPaginas) {
     EXPECT_GE(std::chrono::steady_clock::now() - comeco, 10s);
     EXPECT_FALSE(fs::exists(saida / "evento_Final.htm"));
     EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
+}
+
+// Started before the timer has written the file: one line says so, and the file is taken up as soon
+// as it appears.
+TEST_F(Acompanhar, ArquivoQueAindaNaoExisteEAguardado) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = Nova_Pasta("saida");
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string()}, pasta.Caminho());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    EXPECT_TRUE(std::regex_match(
+        processo.Saida(),
+        std::regex("\\d\\d:\\d\\d:\\d\\d aguardando o arquivo aparecer: " +
+                   std::regex_replace(arquivo.string(), std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&") +
+                   "\n")))
+        << processo.Saida();
+    // Other files of the folder come and go: still the one line, nothing written.
+    Gravar(pasta.Caminho() / "outro.txt", "x");
+    Gravar(arquivo.parent_path() / "evento.ini.tmp", Versao(3));
+    fs::rename(arquivo.parent_path() / "evento.ini.tmp", arquivo);
+    ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
+    EXPECT_NE(processo.Saida().find(" atualizado: "), std::string::npos) << processo.Saida();
+    EXPECT_EQ(Linhas(processo.Saida()), 2u) << processo.Saida();
+    EXPECT_EQ(processo.Erros(), "");
+    EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
+}
+
+TEST_F(Acompanhar, PastaQueNaoExisteEErro) {
+    const fs::path arquivo = pasta.Caminho() / "nao_ha" / "evento.ini";
+    const std::string comando = std::string(GR_CLI) + " acompanhar '" + arquivo.string() + "' --saida '" +
+                                Nova_Pasta("saida").string() + "' 2>'" +
+                                (pasta.Caminho() / "erros").string() + "'";
+    const int estado = std::system(comando.c_str());
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 2);
+    EXPECT_EQ(Ler_Arquivo(pasta.Caminho() / "erros"),
+              arquivo.string() + ": a pasta " + arquivo.parent_path().string() +
+                  " não existe; confira o caminho do arquivo de corrida\n");
 }
 
 TEST_F(Acompanhar, RemoveSoAsPaginasQueEstaExecucaoGravou) {
@@ -407,7 +448,7 @@ TEST(Pagina_Interativa, LevaOsBytesCarregados) {
     const fs::path corrida = pasta.Caminho() / "e.ini";
     Gravar(corrida, "gravado depois");
     const std::string carregados = "foo";
-    const SPagina_Interativa pagina = Gravar_Pagina_Interativa(corrida, pasta.Caminho(), &carregados);
+    const SPagina_Interativa pagina = Gravar_Pagina_Interativa(corrida, pasta.Caminho(), {}, &carregados);
     ::unsetenv("GERADOR_RELATORIO_WEB");
     EXPECT_EQ(pagina.erro, "");
     EXPECT_EQ(Ler_Arquivo(pasta.Caminho() / "e.html"), "<p>{\"nome\":\"e.ini\",\"dados\":\"Zm9v\"}</p>");

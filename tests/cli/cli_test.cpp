@@ -409,7 +409,8 @@ TEST_F(Exportador, SemVisaoNaoGravaNada) {
     Gravar(arquivo, "[config]\r\nname=Vazio\r\ndate=01/01/2026\r\n[races]\r\n1=A\r\n[pilots]\r\n1=Ana\r\n");
     const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados"});
     EXPECT_EQ(e.status, 0);
-    EXPECT_EQ(e.erros, "Aviso: ´Corridas abaixo de semi-finais!!!\nNenhuma página gravada.\n");
+    // The race is declared but nobody has driven it: no phase, and nothing to warn about.
+    EXPECT_EQ(e.erros, "Nenhuma página gravada.\n");
     EXPECT_EQ(e.saida, "");
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio_A.htm"));
     EXPECT_FALSE(fs::exists(pasta.Caminho() / "vazio.json"));
@@ -459,6 +460,17 @@ TEST_F(Exportador, GeradorDeEventos) {
     SParametros_Evento p;
     p.semente = 3;
     EXPECT_EQ(Ler_Arquivo(destino), Simular_Evento(p));
+
+    // The lane options reach the simulator, the old spelling of the lane effect too.
+    for (const char* efeito : {"--efeito-fenda=-300,0,0,300", "--efeito-fendas=-300,0,0,300"}) {
+        e = Executar_Programa(GR_GERADOR_EVENTO,
+                              {"-o", Impresso(destino), "--semente", "3", efeito, "--variacao-fenda", "450"},
+                              pasta.Caminho());
+        EXPECT_EQ(e.status, 0) << e.erros;
+        p.efeito_fendas = {-300, 0, 0, 300};
+        p.variacao_fendas = 450;
+        EXPECT_EQ(Ler_Arquivo(destino), Simular_Evento(p)) << efeito;
+    }
 }
 
 // The season of tests/championship/dados/temporada: three stages and a file that does not load.
@@ -704,6 +716,21 @@ TEST_F(Exportador_Campeonato, SaidaNuncaSubstituiUmaEntrada) {
         EXPECT_FALSE(fs::exists(Etapa("pilotos")));
         fs::remove(Etapa(nome));
     }
+}
+
+// A class whose only pilot is a name nobody drove under: told after the warnings, nothing written.
+TEST_F(Exportador_Campeonato, ClasseSemPilotoDaTemporada) {
+    Gravar(Etapa("classes.csv"), "Piloto;Classe\r\nAna Paula;Pro\r\nNinguém;Novatos\r\n");
+    const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), "--classes",
+                                  Impresso(Etapa("classes.csv")), "--dados"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_TRUE(
+        e.erros.ends_with("Aviso: pilotos do arquivo de classes que não correram: \"Ninguém\"\n"
+                          "Erro: classes.csv: a classe \"Novatos\" ficou sem nenhum piloto da temporada; "
+                          "confira os nomes no arquivo de classes\n"))
+        << e.erros;
+    EXPECT_EQ(e.saida, "");
+    EXPECT_TRUE(Sem_Arquivos(Etapa("")));
 }
 
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {

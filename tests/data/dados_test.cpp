@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <regex>
@@ -193,7 +194,7 @@ TEST_F(Pequeno, ViewWithoutPilotsGivesTheHeaderOnly) {
 
 TEST_F(Pequeno, JsonFigures) {
     const json e = json::parse(Json_Do_Evento(m));
-    EXPECT_EQ(e["formato"], 1);
+    EXPECT_EQ(e["formato"], 2);
     EXPECT_EQ(e["evento"], json({{"nome", "Copa \"Verão\""}, {"data", "05/01/2027"}}));
     EXPECT_EQ(e["fendas"],
               json::parse(R"([{"numero":1,"nome":"Vermelha","cor":"#FF3030","cor_texto":"#FFFFFF"},
@@ -218,6 +219,21 @@ TEST_F(Pequeno, JsonFigures) {
     EXPECT_EQ(e["visoes"], json::parse(R"([
         {"titulo":"Final","tipo":"corrida","corrida":1,"classificacao":[8,5]},
         {"titulo":"Tomada","tipo":"tomada","classificacao":[5,8,9]}])"));
+}
+
+// Silva has not driven lane 2 yet (its best still 0): no laps and no times there, in both files.
+TEST_F(Pequeno, LaneNotDrivenYetIsEmptyInCsvAndNullInJson) {
+    SDados& silva = m.Dados[0][5];
+    silva.Voltas[1] = 0;
+    silva.Melhor[1] = 0;
+    silva.Media[1] = 0;
+    const std::string csv = Csv_Da_Visao(m, 0);
+    EXPECT_NE(csv.find("\r\n2;5;"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with(";20;5,1234;5,3000;;;\r\n")) << csv;
+    const json e = json::parse(Json_Do_Evento(m));
+    EXPECT_EQ(e["corridas"][0]["pilotos"][0]["fendas"][1],
+              json::parse(R"({"fenda":2,"voltas":null,"melhor":null,"media":null,"penalidades":2})"));
+    EXPECT_EQ(e["corridas"][0]["pilotos"][1]["fendas"][1]["voltas"], 21); // Ana drove it
 }
 
 TEST_F(Pequeno, JsonMeansValueAndPhases) {
@@ -345,7 +361,8 @@ TEST(Csv_Etapa, GeneralRaceAndQualifyingByteForByte) {
 
 } // namespace
 
-// The analysis in the event's JSON: its field names, seconds, race numbers and names, and nulls.
+// The analysis in the event's JSON: its field names, seconds, race numbers, the always-present
+// objects and nulls. Figures from analise_test's bloco_3x3 (R).
 TEST(Json_Analise, CamposSegundosENulos) {
     const SModelo bloco =
         Modelo_Analise(3, {{0,
@@ -354,45 +371,64 @@ TEST(Json_Analise, CamposSegundosENulos) {
                              {3, {{20, 47000, 49000}, {19, 51000, 53000}, {18, 52000, 54000}}}}}});
     const json a = json::parse(Json_Do_Evento(bloco))["analise"];
     EXPECT_EQ(a, json::parse(Json_Da_Analise(bloco)));
-    EXPECT_EQ(a["blocos"], 3);
+    EXPECT_EQ(a["usados"], 9);
+    EXPECT_EQ(a["conjuntos"], 3);
     EXPECT_NEAR(a["F"].get<double>(), 12.7, 1e-9);
     EXPECT_EQ(a["gl"], json::parse("[2, 4]"));
-    EXPECT_NEAR(a["p"].get<double>(), 0.0185108056828173, 1e-12);
+    EXPECT_NEAR(a["p"].get<double>(), 0.018510805682817, 1e-12);
     EXPECT_EQ(a["diferem"], true);
+    EXPECT_NEAR(a["meiaLarguraMaxima"].get<double>(), 0.105932318485352, 1e-12);
+    // One race: race x lane has no degree of freedom.
+    EXPECT_EQ(a["interacao"], json::parse(R"({"F": null, "gl": null, "p": null, "usada": null})"));
+    // Every set ranks its best laps 1 2 3: Q = 6 on 2, p = exp(-3).
+    EXPECT_EQ(a["friedman"]["Q"], 6.0);
+    EXPECT_EQ(a["friedman"]["gl"], 2);
+    EXPECT_NEAR(a["friedman"]["p"].get<double>(), std::exp(-3.0), 1e-12);
+    EXPECT_EQ(a["friedman"]["postos"], json::parse("[1.0, 2.0, 3.0]"));
     ASSERT_EQ(a["fendas"].size(), 3u);
     const json& vermelha = a["fendas"][0];
     EXPECT_EQ(vermelha["fenda"], 1);
     EXPECT_NEAR(vermelha["efeito"].get<double>(), -2.0 / 9, 1e-12);
+    EXPECT_NEAR(vermelha["ep"].get<double>(), 0.0496903994999951, 1e-12);
     EXPECT_NEAR(vermelha["ic90"][0].get<double>(), -2.0 / 9 - 0.105932318485352, 1e-12);
     EXPECT_NEAR(vermelha["ic90"][1].get<double>(), -2.0 / 9 + 0.105932318485352, 1e-12);
+    EXPECT_NEAR(vermelha["pAjustado"].get<double>(), 0.0331694801803496, 1e-12);
     EXPECT_EQ(vermelha["veredito"], "mais rápida");
-    EXPECT_EQ(vermelha["voltasPorBateria"], 20.0);
+    EXPECT_EQ(vermelha["voltasPorEstinte"], 20.0);
     EXPECT_EQ(vermelha["melhorVolta"], json::parse(R"({"tempo": 4.7, "piloto": 3, "corrida": 1})"));
-    EXPECT_EQ(a["fendas"][1]["veredito"], "na média");
+    EXPECT_EQ(a["fendas"][1]["veredito"], "não se distingue da média");
     EXPECT_EQ(a["fendas"][2]["veredito"], "mais lenta");
-    const json& ana = a["pilotos"][0];
-    EXPECT_EQ(ana["numero"], 1);
-    EXPECT_EQ(ana["melhorVolta"], json::parse(R"({"tempo": 4.8, "corrida": 1, "fenda": 1})"));
-    EXPECT_NEAR(ana["regularidade"].get<double>(), 100 * 4.8 * 57 / 294.2, 1e-9);
-    EXPECT_EQ(ana["fendaForte"], 3);
-    EXPECT_EQ(ana["fendaFraca"], 1);
+    EXPECT_EQ(a["pilotos"][0]["numero"], 1);
+    EXPECT_EQ(a["pilotos"][0]["melhorVolta"], json::parse(R"({"tempo": 4.8, "corrida": 1, "fenda": 1})"));
+    EXPECT_NEAR(a["pilotos"][0]["regularidade"].get<double>(), 100 * 4.8 * 57 / 294.2, 1e-9);
     EXPECT_EQ(a["conferir"], json::array());
+    EXPECT_EQ(a["excluidos"], json::array());
 
-    // One lane: no test. A second race, named, holds a lane without laps and a pilot with none.
-    SModelo uma =
-        Modelo_Analise(2, {{0, {{1, {{10, 49000, 50000}, {10, 49000, 51000}}}}},
-                           {3, {{1, {{10, 48000, 50000}, {0, 0, 0}}}, {2, {{0, 0, 0}, {0, 0, 0}}}}}});
+    // No test: one set. A second race, numbered 4, holds a lane without laps, a mean below the
+    // best (left out) and a pilot with no laps.
+    SModelo uma = Modelo_Analise(2, {{0, {{1, {{10, 49000, 50000}, {10, 49000, 51000}}}}},
+                                     {3,
+                                      {{1, {{10, 48000, 50000}, SEM_VOLTAS}},
+                                       {2, {NAO_CORREU, NAO_CORREU}},
+                                       {5, {{4, 52000, 51000}, {10, 49500, 50000}}}}}});
     uma.Corridas[3].Nome = u"Decisão";
     const json b = json::parse(Json_Da_Analise(uma));
-    EXPECT_EQ(b["blocos"], 1);
-    for (const char* campo : {"F", "gl", "p", "diferem"}) {
+    EXPECT_EQ(b["usados"], 2);
+    EXPECT_EQ(b["conjuntos"], 1);
+    for (const char* campo : {"F", "gl", "p", "diferem", "meiaLarguraMaxima"}) {
         EXPECT_TRUE(b[campo].is_null()) << campo;
     }
-    EXPECT_EQ(b["fendas"][1], json::parse(R"({"fenda": 2, "efeito": null, "ic90": null, "veredito": null,
-        "voltasPorBateria": 10.0, "melhorVolta": {"tempo": 4.9, "piloto": 1, "corrida": 1}})"));
-    EXPECT_EQ(b["pilotos"][1], json::parse(R"({"numero": 2, "melhorVolta": null, "regularidade": null,
-        "fendaForte": null, "fendaFraca": null})"));
+    EXPECT_EQ(b["interacao"], json::parse(R"({"F": null, "gl": null, "p": null, "usada": null})"));
+    EXPECT_EQ(b["friedman"], json::parse(R"({"Q": null, "gl": null, "p": null, "postos": null})"));
+    EXPECT_EQ(b["fendas"][1], json::parse(R"({"fenda": 2, "efeito": null, "ep": null, "ic90": null,
+        "pAjustado": null, "veredito": null, "voltasPorEstinte": 10.0,
+        "melhorVolta": {"tempo": 4.9, "piloto": 1, "corrida": 1}})"));
+    EXPECT_EQ(b["pilotos"][1], json::parse(R"({"numero": 2, "melhorVolta": null, "regularidade": null})"));
     EXPECT_EQ(b["pilotos"][0]["melhorVolta"], json::parse(R"({"tempo": 4.8, "corrida": 4, "fenda": 1})"));
-    EXPECT_EQ(b["conferir"], json::parse(R"([{"corrida": "Decisão", "piloto": 1, "fenda": 2,
-        "motivo": "sem_voltas", "valor": null, "referencia": null}])"));
+    EXPECT_EQ(b["conferir"], json::parse(R"([{"corrida": 4, "piloto": 1, "fenda": 2,
+        "motivo": "sem_voltas", "valor": null, "referencia": null},
+        {"corrida": 4, "piloto": 5, "fenda": 1, "motivo": "media_menor_que_melhor", "valor": 5.1,
+        "referencia": 5.2}])"));
+    EXPECT_EQ(b["excluidos"], json::parse(R"([{"corrida": 4, "piloto": 5, "fenda": 1,
+        "motivo": "media_menor_que_melhor"}])"));
 }

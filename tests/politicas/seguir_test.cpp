@@ -49,8 +49,8 @@ using std::chrono::milliseconds;
 
 // One follower over a series of saves: each step's answer depends on the ones before it.
 TEST(Seguir_Versao, Uma_Serie_De_Gravacoes) {
-    const std::string uma_invalida = Evento({{1, 2}, {1, 3}});               // one refused race
-    const std::string duas_invalidas = Evento({{1, 2}, {1, 3}, {1, 4}, {}}); // two, then races below
+    const std::string uma_invalida = Evento({{1, 2}, {1, 3}});                // one refused race
+    const std::string duas_invalidas = Evento({{1, 2}, {1, 3}, {1, 4}, {1}}); // two, then one below
     const std::string quebrada = uma_invalida.substr(0, 20);
     const std::string conversao = Evento({{1, 2}}, "[gp_result_means]\r\n1=25.5\r\n");
     const SPasso passos[] = {

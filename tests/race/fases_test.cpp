@@ -57,15 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         SCaso{"distribuicao_invalida", {{0, {1, 2}}, {1, {1, 3}}}, {true}, {}, {INVALIDA}},
         SCaso{"tres_fases", {{0, {1, 2}}, {1, {1, 2}}, {2, {1, 2}}}, {true}, {false, true}, {ABAIXO}},
         SCaso{"so_pilotos_desconhecidos", {{0, {99}}, {1, {1}}}, {false, true}, {}, {ABAIXO}},
-        SCaso{"sem_pilotos", {{0, {}}}, {}, {}, {ABAIXO}},
+        // Declared, not driven yet: no phase, no message, and the races after it judged as ever.
+        SCaso{"sem_pilotos", {{0, {}}}, {}, {}, {}},
+        SCaso{"vazia_entre_duas", {{0, {1, 2}}, {1, {}}, {2, {1, 2}}}, {true}, {false, false, true}, {}},
         SCaso{"desconhecido_nao_conta", {{0, {1, 99}}, {1, {2, 99}}}, {true, true}, {}, {}},
         SCaso{"indices_com_lacuna", {{0, {1}}, {5, {2}}}, {true, false, false, false, false, true}, {}, {}},
         // The counts of a refused race stay and decide the races after it.
-        SCaso{"tres_ruins",
-              {{0, {1, 2}}, {1, {1, 3}}, {2, {1, 4}}, {3, {}}},
-              {true},
-              {},
-              {INVALIDA, INVALIDA, ABAIXO}},
+        SCaso{
+            "tres_ruins", {{0, {1, 2}}, {1, {1, 3}}, {2, {1, 4}}, {3, {}}}, {true}, {}, {INVALIDA, INVALIDA}},
         SCaso{"final_depois_de_invalida",
               {{0, {1}}, {1, {1, 2}}, {2, {2, 3}}},
               {true},

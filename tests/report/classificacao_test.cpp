@@ -102,7 +102,8 @@ TEST_F(Marcas, ExtremosPorFendaEEmpatesMarcados) {
     EXPECT_EQ(d.Max_Voltas[1], 31);
     EXPECT_EQ(d.Max_Voltas[5], 0);
     EXPECT_EQ(d.Min_Melhor[0], 50000u);
-    EXPECT_EQ(d.Min_Melhor[3], 0u); // a lane never driven holds 0, the smallest time
+    EXPECT_EQ(d.Min_Melhor[3], 55000u); // pilot 1 never drove lane 4: its 0 is no time
+    EXPECT_EQ(d.Max_Voltas[3], 14);     // nor are its 28 laps counted
     EXPECT_EQ(d.Min_Media[1], 52100u);
     EXPECT_EQ(d.Melhor_Geral, 50000u);
     EXPECT_EQ(d.Media_Geral, 51100u);
@@ -113,8 +114,9 @@ TEST_F(Marcas, ExtremosPorFendaEEmpatesMarcados) {
     EXPECT_TRUE(a.Marca_Voltas[1] && b.Marca_Voltas[1]); // tie on lane 2: both marked
     EXPECT_FALSE(a.Marca_Voltas[0]);
     EXPECT_TRUE(b.Marca_Voltas[0]);
-    EXPECT_TRUE(a.Marca_Melhor[3]);
-    EXPECT_FALSE(b.Marca_Melhor[3]);
+    EXPECT_FALSE(a.Marca_Melhor[3] || a.Marca_Voltas[3] || a.Marca_Media[3]);
+    EXPECT_TRUE(b.Marca_Melhor[3] && b.Marca_Media[3]);
+    EXPECT_TRUE(c.Marca_Voltas[3]);
     EXPECT_TRUE(a.Marca_Melhor[1] && b.Marca_Melhor[1]);
     EXPECT_FALSE(c.Marca_Melhor[0]);
     EXPECT_FALSE(c.Marca_Voltas[5]);

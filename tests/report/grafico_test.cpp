@@ -159,6 +159,7 @@ SDados Dados_Piloto(uint8_t corrida, int8_t entrada, std::initializer_list<uint1
     int total = correcao;
     for (uint16_t v : voltas) {
         d.Voltas[i] = v;
+        d.Melhor[i] = 49000; // driven: a best the reader gave
         d.Media[i] = 50000;
         total += v;
         ++i;
@@ -228,6 +229,23 @@ TEST(CalcularGrafico, StintsOrdenadosComCorrecaoSoNoUltimo) {
         }
     }
     EXPECT_EQ(voltas, (std::vector<uint16_t>{10, 22, 35, 44}));
+}
+
+// Half a race on 3 lanes (rotation 0, 2, 1): after the second stint both have 20 laps, but Ana has
+// not driven her second lane yet, so its mean of 0 is no time and Bia, who drove hers, is ahead.
+TEST(CalcularGrafico, FendaNaoCorridaNaoGanhaDesempate) {
+    SModelo modelo = Modelo_Base(3);
+    modelo.Corridas[0] = {u"Final", {1, 2}, 0};
+    SClassificacao trabalho;
+    trabalho.Dados_Vista[1] = Dados_Piloto(0, 0, {20, 0, 0}, 0);  // lanes 0, then 2, then 1
+    trabalho.Dados_Vista[2] = Dados_Piloto(0, 2, {0, 10, 10}, 0); // lanes 2, then 1, then 0
+    for (auto [piloto, fenda] : {std::pair{1, 2}, {1, 1}, {2, 0}}) {
+        SDados& d = trabalho.Dados_Vista[piloto];
+        d.Melhor[fenda] = d.Media[fenda] = 0;
+    }
+    const SGrafico grafico = Calcular_Grafico(modelo, trabalho);
+    // Each list runs from the pilot furthest behind to the leader.
+    EXPECT_EQ(Ordem_Dos_Stints(grafico)[1], (std::vector<int32_t>{1, 2}));
 }
 
 // Race 300 is not race 44 (300 modulo 256): the chart takes race 300's rest heat.

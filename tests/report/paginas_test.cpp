@@ -19,9 +19,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -321,5 +325,94 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoExemplo{"corrida_unica", "grafico", SO_GRAFICO},
                       CasoExemplo{"corrida_unica", "nada", NADA}),
     [](const auto& caso) { return std::string(caso.param.evento) + "_" + caso.param.opcoes_nome; });
+
+// A race file read while the event runs: the example cut where the timer's file may stand.
+std::string Etapa_Ate(std::string_view corte) {
+    std::ifstream arquivo(std::filesystem::path(GR_DIR_EXEMPLOS) / "etapa.ini", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(arquivo), {}};
+    const auto fim = bytes.find(corte);
+    EXPECT_NE(fim, std::string::npos) << corte;
+    return bytes.substr(0, fim);
+}
+
+// The rows of a page's first table, each as its cells' texts without the tags that only style
+// them (<u>, <b>, <i>); lines of a cell are joined by "|".
+std::vector<std::vector<std::string>> Linhas_Da_Tabela(const std::string& pagina) {
+    const std::string tabela = pagina.substr(0, pagina.find("</table>"));
+    static const std::regex linha_re("<tr>([\\s\\S]*?)</tr>");
+    static const std::regex celula_re("<td[^>]*>([\\s\\S]*?)</td>");
+    static const std::regex estilo_re("</?[ubi]>");
+    std::vector<std::vector<std::string>> linhas;
+    for (std::sregex_iterator l(tabela.begin(), tabela.end(), linha_re), fim; l != fim; ++l) {
+        const std::string linha = (*l)[1];
+        std::vector<std::string> celulas;
+        for (std::sregex_iterator c(linha.begin(), linha.end(), celula_re); c != fim; ++c) {
+            std::string texto = std::regex_replace((*c)[1].str(), estilo_re, "");
+            celulas.push_back(std::regex_replace(texto, std::regex("<br>"), "|"));
+        }
+        linhas.push_back(std::move(celulas));
+    }
+    return linhas;
+}
+
+// Semifinal A after its second heat, typed from the file's two heats: every pilot has driven two
+// of the four lanes; the marks go to the better of the two who drove each lane.
+TEST(EventoEmAndamento, FendasNaoCorridasFicamSemTempoESemMarca) {
+    SModelo modelo;
+    const std::string bytes = Etapa_Ate("[race_1_3]");
+    ASSERT_EQ(Carregar_Corrida_Bytes(modelo, bytes, u"etapa.ini").estado, SCarga::Estado::Carregado);
+    SOpcoes opcoes;
+    opcoes.Progressao = false;
+    const auto linhas = Linhas_Da_Tabela(Pagina_Da_Visao(modelo, 0, true, opcoes));
+    const std::vector<std::vector<std::string>> esperado = {
+        {"-|-", "-|-", "29+|05.0845+", "31+|05.0107+"}, // Conceição Guimarães
+        {"-|-", "27|05.8218", "-|-", "25|05.7674"},     // Inês Fróes
+        {"26+|05.6963+", "-|-", "25|05.7927", "-|-"},   // André Assunção
+        {"-|-", "29+|05.4189+", "-|-", "-|-"},          // José Simões
+        {"24|05.8475", "-|-", "-|-", "-|-"},            // Lúcia Brandão
+    };
+    ASSERT_EQ(linhas.size(), 2 + esperado.size()); // title and header rows first
+    for (std::size_t p = 0; p < esperado.size(); ++p) {
+        const auto& celulas = linhas[2 + p];
+        ASSERT_EQ(celulas.size(), 7u) << p; // pilot, qualifying, four lanes, total
+        EXPECT_EQ(std::vector<std::string>(celulas.begin() + 2, celulas.begin() + 6), esperado[p])
+            << celulas[0];
+    }
+    EXPECT_EQ(linhas[2].back(), "60/00|05.0107");
+}
+
+// The file as it grows heat by heat, and one cut in the middle of a heat's lines: no race or
+// general page shows a zero time, and a lane not driven is "-" on every line but the penalties.
+class EventoCortado : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EventoCortado, NenhumTempoZeroNemMarcaEmFendaNaoCorrida) {
+    SModelo modelo;
+    const SCarga carga = Carregar_Corrida_Bytes(modelo, Etapa_Ate(GetParam()), u"etapa.ini");
+    ASSERT_EQ(carga.estado, SCarga::Estado::Carregado) << carga.erro;
+    const SOpcoes tudo{true, true, true, true, true, true, true, false};
+    int paginas = 0, nao_corridas = 0;
+    for (const SBotao_Visao& botao : Botoes_Visao(modelo)) {
+        if (botao.Visao == VISAO_TOMADA) {
+            continue; // the qualifying's first gap is 00.0000 by rights
+        }
+        ++paginas;
+        const std::string pagina = Pagina_Da_Visao(modelo, botao.Visao, true, tudo);
+        EXPECT_EQ(pagina.find("00.0000"), std::string::npos) << botao.Visao;
+        for (const auto& celulas : Linhas_Da_Tabela(pagina)) {
+            for (std::size_t i = 2; i + 3 < celulas.size(); ++i) { // the lanes: before TP, CO, total
+                if (celulas[i].rfind("-|", 0) == 0) {
+                    ++nao_corridas;
+                    EXPECT_EQ(celulas[i], "-|-|-|0") << botao.Visao << " " << celulas[0];
+                }
+            }
+        }
+    }
+    EXPECT_GT(paginas, 0);
+    EXPECT_GT(nao_corridas, 0); // every cut leaves some lane undriven
+}
+
+INSTANTIATE_TEST_SUITE_P(Cortes, EventoCortado,
+                         ::testing::Values("[race_1_2]", "[race_1_4]", "[race_1_5]", "[race_2_2]",
+                                           "[race_2_4]", "[race_3_2]", "[race_3_4]", "slot_3_best=50589"));
 
 } // namespace

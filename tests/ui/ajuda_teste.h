@@ -37,6 +37,7 @@ inline constexpr int LIMITE_ESPERA_MS = 120000;
 struct SRegistro {
     QStringList mensagens;    // "Erro" boxes, in order
     QStringList erros_padrao; // standard error boxes
+    QStringList motivos;      // the informative text of each of those boxes that had one, in order
     QStringList avisos;       // "Aviso" boxes
     QList<QWidget*> donos;    // owner of each "Erro" box
     QString sugerido;         // the file a dialog offered when it was run
@@ -52,11 +53,20 @@ class Gravador : public Dialogos {
 public:
     explicit Gravador(std::shared_ptr<SRegistro> registro) : Registro(std::move(registro)) {}
 
-    void Mensagem(QWidget* dono, const QString& texto) override {
+    void Mensagem(QWidget* dono, const QString& texto, const QString& motivo) override {
         Registro->mensagens.append(texto);
         Registro->donos.append(dono);
+        Anotar(motivo);
     }
-    void Erro_Padrao(QWidget*, const QString& texto) override { Registro->erros_padrao.append(texto); }
+    void Erro_Padrao(QWidget*, const QString& texto, const QString& motivo) override {
+        Registro->erros_padrao.append(texto);
+        Anotar(motivo);
+    }
+    void Anotar(const QString& motivo) {
+        if (!motivo.isEmpty()) {
+            Registro->motivos.append(motivo);
+        }
+    }
     void Aviso(QWidget*, const QString& texto) override { Registro->avisos.append(texto); }
     // OK pressed after filling in: the dialog's own checks still decide whether it closes.
     bool Executar_Dialogo(QDialog& dialogo) override {

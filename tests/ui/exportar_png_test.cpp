@@ -233,23 +233,26 @@ private slots:
             const char* cabeca;
         };
         const char* grande = "20/12/2026 -- Grande Prêmio de Fim de Ano";
+        // The analysis pages turn the sheet for their lane table (nine columns that do not wrap);
+        // the big example's race x lane table runs onto sheet 2 (its head repeated there) and
+        // its pilots onto sheet 3, and the timer checks go with the footer to sheet 4.
         const SFolhas casos[] = {
             {"corrida_unica", "Corrida", 1, false, {}, ""},
             {"corrida_unica", "Tomada", 1, false, {}, ""},
-            {"corrida_unica", "Análise", 1, false, {}, ""},
+            {"corrida_unica", "Análise", 1, true, {}, ""},
             {"etapa", "Final", 1, false, {}, ""},
             {"etapa", "Semifinal A", 1, false, {}, ""},
             {"etapa", "Semifinal B", 1, false, {}, ""},
             {"etapa", "Geral(Semis)", 1, false, {}, ""},
             {"etapa", "Tomada", 1, false, {}, ""},
-            {"etapa", "Análise", 1, false, {}, ""},
+            {"etapa", "Análise", 1, true, {}, ""},
             {"grande", "Final A", 1, false, {}, ""},
             {"grande", "Final B", 1, true, {}, ""},
             {"grande", "Semifinal C", 1, false, {}, ""},
             {"grande", "Geral(Finais)", 2, true, {}, ""},
             {"grande", "Geral(Semis)", 6, true, {2, 3, 4}, grande},
             {"grande", "Tomada", 2, false, {2}, grande},
-            {"grande", "Análise", 3, true, {2, 3}, "Piloto"},
+            {"grande", "Análise", 4, true, {3}, "Piloto"},
         };
         QTemporaryDir saida;
         for (const char* exemplo : {"corrida_unica", "etapa", "grande"}) {

@@ -23,8 +23,8 @@ public:
     using Gravador::Gravador;
     std::function<void()> Enquanto_Aberta;
 
-    void Mensagem(QWidget* dono, const QString& texto) override {
-        Gravador::Mensagem(dono, texto);
+    void Mensagem(QWidget* dono, const QString& texto, const QString& motivo) override {
+        Gravador::Mensagem(dono, texto, motivo);
         if (Enquanto_Aberta) {
             std::exchange(Enquanto_Aberta, nullptr)();
         }

@@ -292,6 +292,16 @@ private slots:
                  QStringList{QStringLiteral(
                      "classes.csv: linha 1 do arquivo de classes: o cabeçalho deve ser \"Piloto;Classe\"")});
         QCOMPARE(Ler(Pagina_Em_Exibicao()), mostrada);
+
+        // A class none of whose pilots drove: named in a box, and again the page stays.
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write("Piloto;Classe\r\nAna Paula;Pro\r\nNingu\xC3\xA9m;Novatos\r\n");
+        roster.close();
+        janela->BT_Campeonato->click();
+        QCOMPARE(registro->mensagens.last(),
+                 QStringLiteral("classes.csv: a classe \"Novatos\" ficou sem nenhum piloto da temporada; "
+                                "confira os nomes no arquivo de classes"));
+        QCOMPARE(Ler(Pagina_Em_Exibicao()), mostrada);
     }
 
     // "Páginas dos pilotos" ticked, with the classes and the records: "Ver no Navegador" writes beside

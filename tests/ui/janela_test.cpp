@@ -55,6 +55,11 @@ QString Marcas(const SOpcoes& o) {
 const QStringList TITULOS_ETAPA = {"Final",       "Geral (Semis)", "Semifinal A",
                                    "Semifinal B", "Tomada",        "Análise"};
 
+void Escrever(const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && arquivo.write(bytes) == bytes.size());
+}
+
 // Each box and the one option it stands for.
 const std::pair<const char*, bool SOpcoes::*> CAIXAS[] = {
     {"CK_Volta", &SOpcoes::Volta},       {"CK_Voltas_por_Fenda", &SOpcoes::Voltas_por_Fenda},
@@ -240,6 +245,35 @@ private slots:
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(esperados + QStringLiteral("tudo_embutida_Final.htm")));
     }
 
+    // While nothing is open the page area says what to do; its buttons open a file or the bundled
+    // example; it goes once a race is on show and comes back after a refusal.
+    void pagina_inicial() {
+        const auto* inicio = janela->Painel_Inicio;
+        QTRY_VERIFY(inicio->isVisible());
+        QCOMPARE(inicio->geometry(), QRect(156, 0, 1133 - 156, 541));
+        QCOMPARE(inicio->findChild<QLabel*>(QStringLiteral("LB_Inicio_Titulo"))->text(),
+                 QStringLiteral("Nenhuma corrida aberta"));
+        QVERIFY(inicio->findChild<QLabel*>(QStringLiteral("LB_Inicio_Texto"))
+                    ->text()
+                    .contains(QStringLiteral("Clique em \"Abrir Corrida\"")));
+
+        registro->resposta.clear();
+        janela->BT_Inicio_Abrir->click();
+        QCOMPARE(registro->dialogos, 1); // the same dialog as "Abrir Corrida"
+
+        QVERIFY(janela->BT_Exemplo->isEnabled());
+        QVERIFY(Esperar_Pagina(*janela, [&] { janela->BT_Exemplo->click(); }));
+        QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida),
+                 QFileInfo(QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini")).canonicalFilePath());
+        QCOMPARE(Titulos_Visoes(*janela), TITULOS_ETAPA);
+        QVERIFY(!inicio->isVisible());
+
+        registro->resposta = Dado("invalido.ini");
+        janela->BT_Abrir->click();
+        QCOMPARE(registro->mensagens, QStringList{ARQUIVO_INVALIDO});
+        QVERIFY(inicio->isVisible());
+    }
+
     // Each box turns its own option, and no other, on and off.
     void cada_caixa_sua_opcao() {
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
@@ -276,13 +310,27 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QStringList>("erros_padrao");
-        QTest::addRow("arquivo inválido") << "invalido.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
-        QTest::addRow("extensão .txt") << "duas_fases.txt" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
+        QTest::addColumn<QString>("motivo"); // the box's informative text
+        const QString conteudo = QStringLiteral("não é um arquivo de corrida válido");
+        QTest::addRow("arquivo inválido") << "invalido.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{}
+                                          << "invalido.ini: " + conteudo;
+        QTest::addRow("outro arquivo .ini")
+            << "hosts.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{} << "hosts.ini: " + conteudo;
+        QTest::addRow("sem date=") << "sem_data.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{}
+                                   << "sem_data.ini: " + conteudo;
+        QTest::addRow("extensão .txt") << "duas_fases.txt" << QStringList{ARQUIVO_INVALIDO} << QStringList{}
+                                       << "duas_fases.txt: a extensão não é .ini";
+        QTest::addRow("apagado antes de abrir") << "sumido.ini" << QStringList{ARQUIVO_INVALIDO}
+                                                << QStringList{} << "sumido.ini: arquivo não encontrado";
+        QTest::addRow("pasta com nome de corrida")
+            << "pasta.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{} << "pasta.ini: é uma pasta";
         // Opening a pipe would wait for a writer: the window would hang.
         QTest::addRow("pipe com nome de corrida")
-            << "fila.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{};
+            << "fila.ini" << QStringList{ARQUIVO_INVALIDO} << QStringList{} << "fila.ini: " + conteudo;
         QTest::addRow("média com ponto")
-            << "conversao.ini" << QStringList{} << QStringList{"'25.5' is not a valid floating point value"};
+            << "conversao.ini" << QStringList{} << QStringList{"'25.5' is not a valid floating point value"}
+            << "conversao.ini: valor inválido na seção [gp_result_means]; use vírgula como separador decimal "
+               "(27,8)";
     }
 
     // A refused file after a good one: the boxes in order, then nothing loaded.
@@ -290,15 +338,20 @@ private slots:
         QFETCH(QString, arquivo);
         QFETCH(QStringList, mensagens);
         QFETCH(QStringList, erros_padrao);
+        QFETCH(QString, motivo);
         QFile::copy(Dado("duas_fases.ini"), Dado("duas_fases.txt"));
         if (!QFile::exists(Dado("fila.ini"))) {
             QCOMPARE(mkfifo(QFile::encodeName(Dado("fila.ini")).constData(), 0600), 0);
         }
+        Escrever(Dado("hosts.ini"), "127.0.0.1 localhost\n::1 localhost\n");
+        Escrever(Dado("sem_data.ini"), Ler(Dado("duas_fases.ini")).replace("date=", "data="));
+        QVERIFY(QDir().mkpath(Dado("pasta.ini")));
         QVERIFY(Abrir(*janela, *registro, Dado("duas_fases.ini")));
         registro->resposta = Dado(arquivo);
         janela->BT_Abrir->click();
         QCOMPARE(registro->mensagens, mensagens);
         QCOMPARE(registro->erros_padrao, erros_padrao);
+        QCOMPARE(registro->motivos, QStringList{motivo});
         QVERIFY(Titulos_Visoes(*janela).isEmpty());
         QTRY_COMPARE(Endereco_Na_Tela(*janela->Browser), QUrl(QStringLiteral("about:blank")));
         QVERIFY(janela->Modelo.Arquivo_Corrida.empty());
@@ -603,6 +656,8 @@ private slots:
         QCOMPARE(registro->sugerido, Dado("duas_fases_Geral(Finais).png"));
         QCOMPARE(registro->filtros, (QStringList{"Imagem PNG (*.png)", "Documento PDF (*.pdf)"}));
         QVERIFY(registro->mensagens.isEmpty());
+        QCOMPARE(registro->avisos,
+                 QStringList{"Imagem gravada em \"" + Dado("imagem_sem_extensao.png") + "\"."});
         const QByteArray bytes = Ler(Dado("imagem_sem_extensao.png"));
         const SCabecalho_Png cabecalho = Cabecalho_Png(bytes);
         QCOMPARE(cabecalho.tipo_cor, 2);
@@ -644,6 +699,7 @@ private slots:
         registro->filtro_resposta = filtro;
         janela->BT_Imagem->click();
         QVERIFY2(registro->mensagens.isEmpty(), qPrintable(registro->mensagens.join('\n')));
+        QCOMPARE(registro->avisos, QStringList{"Documento gravado em \"" + Dado(gravado) + "\"."});
         const QByteArray pdf = Ler(Dado(gravado));
         QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(Dado(gravado)));
         QVERIFY(E_A4(Folha_Pdf(pdf), false));

@@ -47,7 +47,6 @@ private slots:
     // A -> B -> A: A's own document comes back, where the reader left it, without a load.
     void volta_sem_carga() {
         QVERIFY(Abrir_Pronto(20));
-        QCOMPARE(janela->Paginas->Quantas(), static_cast<int>(Titulos_Visoes(*janela).size()));
         bool carregou = true;
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal A"), &carregou));
         QVERIFY(!carregou);
@@ -55,6 +54,8 @@ private slots:
         const QByteArray pagina_a = Pagina_Na_Tela();
         Marcar(QStringLiteral("A"));
         QVERIFY(Rolar(120));
+        // While the user reads A, its neighbours are made ready.
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
 
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B"), &carregou));
         QVERIFY(!carregou);
@@ -69,6 +70,32 @@ private slots:
         QCOMPARE(Rolagem(*janela->Browser), 120);
         QCOMPARE(janela->Browser->objectName(), QStringLiteral("Browser"));
         QCOMPARE(janela->Browser->geometry(), janela->Paginas->rect());
+    }
+
+    // Only the views a user goes to next are kept: the one on display and the one on each side of
+    // it. A neighbour comes without a load, a view farther away is loaded when asked for.
+    void vizinhas_mantidas() {
+        QVERIFY(Abrir_Pronto(20));
+        const QStringList titulos = Titulos_Visoes(*janela);
+        QCOMPARE(titulos, (QStringList{"Geral", "Semifinal A", "Semifinal B", "Tomada", "Análise"}));
+        // On the first view: it and the one below.
+        QCOMPARE(janela->Paginas->Quantas(), 2);
+        bool carregou = false;
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Análise"), &carregou));
+        QVERIFY(carregou);
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
+        QCOMPARE(janela->Paginas->Quantas(), 2);
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Tomada"), &carregou));
+        QVERIFY(!carregou);
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
+        QCOMPARE(janela->Paginas->Quantas(), 3);
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal B"), &carregou));
+        QVERIFY(!carregou);
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
+        QCOMPARE(janela->Paginas->Quantas(), 3);
+        QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Geral"), &carregou));
+        QVERIFY(carregou);
+        QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
     }
 
     void opcao_depois_de_pronta_data() {
@@ -111,8 +138,11 @@ private slots:
             antes.insert(titulo, Pagina_Na_Tela());
             Marcar(titulo);
         }
-        // Heats 21 and 22 are the second semi-final's: the first one's page stays as it was.
+        // Heats 21 and 22 are the second semi-final's: the first one's page stays as it was. Its
+        // view was dropped when the last one was on display, two views away: marked again.
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Semifinal A")));
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
+        Marcar(QStringLiteral("Semifinal A"));
         QVERIFY(Rolar(120));
         bool carregou = true;
         QVERIFY(Esperar_Pagina(
@@ -165,7 +195,8 @@ private slots:
         QVERIFY(Abrir(*janela, *registro, outro));
         QCOMPARE(Titulos_Visoes(*janela), (QStringList{"Semifinal A", "Tomada", "Análise"}));
         QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
-        QCOMPARE(janela->Paginas->Quantas(), static_cast<int>(Titulos_Visoes(*janela).size()));
+        // Its first view and the one below: nothing of the first event.
+        QCOMPARE(janela->Paginas->Quantas(), 2);
     }
 };
 

@@ -58,7 +58,8 @@ private slots:
             QTRY_COMPARE(Rolagem(*janela->Browser), 120);
         }
         QVERIFY(Pagina_Na_Tela() != antes);
-        QVERIFY(registro->mensagens.size() == 1 && registro->erros_padrao.isEmpty());
+        // The final, not driven yet, fits no phase and says nothing.
+        QVERIFY(registro->mensagens.isEmpty() && registro->erros_padrao.isEmpty());
     }
 
     void versao_que_nao_carrega_e_ignorada_data() {
@@ -107,16 +108,17 @@ private slots:
     void mensagens_de_fase_uma_vez() {
         const QString abaixo = QStringLiteral("´Corridas abaixo de semi-finais!!!");
         const QString distribuicao = QStringLiteral("Distribução de pilotos inválida!!!");
-        Gravar(Corrida(), Versao_Do_Evento(14));
+        // The races not driven yet (the second semi-final's, the final) fit no phase: no message.
+        Gravar(Corrida(), Versao_Do_Evento(8));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
-        QCOMPARE(registro->mensagens, QStringList{abaixo});
-        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao_Do_Evento(16), false); }));
-        QCOMPARE(registro->mensagens, QStringList{abaixo});
+        QCOMPARE(registro->mensagens, QStringList{});
         const QByteArray erradas = Ler(QStringLiteral(GR_DIR_DADOS_UI "/fases_erradas.ini"));
         QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), erradas, true); }));
-        QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao}));
+        QCOMPARE(registro->mensagens, (QStringList{distribuicao, abaixo}));
+        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), erradas + "\r\n", false); }));
+        QCOMPARE(registro->mensagens, (QStringList{distribuicao, abaixo}));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
-        QCOMPARE(registro->mensagens, (QStringList{abaixo, distribuicao, distribuicao, abaixo}));
+        QCOMPARE(registro->mensagens, (QStringList{distribuicao, abaixo, distribuicao, abaixo}));
     }
 
     // Another file loaded: the first one is no longer followed.

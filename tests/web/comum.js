@@ -10,6 +10,9 @@ const BIN = process.env.GR_BIN || path.join(RAIZ, 'build/dev/bin');
 // The file loaded, whole path: the benchmark gives its size.
 const MODULO = require.resolve(process.env.GR_MODULO || path.join(RAIZ, 'build/web/site/gerador.js'));
 const EXEMPLOS = path.join(RAIZ, 'examples');
+// An event whose races with pilots fit no phase: the two phase messages, in this order.
+const FASES_ERRADAS = path.join(RAIZ, 'tests/ui/dados/fases_erradas.ini');
+const AVISOS_FASES_ERRADAS = ['Distribução de pilotos inválida!!!', '´Corridas abaixo de semi-finais!!!'];
 
 const GeradorRelatorio = require(MODULO);
 
@@ -83,4 +86,4 @@ function lerZip(bytes) {
   return lista.map(([nome, base64, data]) => [nome, Buffer.from(base64, 'base64'), data]);
 }
 
-module.exports = { RAIZ, BIN, EXEMPLOS, MODULO, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe, campeonatoExportado, lerZip };
+module.exports = { RAIZ, BIN, EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, MODULO, GeradorRelatorio, pastaTemporaria, exportar, simular, flagsDe, campeonatoExportado, lerZip };

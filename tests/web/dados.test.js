@@ -6,7 +6,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, before } = require('node:test');
-const { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria, simular , campeonatoExportado } = require('./comum.js');
+const { RAIZ, BIN, EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, GeradorRelatorio, pastaTemporaria, simular , campeonatoExportado } = require('./comum.js');
 
 const TEMP = pastaTemporaria('gr-dados-');
 const TEMPORADA = path.join(RAIZ, 'tests/championship/dados/temporada');
@@ -160,9 +160,9 @@ test('campeonato: um arquivo de classes recusado é nomeado como no exportador, 
     ['cabeçalho errado', Buffer.from('Nome;Classe\r\n'),
       'classes.csv: linha 1 do arquivo de classes: o cabeçalho deve ser "Piloto;Classe"'],
     ['um terceiro campo', Buffer.from('Piloto;Classe\r\n\r\nAna;Pro;X\r\n'),
-      'classes.csv: linha 3 do arquivo de classes: escreva o piloto e a classe separados por ";"'],
-    ['Windows-1252', Buffer.from('Piloto;Classe\r\nF\xE1bio;Pro\r\n', 'latin1'),
-      'classes.csv: o arquivo de classes não está em UTF-8'],
+      'classes.csv: linha 3 do arquivo de classes: há um terceiro campo ("X"); deixe só o piloto e a classe, separados por ";"'],
+    ['sem o piloto', Buffer.from('Piloto;Classe\r\n;Veteranos\r\n'),
+      'classes.csv: linha 2 do arquivo de classes: falta o nome do piloto antes do ";"'],
     ['vazio', Buffer.alloc(0), 'classes.csv: o arquivo de classes está vazio; a primeira linha deve ser "Piloto;Classe"'],
   ];
   for (const [caso, texto, erro] of casos) {
@@ -185,12 +185,9 @@ test('campeonato: um arquivo de classes recusado é nomeado como no exportador, 
 });
 
 test('campeonato: as mensagens de fase e do campeonato vêm com a etapa', () => {
-  const fases = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
-    '--pilotos-por-final', '5', '--semente', '5']);
-  const campeonato = g.campeonato([etapa(path.join(TEMPORADA, 'etapa1.ini')), etapa(fases)], {}, 'C');
+  const campeonato = g.campeonato([etapa(path.join(TEMPORADA, 'etapa1.ini')), etapa(FASES_ERRADAS)], {}, 'C');
   assert.equal(campeonato.estado, 'calculado');
-  assert.deepEqual(campeonato.avisos.slice(0, 2), ['E2 (fases.ini): ´Corridas abaixo de semi-finais!!!',
-    'E2 (fases.ini): ´Corridas abaixo de semi-finais!!!']);
+  assert.deepEqual(campeonato.avisos.slice(0, 2), AVISOS_FASES_ERRADAS.map((a) => `E2 (fases_erradas.ini): ${a}`));
   campeonato.delete();
 });
 

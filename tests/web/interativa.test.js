@@ -37,19 +37,51 @@ test('o exportador grava a página interativa depois das páginas, abaixo de 2 M
   assert.ok(tamanho < 2 * 1024 * 1024, `${tamanho} bytes`);
 });
 
-test('sem a edição web, o exportador diz onde a procurou e sai com 1', () => {
-  let erro;
-  try {
-    exportarInterativa(path.join(EXEMPLOS, 'etapa.ini'), path.join(TEMP, 'sem_web'),
-      { GERADOR_RELATORIO_WEB: path.join(TEMP, 'nada') });
-  } catch (e) {
-    erro = e;
+// A copy of the exporter in a folder of its own: installed somewhere (no build tree above it), or in
+// a build tree of the sources (a CMakeCache.txt beside its bin folder) whose web edition is not made.
+function exportadorEm(pasta, arvore) {
+  const bin = path.join(pasta, 'bin');
+  fs.mkdirSync(bin, { recursive: true });
+  if (arvore) {
+    fs.writeFileSync(path.join(pasta, 'CMakeCache.txt'), '');
   }
-  assert.equal(erro?.status, 1);
-  assert.match(erro.stderr, /a página interativa precisa da edição web \(interativa\.html\)/);
-  assert.match(erro.stderr, new RegExp(path.join(TEMP, 'nada', 'interativa.html').replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
-  // The view pages are written all the same.
-  assert.ok(fs.readdirSync(path.join(TEMP, 'sem_web')).some((nome) => nome.endsWith('.htm')));
+  fs.copyFileSync(path.join(BIN, 'gerador-relatorio-cli'), path.join(bin, 'gerador-relatorio-cli'));
+  fs.chmodSync(path.join(bin, 'gerador-relatorio-cli'), 0o755);
+  return path.join(bin, 'gerador-relatorio-cli');
+}
+
+for (const [nome, arvore] of [['instalado', false], ['numa compilação das fontes', true]]) {
+  test(`sem a edição web, o exportador ${nome} diz onde a procurou e sai com 1`, () => {
+    const exportador = exportadorEm(path.join(TEMP, `sem_web_${arvore}`), arvore);
+    const saida = path.join(TEMP, `sem_web_${arvore}`, 'paginas');
+    fs.mkdirSync(saida, { recursive: true });
+    let erro;
+    try {
+      execFileSync(exportador, ['exportar', path.join(EXEMPLOS, 'etapa.ini'), '--saida', saida, '--interativa'],
+        { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, GERADOR_RELATORIO_WEB: path.join(TEMP, 'nada') } });
+    } catch (e) {
+      erro = e;
+    }
+    assert.equal(erro?.status, 1);
+    assert.match(erro.stderr, /a página interativa precisa da edição web \(interativa\.html\)/);
+    assert.match(erro.stderr, new RegExp(path.join(TEMP, 'nada', 'interativa.html').replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
+    // The one command that makes it, where there are sources to make it from.
+    assert.equal(erro.stderr.includes('Faça-a, na pasta das fontes, com: cmake --preset web && cmake --build --preset web'), arvore);
+    // The view pages are written all the same.
+    assert.ok(fs.readdirSync(saida).some((nome) => nome.endsWith('.htm')));
+  });
+}
+
+// From the sources' own build (build/dev/bin), build/web/site is found with no variable set.
+test('a compilação das fontes acha a sua edição web sem variável', () => {
+  const ambiente = { ...process.env };
+  delete ambiente.GERADOR_RELATORIO_WEB;
+  const pasta = path.join(TEMP, 'sem_variavel');
+  fs.mkdirSync(pasta, { recursive: true });
+  const escritos = execFileSync(path.join(BIN, 'gerador-relatorio-cli'),
+    ['exportar', path.join(EXEMPLOS, 'etapa.ini'), '--saida', pasta, '--interativa'],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], env: ambiente }).split('\n');
+  assert.ok(escritos.includes(path.join(pasta, 'etapa.html')), escritos.join('\n'));
 });
 
 test('a interface JavaScript faz a mesma página que o exportador', async () => {

@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, before } = require('node:test');
-const { EXEMPLOS, GeradorRelatorio, pastaTemporaria, exportar, simular } = require('./comum.js');
+const { EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, GeradorRelatorio, pastaTemporaria, exportar, simular } = require('./comum.js');
 
 const TEMP = pastaTemporaria('gr-web-');
 let g;
@@ -124,22 +124,26 @@ function etapaCom(trocar) {
 }
 
 const ETAPA = ler(path.join(EXEMPLOS, 'etapa.ini'));
+const CONTEUDO = 'não é um arquivo de corrida válido';
+const EXTENSAO = 'a extensão não é .ini';
 const CARGAS = [
-  ['bytes que não são uma corrida', new TextEncoder().encode('[config]\r\nname=x\r\n'), 'ruim.ini', 'invalido', 'Arquivo Inválido!!!'],
-  ['arquivo vazio', new Uint8Array(0), 'vazio.ini', 'invalido', 'Arquivo Inválido!!!'],
-  ['extensão que não é .ini', ETAPA, 'etapa.txt', 'invalido', 'Arquivo Inválido!!!'],
-  ['sem extensão', ETAPA, 'etapa', 'invalido', 'Arquivo Inválido!!!'],
-  ['.ini só no meio do nome', ETAPA, 'etapa.ini.bak', 'invalido', 'Arquivo Inválido!!!'],
-  ['.INI em maiúsculas', ETAPA, 'ETAPA.INI', 'carregado', ''],
+  ['bytes que não são uma corrida', new TextEncoder().encode('[config]\r\nname=x\r\n'), 'ruim.ini', 'invalido', 'Arquivo Inválido!!!', CONTEUDO],
+  ['arquivo vazio', new Uint8Array(0), 'vazio.ini', 'invalido', 'Arquivo Inválido!!!', CONTEUDO],
+  ['extensão que não é .ini', ETAPA, 'etapa.txt', 'invalido', 'Arquivo Inválido!!!', EXTENSAO],
+  ['sem extensão', ETAPA, 'etapa', 'invalido', 'Arquivo Inválido!!!', EXTENSAO],
+  ['.ini só no meio do nome', ETAPA, 'etapa.ini.bak', 'invalido', 'Arquivo Inválido!!!', EXTENSAO],
+  ['.INI em maiúsculas', ETAPA, 'ETAPA.INI', 'carregado', '', ''],
   ['média com ponto', etapaCom((t) => t.replace('3=27,8', '3=25.5')), 'etapa.ini', 'erro_conversao',
-    "'25.5' is not a valid floating point value"],
+    "'25.5' is not a valid floating point value",
+    'valor inválido na seção [race_1_result_means]; use vírgula como separador decimal (27,8)'],
 ];
 
-for (const [nome, bytes, nomeArquivo, estado, erro] of CARGAS) {
+for (const [nome, bytes, nomeArquivo, estado, erro, motivo] of CARGAS) {
   test(`carregar: ${nome}`, () => {
     const carga = g.carregar(bytes, nomeArquivo);
     assert.equal(carga.estado, estado);
     assert.equal(carga.erro, erro);
+    assert.equal(carga.motivo, motivo);
     assert.deepEqual(carga.avisos, []);
     assert.equal(carga.visoes.length, estado === 'carregado' ? 5 : 0);
   });
@@ -157,10 +161,11 @@ test('carregar: os botões da etapa, de cima para baixo', () => {
 });
 
 test('carregar: as mensagens de fase, uma por corrida, na ordem', () => {
-  const arquivo = simular(path.join(TEMP, 'avisos.ini'), SIMULADOS.fases_com_avisos);
-  const carga = carregarArquivo(arquivo);
+  const carga = carregarArquivo(FASES_ERRADAS);
   assert.equal(carga.estado, 'carregado');
-  assert.deepEqual(carga.avisos, ['´Corridas abaixo de semi-finais!!!', '´Corridas abaixo de semi-finais!!!']);
+  assert.deepEqual(carga.avisos, AVISOS_FASES_ERRADAS);
+  // The finals a simulated event declares but nobody drives fit no phase and say nothing.
+  assert.deepEqual(carregarArquivo(simular(path.join(TEMP, 'avisos.ini'), SIMULADOS.fases_com_avisos)).avisos, []);
 });
 
 test('o nome do arquivo vai para o rodapé, sem a pasta', () => {
@@ -194,11 +199,8 @@ test('uma carga que falha apaga a anterior', () => {
 // A new version of the file followed: one that does not load leaves the event on show; one that
 // loads replaces it and brings back only the phase messages not shown yet (the core's rule).
 test('recarregar troca o evento só por uma versão que carrega, com as mensagens ainda não mostradas', () => {
-  const fases = simular(path.join(TEMP, 'seguido.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
-    '--pilotos-por-final', '5', '--semente', '5']);
-  const original = ler(fases);
-  const aviso = '´Corridas abaixo de semi-finais!!!';
-  assert.deepEqual(g.carregar(original, 'seguido.ini').avisos, [aviso, aviso]);
+  const original = ler(FASES_ERRADAS);
+  assert.deepEqual(g.carregar(original, 'seguido.ini').avisos, AVISOS_FASES_ERRADAS);
   const antes = g.json();
   const texto = Buffer.from(original).toString('latin1');
   // Caught before its races were written: no [races], not a race file.

@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
-const { EXEMPLOS, pastaTemporaria, exportar, simular } = require('./comum.js');
+const { EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, pastaTemporaria, exportar, simular } = require('./comum.js');
 const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-site-');
@@ -97,6 +97,19 @@ for (const tipo of NAVEGADORES) {
       });
     });
 
+    test('sem arquivo, a página inicial diz o que fazer e abre o exemplo', async () => {
+      await pagina.waitForFunction(() => document.getElementById('Inicio_Titulo').textContent !== '');
+      assert.deepEqual(await pagina.$eval('#Inicio', (e) => [e.hidden, e.getBoundingClientRect().width > 300,
+        document.getElementById('Inicio_Titulo').textContent, document.getElementById('BT_Inicio_Abrir').textContent,
+        document.getElementById('BT_Exemplo').textContent]), [false, true, 'Nenhuma corrida aberta', 'Abrir Corrida', 'Abrir o exemplo']);
+      assert.match(await pagina.$eval('#Inicio_Texto', (e) => e.textContent), /^Clique em "Abrir Corrida"/);
+      await pagina.click('#BT_Exemplo');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao === '2');
+      assert.deepEqual(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.map((b) => [b.textContent, Number(b.dataset.visao)])), BOTOES);
+      assert.ok(await quadroMostra(paginaExportada('Final')));
+      assert.equal(await pagina.$eval('#Inicio', (e) => e.hidden), true);
+    });
+
     test('o arquivo escolhido mostra a primeira visão e um botão por visão', async () => {
       await carregarNoSite(pagina, ETAPA);
       assert.equal(await visaoNoQuadro(), '2');
@@ -174,18 +187,23 @@ for (const tipo of NAVEGADORES) {
       assert.ok(vermelhos > 500, `${vermelhos} pontos vermelhos`);
     });
 
+    // The box's text, and below it why, as the exporter says it.
     const RECUSAS = [
-      ['um arquivo que não é uma corrida', 'ruim.ini', Buffer.from('[config]\r\nname=x\r\n'), 'Erro', 'Arquivo Inválido!!!'],
+      ['um arquivo que não é uma corrida', 'ruim.ini', Buffer.from('[config]\r\nname=x\r\n'), 'Erro', 'Arquivo Inválido!!!',
+        'ruim.ini: não é um arquivo de corrida válido'],
+      ['outra extensão', 'etapa.txt', fs.readFileSync(ETAPA), 'Erro', 'Arquivo Inválido!!!', 'etapa.txt: a extensão não é .ini'],
       ['uma média com ponto', 'media.ini', Buffer.from(fs.readFileSync(ETAPA).toString('latin1').replace('3=27,8', '3=25.5'), 'latin1'),
-        'Gerador de Relatório para LapWarden', "'25.5' is not a valid floating point value"],
+        'Gerador de Relatório para LapWarden', "'25.5' is not a valid floating point value",
+        'media.ini: valor inválido na seção [race_1_result_means]; use vírgula como separador decimal (27,8)'],
     ];
 
-    for (const [nome, arquivo, bytes, titulo, texto] of RECUSAS) {
-      test(`${nome} mostra a caixa e deixa a janela vazia`, async () => {
+    for (const [nome, arquivo, bytes, titulo, texto, motivo] of RECUSAS) {
+      test(`${nome} mostra a caixa com o motivo e deixa a janela vazia`, async () => {
         const caminho = path.join(TEMP, arquivo);
         fs.writeFileSync(caminho, bytes);
         await carregarNoSite(pagina, caminho);
         assert.deepEqual(await textoDaCaixa(), [titulo, texto]);
+        assert.deepEqual(await pagina.$eval('#Caixa_Motivo', (e) => [e.textContent, e.hidden]), [motivo, false]);
         // Already empty while the box is on show, and still once it is closed.
         const janelaVazia = async () => {
           assert.equal(await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.length), 0);
@@ -199,20 +217,19 @@ for (const tipo of NAVEGADORES) {
       });
     }
 
-    // Final B and Final C are each the pilots' third and fourth race: one box names both, before the
-    // page; the tab then shows the event's name.
+    // Mista mixes a first and a second race, Extra is its pilots' third: one box names both, before
+    // the page (the races nobody has driven yet would say nothing); the tab then shows the event's name.
     test('as mensagens de fase vêm numa caixa só, com a corrida de cada uma, antes da página; a aba mostra o evento', async () => {
-      const arquivo = simular(path.join(TEMP, 'fases.ini'), ['--fendas', '3', '--pilotos', '5', '--semifinais', '1', '--finais', '3',
-        '--pilotos-por-final', '5', '--semente', '5']);
-      await carregarNoSite(pagina, arquivo);
+      await carregarNoSite(pagina, FASES_ERRADAS);
       assert.deepEqual(await textoDaCaixa(), ['Aviso',
-        'Final B: ´Corridas abaixo de semi-finais!!!\nFinal C: ´Corridas abaixo de semi-finais!!!']);
+        `Mista: ${AVISOS_FASES_ERRADAS[0]}\nExtra: ${AVISOS_FASES_ERRADAS[1]}`]);
+      assert.equal(await pagina.$eval('#Caixa_Motivo', (e) => e.hidden), true);
       assert.equal(await visaoNoQuadro(), undefined);
       const vez = await pagina.$eval('#Caixa', (c) => c.dataset.vez);
       await fecharCaixa();
       await pagina.waitForFunction(() => document.getElementById('Browser').dataset.visao !== undefined);
       assert.equal(await pagina.$eval('#Caixa', (c) => c.open || c.dataset.vez), vez);
-      assert.equal(await pagina.title(), 'Etapa de Exemplo');
+      assert.equal(await pagina.title(), 'Fases Erradas');
     });
 
     test('um arquivo solto sobre a página é aberto', async () => {

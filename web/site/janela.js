@@ -58,10 +58,13 @@
 
   // A modal box; resolves when OK closes it. Boxes asked for together appear one after another.
   let caixas = Promise.resolve();
-  function caixa(texto, titulo = 'Erro') {
+  // motivo: why, and what to do, below the text (the core's reason for a refused file).
+  function caixa(texto, titulo = 'Erro', motivo = '') {
     caixas = caixas.then(() => new Promise((resolver) => {
       $('Caixa_Titulo').textContent = titulo;
       $('Caixa_Texto').textContent = texto;
+      $('Caixa_Motivo').textContent = motivo;
+      $('Caixa_Motivo').hidden = !motivo;
       Caixa.addEventListener('close', () => resolver(), { once: true });
       Caixa.dataset.vez = String(Number(Caixa.dataset.vez || 0) + 1); // tells one box from the next
       Caixa.showModal();
@@ -99,6 +102,8 @@
     // Only for a championship whose pilots' pages were asked for.
     BT_Pilotos.hidden = !(emCampeonato && estado.campeonato.paginasPilotos);
     BT_Pilotos.disabled = BT_Pilotos.hidden;
+    // The start page while nothing is open.
+    $('Inicio').hidden = estado.carregada || emCampeonato;
     for (const funcao of aoMudar) {
       funcao();
     }
@@ -212,12 +217,13 @@
     estado.carregada = carga.estado === 'carregado';
     estado.semTomada = carga.semTomada;
     document.title = carga.evento || TITULO_PROGRAMA;
+    const motivo = `${arquivo.name}: ${carga.motivo}`;
     if (carga.estado === 'invalido') {
-      await caixa(carga.erro);
+      await caixa(carga.erro, 'Erro', motivo);
       return;
     }
     if (carga.estado === 'erro_conversao') {
-      await caixa(carga.erro, TITULO_PROGRAMA);
+      await caixa(carga.erro, TITULO_PROGRAMA, motivo);
       return;
     }
     // Once, each naming its race (the window shows one box per message).
@@ -477,6 +483,11 @@
       abrirArquivos(arquivos.slice(0, 1));
     }
   });
+  $('BT_Inicio_Abrir').addEventListener('click', () => BT_Abrir.click());
+  $('BT_Exemplo').addEventListener('click', async () => {
+    const g = await geradorPronto;
+    abrirArquivos([new File([g.exemplo()], 'etapa.ini')]);
+  });
   BT_Baixar.addEventListener('click', () => enfileirar(baixarPagina));
   BT_Imagem.addEventListener('click', () => enfileirar(gravarImagem));
   BT_Planilha.addEventListener('click', () => enfileirar(baixarPlanilha));
@@ -554,6 +565,12 @@
     }
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
+    const inicio = g.inicio();
+    $('Inicio_Titulo').textContent = inicio.titulo;
+    $('Inicio_Texto').textContent = inicio.texto;
+    $('BT_Inicio_Abrir').textContent = inicio.abrir;
+    $('Inicio_Exemplo_Texto').textContent = inicio.exemploTexto;
+    $('BT_Exemplo').textContent = inicio.exemplo;
   });
   setTimeout(fecharSplash, SPLASH_MS);
 
