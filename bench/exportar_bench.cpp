@@ -1,6 +1,7 @@
 // Load a large event and write every page of every view, in both variants: what one export costs
 // in time, in allocations and in memory held at the peak.
 #include "analysis/analise.h"
+#include "analysis/visao.h"
 #include "bench/memoria.h"
 #include "cli/exportacao.h"
 #include "output/arquivo.h"

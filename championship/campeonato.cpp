@@ -119,32 +119,39 @@ void Avisar_Acentos(SCampeonato& c) {
 
 } // namespace
 
+std::optional<uint32_t> Ler_Numero_Regra(std::u16string_view item) {
+    while (!item.empty() && (item.front() == u' ' || item.front() == u'\t')) {
+        item.remove_prefix(1);
+    }
+    while (!item.empty() && (item.back() == u' ' || item.back() == u'\t')) {
+        item.remove_suffix(1);
+    }
+    if (item.empty()) {
+        return std::nullopt;
+    }
+    uint64_t valor = 0;
+    for (char16_t c : item) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        valor = valor * 10 + static_cast<uint64_t>(c - u'0');
+        if (valor > MAX_NUMERO_REGRA) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<uint32_t>(valor);
+}
+
 std::optional<std::vector<uint32_t>> Ler_Pontos(std::u16string_view texto) {
     std::vector<uint32_t> pontos;
     std::size_t inicio = 0;
     while (true) {
         const std::size_t virgula = std::min(texto.find(u',', inicio), texto.size());
-        std::u16string_view item = texto.substr(inicio, virgula - inicio);
-        while (!item.empty() && (item.front() == u' ' || item.front() == u'\t')) {
-            item.remove_prefix(1);
-        }
-        while (!item.empty() && (item.back() == u' ' || item.back() == u'\t')) {
-            item.remove_suffix(1);
-        }
-        if (item.empty()) {
+        const std::optional<uint32_t> valor = Ler_Numero_Regra(texto.substr(inicio, virgula - inicio));
+        if (!valor) {
             return std::nullopt;
         }
-        uint64_t valor = 0;
-        for (char16_t c : item) {
-            if (c < u'0' || c > u'9') {
-                return std::nullopt;
-            }
-            valor = valor * 10 + static_cast<uint64_t>(c - u'0');
-            if (valor > std::numeric_limits<uint32_t>::max()) {
-                return std::nullopt;
-            }
-        }
-        pontos.push_back(static_cast<uint32_t>(valor));
+        pontos.push_back(*valor);
         if (virgula == texto.size()) {
             return pontos;
         }

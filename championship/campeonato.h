@@ -19,9 +19,15 @@ struct SRegras {
     uint32_t Volta_Rapida = 0; // bonus of the stage's fastest lap
 };
 
-// "25,20,16": non-negative integers separated by commas, blanks allowed around each one. Empty
-// when the text is not such a list.
+// The largest number a rule takes (points of a position, discards, fastest-lap bonus): nine digits,
+// the same in every front end, far above any season and well inside the 64-bit totals.
+inline constexpr uint32_t MAX_NUMERO_REGRA = 999999999;
+
+// "25,20,16": integers from 0 to MAX_NUMERO_REGRA separated by commas, blanks allowed around each
+// one. Empty when the text is not such a list.
 std::optional<std::vector<uint32_t>> Ler_Pontos(std::u16string_view texto);
+// "2": one integer from 0 to MAX_NUMERO_REGRA, blanks allowed around it; no sign, no decimals.
+std::optional<uint32_t> Ler_Numero_Regra(std::u16string_view texto);
 std::u16string Escrever_Pontos(const std::vector<uint32_t>& pontos);
 
 // One pilot in one stage.

@@ -1,8 +1,8 @@
 #include "championship/classes.h"
 
 #include "championship/nomes.h"
-#include "output/caminhos.h"
 #include "race/ini.h"
+#include "race/palavra_arquivo.h"
 #include "race/texto.h"
 
 #include <algorithm>

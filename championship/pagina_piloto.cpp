@@ -2,7 +2,7 @@
 
 #include "championship/pagina_campeonato.h"
 #include "championship/recordes.h"
-#include "output/caminhos.h"
+#include "race/palavra_arquivo.h"
 #include "race/texto.h"
 #include "report/formatar_html.h"
 #include "report/formatos.h"

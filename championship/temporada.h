@@ -5,6 +5,9 @@
 
 #include "championship/campeonato.h"
 #include "championship/classes.h"
+#include "championship/etapas.h"
+
+#include <optional>
 
 #include <functional>
 #include <span>
@@ -27,6 +30,56 @@ struct STemporada {
 
 STemporada Montar_Temporada(std::span<const SModelo> etapas, const SRegras& regras, std::u16string_view nome,
                             const SPedido_Campeonato& pedido);
+
+// The name a season gets when none is typed, and its name from what was typed: blanks trimmed,
+// the default when nothing is left.
+inline constexpr std::u16string_view NOME_CAMPEONATO_PADRAO = u"Campeonato";
+std::u16string Nome_Do_Campeonato(std::u16string_view digitado);
+
+// Why a points list is refused, with the default list as an example (UTF-8).
+std::string Msg_Pontos_Invalidos();
+// Why a discard count or a fastest-lap bonus is refused (UTF-8).
+std::string Msg_Numero_Invalido();
+
+// The rules as a front end has them typed: the points list (an empty one is refused: the field was
+// cleared by mistake), the discards and the bonus (empty: 0). Regras when every field reads, else Erro says
+// which one is wrong.
+struct SRegras_Lidas {
+    std::optional<SRegras> Regras;
+    std::string Erro;
+};
+SRegras_Lidas Ler_Regras(std::u16string_view pontos, std::u16string_view descartes,
+                         std::u16string_view volta_rapida);
+
+// The roster of the classes from its file or its bytes; Erro names the file when it cannot be read.
+SLista_Classes Carregar_Classes(const SArquivo_Entrada& arquivo);
+
+// A whole season as every front end asks for it: stages, rules, name, roster and what to add.
+struct SPedido_Temporada {
+    std::vector<SArquivo_Entrada> Etapas;
+    SRegras Regras;
+    std::u16string Nome;                     // as typed: Nome_Do_Campeonato makes the title
+    std::optional<SArquivo_Entrada> Classes; // the roster, when the classes are asked for
+    bool Recordes = false;
+    bool Pilotos = false;
+    bool Dados = false;
+};
+
+struct SResultado_Temporada {
+    enum class Estado { Calculada, Etapa_Invalida, Erro_Conversao, Classes_Invalidas };
+    Estado Situacao = Estado::Calculada;
+    std::string Erro;       // UTF-8: the refusal, naming the stage or the roster
+    std::u16string Arquivo; // the name of the file refused
+    // UTF-8: the stages' phase messages, date order, standings'; with Classes_Invalidas, the
+    // warnings that explain the refusal
+    std::vector<std::string> Avisos;
+    std::vector<SModelo> Etapas; // the stages loaded, which the pilots' pages read again
+    STemporada Temporada;
+};
+
+// Loads the stages and the roster and computes the season, or says why not: the one pipeline the
+// window, the exporter, the web edition and the server share, so that they refuse and warn alike.
+SResultado_Temporada Calcular_Temporada(const SPedido_Temporada& pedido);
 
 // A file of the season held in memory, named as the exporter writes it beside campeonato.htm.
 struct SArquivo_Temporada {

@@ -55,7 +55,7 @@ public:
         std::error_code erro;
         if (!fs::exists(arquivo_, erro) && !erro) {
             if (!aguardando_) {
-                saida_ << Hora_Local() << " aguardando o arquivo aparecer: " << Impresso(arquivo_)
+                saida_ << Hora_Local() << " aguardando o arquivo aparecer: " << Caminho_Impresso(arquivo_)
                        << std::endl;
                 aguardando_ = true;
             }
@@ -133,7 +133,7 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
     const fs::path arquivo = Caminho_Do_Argumento(argumentos.arquivo);
     const fs::path pasta = arquivo.parent_path().empty() ? fs::path(".") : arquivo.parent_path();
     if (std::error_code erro; !fs::is_directory(pasta, erro)) {
-        erros << Impresso(arquivo) << ": a pasta " << Impresso(pasta)
+        erros << Caminho_Impresso(arquivo) << ": a pasta " << Caminho_Impresso(pasta)
               << " não existe; confira o caminho do arquivo de corrida" << std::endl;
         return Status(Saida::Invalido);
     }

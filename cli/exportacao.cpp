@@ -1,17 +1,13 @@
 #include "cli/exportacao.h"
 
-#include "cli/interativa.h"
 #include "cli/png.h"
-#include "data/csv.h"
-#include "data/json.h"
-#include "interativa/pagina_interativa.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
+#include "output/interativa.h"
+#include "output/plano.h"
 #include "output/publicar.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/telao.h"
-#include "report/visoes.h"
 
 #include <cstdint>
 #include <functional>
@@ -79,27 +75,33 @@ private:
 
 bool Criar_Pasta_Saida(const fs::path& pasta, std::ostream& erros) {
     if (std::string erro; !Criar_Pastas(pasta, erro)) {
-        erros << "Erro: não foi possível criar a pasta " << Impresso(pasta) << ": " << erro << "\n";
+        erros << "Erro: não foi possível criar a pasta " << Caminho_Impresso(pasta) << ": " << erro << "\n";
         return false;
     }
     return true;
 }
 
 void Relatar_Falha_Gravacao(const fs::path& arquivo, const std::string& erro, std::ostream& erros) {
-    erros << "Erro: não foi possível gravar o arquivo " << Impresso(arquivo) << ": " << erro << "\n";
-}
-
-fs::path Caminho_Do_Argumento(const std::string& argumento) {
-    return Caminho_De(De_Utf8(argumento));
-}
-
-std::string Impresso(fs::path caminho) {
-    return Para_Utf8(Texto_De(caminho.make_preferred()));
+    erros << "Erro: não foi possível gravar o arquivo " << Caminho_Impresso(arquivo) << ": " << erro << "\n";
 }
 
 fs::path Pasta_Saida(const SArgumentos& argumentos) {
     return argumentos.pasta.empty() ? Caminho_Do_Argumento(argumentos.arquivo).parent_path()
                                     : Caminho_Do_Argumento(argumentos.pasta);
+}
+
+SPedido_Exportacao Pedido_De(const SArgumentos& argumentos, const SAtualizacao& atualizacao) {
+    SPedido_Exportacao pedido;
+    pedido.Para_Navegador = !argumentos.embutida;
+    pedido.Dados = argumentos.dados;
+    pedido.Analise = argumentos.analise;
+    pedido.Indice = argumentos.indice;
+    pedido.Seguido = !atualizacao.versao.empty();
+    pedido.Interativa = argumentos.interativa;
+    pedido.Png = argumentos.png;
+    pedido.Pdf = argumentos.pdf;
+    pedido.Opcoes = argumentos.opcoes;
+    return pedido;
 }
 
 SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
@@ -113,96 +115,83 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     }
     const std::function<void(const fs::path&)> listar = [lista](const fs::path& escrito) {
         if (lista != nullptr) {
-            *lista << Impresso(escrito) << "\n";
+            *lista << Caminho_Impresso(escrito) << "\n";
         }
     };
-    const std::vector<SBotao_Visao> botoes =
-        argumentos.analise ? Botoes_Janela(modelo) : Botoes_Visao(modelo);
-    const std::vector<int32_t> visoes = Visoes_Dos_Botoes(botoes);
-    const std::vector<std::u16string> nomes = Nomes_Arquivos_Visoes(modelo, visoes);
-    if (!nomes.empty() && nomes.front().empty()) {
+    const SPedido_Exportacao pedido = Pedido_De(argumentos, atualizacao);
+    const SPlano_Exportacao plano = Plano_Exportacao(modelo, De_Utf8(argumentos.arquivo), pedido);
+    auto destino_de = [&](const SArquivo_Plano& arquivo) { return pasta / Caminho_De(arquivo.Caminho); };
+    if (!plano.Visoes.empty() && plano.Visoes.front().Arquivo.empty()) {
         erros << "Erro: " << Msg_Radical_Longo(De_Utf8(argumentos.arquivo)) << "\n";
         gravacao.status = Saida::Invalido;
         return gravacao;
     }
     {
         // Whatever this version would write, against the race file it comes from.
-        const fs::path corrida = Caminho_Do_Argumento(argumentos.arquivo);
         std::vector<fs::path> saidas;
-        for (std::size_t i = 0; i < nomes.size(); ++i) {
-            const fs::path pagina = pasta / Caminho_De(nomes[i]);
-            saidas.push_back(pagina);
-            for (const char* extensao : {".csv", ".png", ".pdf"}) {
-                saidas.push_back(fs::path(pagina).replace_extension(extensao));
-            }
+        for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+            saidas.push_back(destino_de(arquivo));
         }
-        saidas.push_back(pasta / corrida.filename().replace_extension(".json"));
-        saidas.push_back(pasta / Caminho_De(Nome_Pagina_Interativa(Texto_De(corrida.filename()))));
-        saidas.push_back(pasta / Caminho_De(Arquivo_Indice));
-        if (const std::string choque = Saida_Sobre_Entrada(saidas, {corrida}); !choque.empty()) {
+        if (const std::string choque =
+                Saida_Sobre_Entrada(saidas, {Caminho_Do_Argumento(argumentos.arquivo)});
+            !choque.empty()) {
             erros << "Erro: " << choque << "\n";
             gravacao.status = Saida::Invalido;
             return gravacao;
         }
     }
     // The pages and their data first, in one batch: the pictures are drawn from the pages in place.
+    // A view's CSV goes only with a page that could be prepared.
     Lote dados(gravacao, erros, listar, argumentos.descarga);
-    std::vector<std::string> paginas(botoes.size());
-    std::vector<std::size_t> pedido_da_pagina(botoes.size(), SIZE_MAX);
+    const std::size_t visoes = plano.Visoes.size();
+    std::vector<std::string> paginas(visoes);
+    std::vector<std::size_t> pedido_da_pagina(visoes, SIZE_MAX);
+    std::vector<bool> preparada(visoes, false);
     std::size_t pedidos = 0;
-    for (std::size_t i = 0; i < botoes.size(); ++i) {
-        const fs::path destino = pasta / Caminho_De(nomes[i]);
-        std::string bytes = Pagina_Da_Visao(modelo, visoes[i], !argumentos.embutida, argumentos.opcoes);
-        const std::size_t pedido = pedidos++;
-        if (!dados.Gravar(destino, bytes, true)) {
-            continue;
-        }
-        if (argumentos.indice) { // the index's scripts carry the pages
-            paginas[i] = std::move(bytes);
-        }
-        pedido_da_pagina[i] = pedido;
-        if (argumentos.dados && visoes[i] != VISAO_ANALISE) {
-            dados.Gravar(fs::path(destino).replace_extension(".csv"), Csv_Da_Visao(modelo, visoes[i]), true);
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Pagina) {
+            std::string bytes = Bytes_Da_Visao(modelo, pedido, plano, arquivo);
+            const std::size_t numero = pedidos++;
+            if (!dados.Gravar(destino_de(arquivo), bytes, true)) {
+                continue;
+            }
+            preparada[arquivo.Visao] = true;
+            pedido_da_pagina[arquivo.Visao] = numero;
+            if (pedido.Indice) { // the index's scripts carry the pages
+                paginas[arquivo.Visao] = std::move(bytes);
+            }
+        } else if ((arquivo.Tipo == Tipo_Arquivo::Csv && preparada[arquivo.Visao]) ||
+                   arquivo.Tipo == Tipo_Arquivo::Json) {
+            dados.Gravar(destino_de(arquivo), Bytes_Da_Visao(modelo, pedido, plano, arquivo), true);
             ++pedidos;
         }
     }
-    if (argumentos.dados && !botoes.empty()) {
-        dados.Gravar(pasta / Caminho_Do_Argumento(argumentos.arquivo).filename().replace_extension(".json"),
-                     Json_Do_Evento(modelo), true);
-    }
     const std::vector<bool> gravados = dados.Concluir();
-    std::vector<SImagem> imagens;
-    std::vector<SEntrada_Indice> entradas;
-    std::vector<std::string> paginas_indice;
-    std::vector<int32_t> visoes_indice;
-    for (std::size_t i = 0; i < botoes.size(); ++i) {
-        if (pedido_da_pagina[i] == SIZE_MAX || !gravados[pedido_da_pagina[i]]) {
-            continue;
-        }
-        ++gravacao.paginas;
-        const fs::path destino = pasta / Caminho_De(nomes[i]);
-        for (const auto& [pedido, extensao] :
-             {std::pair{argumentos.png, ".png"}, std::pair{argumentos.pdf, ".pdf"}}) {
-            if (pedido) {
-                imagens.push_back({destino, fs::path(destino).replace_extension(extensao)});
-            }
-        }
-        if (argumentos.indice) {
-            entradas.push_back({botoes[i].Titulo, nomes[i], visoes[i] >= 0, Marca_Da_Pagina(paginas[i])});
-            paginas_indice.push_back(std::move(paginas[i]));
-            visoes_indice.push_back(visoes[i]);
+    std::vector<bool> gravada(visoes, false);
+    for (std::size_t i = 0; i < visoes; ++i) {
+        gravada[i] = pedido_da_pagina[i] != SIZE_MAX && gravados[pedido_da_pagina[i]];
+        if (gravada[i]) {
+            ++gravacao.paginas;
+        } else {
+            paginas[i].clear(); // the index leaves it out
         }
     }
-    if (argumentos.interativa && !botoes.empty()) {
-        const SPagina_Interativa interativa =
-            Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta, {}, bytes_corrida);
-        gravacao.previstos.push_back(interativa.caminho);
-        if (interativa.erro.empty()) {
-            gravacao.escritos.push_back(interativa.caminho);
-            listar(interativa.caminho);
-        } else {
-            erros << interativa.erro << "\n";
-            gravacao.status = Saida::Gravacao;
+    std::vector<SImagem> imagens;
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Interativa) {
+            const SPagina_Interativa interativa =
+                Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta, {}, bytes_corrida);
+            gravacao.previstos.push_back(interativa.caminho);
+            if (interativa.erro.empty()) {
+                gravacao.escritos.push_back(interativa.caminho);
+                listar(interativa.caminho);
+            } else {
+                erros << interativa.erro << "\n";
+                gravacao.status = Saida::Gravacao;
+            }
+        } else if ((arquivo.Tipo == Tipo_Arquivo::Png || arquivo.Tipo == Tipo_Arquivo::Pdf) &&
+                   gravada[arquivo.Visao]) {
+            imagens.push_back({pasta / Caminho_De(plano.Visoes[arquivo.Visao].Arquivo), destino_de(arquivo)});
         }
     }
     for (const SImagem& imagem : imagens) {
@@ -223,7 +212,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             listar(imagens[i].imagem);
         }
     }
-    if (!argumentos.indice) {
+    if (!pedido.Indice) {
         return gravacao;
     }
     // The scripts before the index, and the status last: what it announces is already there.
@@ -232,20 +221,26 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         gravacao.status = Saida::Gravacao;
         return gravacao;
     }
+    const std::vector<SEntrada_Indice> entradas = Entradas_Indice(plano, paginas);
     Lote indice(gravacao, erros, listar, argumentos.descarga);
-    for (std::size_t i = 0; i < entradas.size(); ++i) {
-        indice.Gravar(scripts / Caminho_De(Script_Da_Pagina(entradas[i].Arquivo)),
-                      Script_Pagina(entradas[i].Arquivo, paginas_indice[i],
-                                    Classificacao_Telao(modelo, visoes_indice[i])),
-                      false);
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Script && gravada[arquivo.Visao]) {
+            const SVisao_Plano& v = plano.Visoes[arquivo.Visao];
+            indice.Gravar(
+                destino_de(arquivo),
+                Script_Pagina(v.Arquivo, paginas[arquivo.Visao], Classificacao_Telao(modelo, v.Visao)),
+                false);
+        } else if (arquivo.Tipo == Tipo_Arquivo::Indice) {
+            indice.Gravar(destino_de(arquivo), Pagina_Indice(modelo, entradas, atualizacao), true);
+        }
     }
-    indice.Gravar(pasta / Caminho_De(Arquivo_Indice), Pagina_Indice(modelo, entradas, atualizacao), true);
     indice.Concluir();
-    if (!atualizacao.versao.empty()) {
-        Lote estado(gravacao, erros, listar, argumentos.descarga);
-        estado.Gravar(scripts / Caminho_De(Arquivo_Estado_Indice),
-                      Script_Estado(modelo, entradas, atualizacao), false);
-        estado.Concluir();
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Estado) {
+            Lote estado(gravacao, erros, listar, argumentos.descarga);
+            estado.Gravar(destino_de(arquivo), Script_Estado(modelo, entradas, atualizacao), false);
+            estado.Concluir();
+        }
     }
     return gravacao;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/png.h"
 #include "output/arquivo.h"
+#include "output/impresso.h"
 #include "race/modelo.h"
 #include "report/indice.h"
 #include "report/opcoes.h"
@@ -44,11 +45,6 @@ struct SVersao_Gravada {
     std::vector<std::filesystem::path> escritos;  // every file written, index and scripts included
     std::vector<std::filesystem::path> previstos; // every file this version has, written or not
 };
-
-// The path named by a command-line argument (UTF-8), and a path as the user reads it: UTF-8, with
-// the system's own separator (a backslash on Windows).
-std::filesystem::path Caminho_Do_Argumento(const std::string& argumento);
-std::string Impresso(std::filesystem::path caminho);
 
 // Creates the folder and the ones above it when missing; a failure is reported on `erros`.
 bool Criar_Pasta_Saida(const std::filesystem::path& pasta, std::ostream& erros);

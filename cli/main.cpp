@@ -1,11 +1,11 @@
 // gerador-relatorio-cli: writes the pages of a race file, or a championship's standings, without the
 // window, through the same load and page code the window uses; exportar once, acompanhar again at
 // every change of the file.
+#include "argumentos/argumentos.h"
 #include "championship/campeonato.h"
 #include "championship/etapas.h"
 #include "championship/temporada.h"
 #include "cli/acompanhar.h"
-#include "cli/argumentos.h"
 #include "cli/exportacao.h"
 #include "cli/plataforma.h"
 #include "cli/png.h"
@@ -16,6 +16,7 @@
 #include "race/carga.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/opcoes.h"
 #include "report/versao.h"
 
 #include <CLI/CLI.hpp>
@@ -83,22 +84,10 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
         "--interativa", a.interativa,
         "Grava também <arquivo>.html: a edição web com o evento dentro, um só arquivo que abre em "
         "qualquer navegador");
-    SOpcoes& o = a.opcoes;
-    Par_De_Flags(comando, pares, "voltas", o.Volta, "Mostra as voltas", "Não mostra as voltas");
-    Par_De_Flags(comando, pares, "voltas-por-fenda", o.Voltas_por_Fenda, "Mostra a média de voltas por fenda",
-                 "Não mostra a média de voltas por fenda");
-    Par_De_Flags(comando, pares, "melhores", o.Melhor, "Mostra as melhores voltas",
-                 "Não mostra as melhores voltas");
-    Par_De_Flags(comando, pares, "medias", o.Media, "Mostra as médias das voltas",
-                 "Não mostra as médias das voltas");
-    Par_De_Flags(comando, pares, "tomada", o.Tomada, "Mostra a coluna da tomada",
-                 "Não mostra a coluna da tomada");
-    Par_De_Flags(comando, pares, "time-penalty", o.Time_Penalti, "Mostra as penalidades (Time Penalty)",
-                 "Não mostra as penalidades");
-    Par_De_Flags(comando, pares, "correcao", o.Correcao, "Mostra as correções de voltas",
-                 "Não mostra as correções de voltas");
-    Par_De_Flags(comando, pares, "progressao", o.Progressao, "Mostra o gráfico de progressão",
-                 "Não mostra o gráfico de progressão");
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        Par_De_Flags(comando, pares, std::string(opcao.Flag), a.opcoes.*opcao.Campo,
+                     std::string(opcao.Ajuda_Sim), std::string(opcao.Ajuda_Nao));
+    }
     comando.add_flag("--analise", a.analise,
                      "Grava também a página de análise (<arquivo>_Análise.htm): fendas, pilotos e tempos a "
                      "conferir");
@@ -132,32 +121,17 @@ int Exportar(const SArgumentos& a) {
 struct SArgumentos_Campeonato {
     std::vector<std::string> etapas;
     std::string pasta;
-    std::string nome = "Campeonato";
-    std::string pontos;
-    uint32_t descartes = 0;
-    uint32_t volta_rapida = 0;
+    std::string nome;
+    // The rules as typed: the core reads them, as it does the window's and the web page's.
+    std::string pontos = Para_Utf8(Escrever_Pontos(SRegras{}.Pontos));
+    std::string descartes;
+    std::string volta_rapida;
     std::string classes;
     bool recordes = false;
     bool dados = false;
     bool pilotos = false;
     bool embutida = false;
 };
-
-// Whole non-negative numbers only: CLI11 would take "+2" or "2.0".
-std::string Inteiro_Nao_Negativo(std::string& texto) {
-    if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos) {
-        return "'" + texto + "' não é um número inteiro de 0 a 999999999";
-    }
-    return {};
-}
-
-std::string Lista_De_Pontos(std::string& texto) {
-    if (!Ler_Pontos(De_Utf8(texto))) {
-        return "'" + texto +
-               "' não é uma lista de pontos (números inteiros não negativos separados por vírgulas)";
-    }
-    return {};
-}
 
 CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
     CLI::App* campeonato = app.add_subcommand(
@@ -173,24 +147,24 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
         ->add_option("--saida", a.pasta,
                      "Pasta onde gravar os dois arquivos (padrão: a pasta da última etapa)")
         ->type_name("PASTA");
-    campeonato->add_option("--nome", a.nome, "Nome do campeonato no título da página (padrão: Campeonato)")
+    campeonato
+        ->add_option("--nome", a.nome,
+                     "Nome do campeonato no título da página (padrão: " + Para_Utf8(NOME_CAMPEONATO_PADRAO) +
+                         ")")
         ->type_name("TEXTO");
     campeonato
         ->add_option("--pontos", a.pontos,
                      "Pontos das posições 1, 2, ... separados por vírgulas; as demais valem 0 (padrão: " +
                          Para_Utf8(Escrever_Pontos(SRegras{}.Pontos)) + ")")
-        ->type_name("LISTA")
-        ->check(CLI::Validator(Lista_De_Pontos, ""));
+        ->type_name("LISTA");
     campeonato
         ->add_option("--descartes", a.descartes,
                      "Quantos piores resultados de cada piloto não contam; etapa ausente vale 0 (padrão: 0)")
-        ->type_name("N")
-        ->check(CLI::Validator(Inteiro_Nao_Negativo, ""));
+        ->type_name("N");
     campeonato
         ->add_option("--volta-rapida", a.volta_rapida,
                      "Pontos extras de quem fez a volta mais rápida da etapa (padrão: 0)")
-        ->type_name("N")
-        ->check(CLI::Validator(Inteiro_Nao_Negativo, ""));
+        ->type_name("N");
     campeonato
         ->add_option(
             "--classes", a.classes,
@@ -210,48 +184,35 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
 }
 
 int Campeonato(const SArgumentos_Campeonato& a) {
+    const SRegras_Lidas regras = Ler_Regras(De_Utf8(a.pontos), De_Utf8(a.descartes), De_Utf8(a.volta_rapida));
+    if (!regras.Regras) {
+        std::cerr << "Erro: " << regras.Erro << "\n";
+        return Status(Saida::Invalido);
+    }
+    SPedido_Temporada pedido;
     std::vector<std::u16string> arquivos;
     for (const std::string& etapa : a.etapas) {
         arquivos.push_back(De_Utf8(etapa));
+        pedido.Etapas.push_back({arquivos.back(), std::nullopt});
     }
-    const SEtapas etapas = Carregar_Etapas(arquivos);
-    if (!etapas.Erro.empty()) {
-        std::cerr << "Erro: " << etapas.Erro << "\n";
-        return Status(Saida::Invalido);
-    }
-    for (const std::string& aviso : etapas.Avisos) {
-        std::cerr << "Aviso: " << aviso << "\n";
-    }
-    SRegras regras;
-    if (!a.pontos.empty()) {
-        regras.Pontos = *Ler_Pontos(De_Utf8(a.pontos));
-    }
-    regras.Descartes = a.descartes;
-    regras.Volta_Rapida = a.volta_rapida;
-    SLista_Classes classes;
+    pedido.Regras = *regras.Regras;
+    pedido.Nome = De_Utf8(a.nome);
     if (!a.classes.empty()) {
-        classes = Carregar_Classes(De_Utf8(a.classes));
-        if (!classes.Erro.empty()) {
-            std::cerr << "Erro: " << classes.Erro << "\n";
-            return Status(Saida::Invalido);
-        }
+        pedido.Classes = SArquivo_Entrada{De_Utf8(a.classes), std::nullopt};
     }
-    SPedido_Campeonato pedido;
-    pedido.Classes = a.classes.empty() ? nullptr : &classes;
     pedido.Recordes = a.recordes;
     pedido.Pilotos = a.pilotos;
     pedido.Dados = a.dados;
-    const STemporada temporada = Montar_Temporada(etapas.Modelos, regras, De_Utf8(a.nome), pedido);
-    const SCampeonato& campeonato = temporada.Campeonato;
-    const SRecordes& recordes = temporada.Recordes;
-    for (const std::string& aviso : campeonato.Avisos) {
+    const SResultado_Temporada temporada = Calcular_Temporada(pedido);
+    for (const std::string& aviso : temporada.Avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
     }
-    if (!temporada.Erro.empty()) {
-        std::cerr << "Erro: " << Para_Utf8(Nome_Do_Arquivo(De_Utf8(a.classes))) << ": " << temporada.Erro
-                  << "\n";
+    if (temporada.Situacao != SResultado_Temporada::Estado::Calculada) {
+        std::cerr << "Erro: " << temporada.Erro << "\n";
         return Status(Saida::Invalido);
     }
+    const SCampeonato& campeonato = temporada.Temporada.Campeonato;
+    const SRecordes& recordes = temporada.Temporada.Recordes;
 
     const std::filesystem::path pasta =
         a.pasta.empty() ? Pasta_Campeonato(arquivos) : Caminho_Do_Argumento(a.pasta);
@@ -277,7 +238,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     // to a page not written yet.
     std::vector<SPublicacao> publicacoes;
     if (a.pilotos) {
-        publicacoes = Gravar_Paginas_Pilotos(campeonato, etapas.Modelos, recordes, !a.embutida, pasta);
+        publicacoes = Gravar_Paginas_Pilotos(campeonato, temporada.Etapas, recordes, !a.embutida, pasta);
     }
     for (SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
         publicacoes.push_back(std::move(publicacao));
@@ -289,7 +250,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     Saida status = Saida::Ok;
     for (const SPublicacao& publicacao : publicacoes) {
         if (publicacao.gravado) {
-            std::cout << Impresso(publicacao.caminho) << "\n";
+            std::cout << Caminho_Impresso(publicacao.caminho) << "\n";
         } else {
             Relatar_Falha_Gravacao(publicacao.caminho, publicacao.erro, std::cerr);
             status = Saida::Gravacao;

@@ -12,9 +12,3 @@ std::vector<std::string> Argumentos_Utf8(int argc, char** argv);
 // Makes the console show the UTF-8 the exporter writes; where consoles already take UTF-8 (or
 // the output goes to a file), nothing changes.
 void Preparar_Console();
-
-// The running program's own file; empty when the system does not tell.
-std::filesystem::path Caminho_Do_Programa();
-
-// An environment variable's value in UTF-8; empty when unset.
-std::string Variavel_Ambiente(const char* nome);

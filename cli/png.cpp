@@ -30,7 +30,7 @@ std::filesystem::path Renderizador() {
 }
 
 void Falhar(const SImagem& imagem, const std::string& motivo, std::ostream& erros) {
-    const std::string nome = Impresso(imagem.imagem);
+    const std::string nome = Caminho_Impresso(imagem.imagem);
     erros << Resposta_Nao_Gravada(Tipo_De_Saida(Texto_De(imagem.imagem))) << nome << ": " << motivo << "\n";
 }
 

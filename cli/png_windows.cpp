@@ -17,7 +17,7 @@ std::string Motivo_Sem_Imagens() {
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
                                  std::chrono::seconds) {
     for (const SImagem& imagem : imagens) {
-        const std::string texto = Impresso(imagem.imagem);
+        const std::string texto = Caminho_Impresso(imagem.imagem);
         erros << Resposta_Nao_Gravada(Tipo_De_Saida(Texto_De(imagem.imagem))) << texto << ": "
               << Motivo_Sem_Imagens() << "\n";
     }

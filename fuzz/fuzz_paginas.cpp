@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes that load as a race file give every view's page, in both variants,
 // under display options taken from the input, without touching the model.
+#include "analysis/visao.h"
 #include "race/carga.h"
-#include "report/relatorio.h"
 #include "report/visoes.h"
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "race/modelo.h"
+#include "race/palavra_arquivo.h"
 
 #include <filesystem>
 #include <string>
@@ -14,14 +15,6 @@ enum class Tipo_Saida { Temporaria, Html, Png };
 // The working page's name, in its private folder.
 inline constexpr const char* ARQUIVO_TRABALHO = "sc_tmp.htm";
 
-// The view's word made fit for a file name on every system the pages are copied to: characters
-// that are not allowed in one or that would change the path (/ \ : * ? " < > |, control
-// characters, a lone half of a UTF-16 surrogate pair) become "_"; so does a final dot or blank,
-// which Windows would drop; and a word that is a Windows device name (CON, PRN, AUX, NUL, CONIN$,
-// CONOUT$, COM or LPT and a digit or ¹ ² ³, any letter case, alone or before a dot) gets a "_"
-// after that name.
-std::u16string Palavra_Arquivo(std::u16string_view palavra);
-
 // The folder of the working page: a private folder of the user's inside the temporary folder
 // (on Windows, %TEMP% itself, which is the user's own already), created when missing. Throws
 // std::filesystem::filesystem_error when it cannot be made or is not safely ours.
@@ -31,20 +24,6 @@ std::filesystem::path Pasta_Temporaria();
 // file's path with its extension replaced by "_" + the view's word + ".htm" or ".png".
 std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo, int32_t visao,
                              Tipo_Saida tipo);
-
-// The longest file name most file systems take, in bytes of UTF-8.
-inline constexpr std::size_t MAX_BYTES_NOME = 255;
-
-// What tells two file names apart on every system the pages are copied to: names with the same key
-// are one file on Windows or macOS (Chave_Sem_Caixa: NFC and Unicode simple case folding).
-std::u16string Chave_Arquivo(std::u16string_view nome);
-
-// A file name made from outside text, unique among `tomados` (keys by Chave_Arquivo, the new one
-// added): "<prefixo><word><extensao>", or with " (2)", " (3)" ... before the extension when that is
-// taken. The word is cut on a character boundary so that the whole name, number and extension
-// included, stays within MAX_BYTES_NOME. Empty when the prefix and extension leave no room.
-std::u16string Nome_Unico(std::u16string_view prefixo, std::u16string_view palavra,
-                          std::u16string_view extensao, std::unordered_set<std::u16string>& tomados);
 
 // The page file names (no folder) of views written in one run, in the same order: each
 // "<race file stem>_<view word>.htm", made by Nome_Unico: the qualifying and general views first

@@ -22,20 +22,6 @@ std::vector<SPublicacao> Publicacoes(Lote_Gravacao& lote,
 
 } // namespace
 
-SLista_Classes Carregar_Classes(std::u16string_view arquivo) {
-    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(arquivo);
-    if (!bytes) {
-        SLista_Classes lista;
-        lista.Erro = "não foi possível ler o arquivo de classes " + Para_Utf8(arquivo);
-        return lista;
-    }
-    SLista_Classes lista = Ler_Classes(*bytes);
-    if (!lista.Erro.empty()) {
-        lista.Erro = Para_Utf8(Nome_Do_Arquivo(arquivo)) + ": " + lista.Erro;
-    }
-    return lista;
-}
-
 std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquivos) {
     if (arquivos.empty()) {
         return {};

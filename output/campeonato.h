@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-// The roster of the classes read from its file; Erro names the file when it cannot be read.
-SLista_Classes Carregar_Classes(std::u16string_view arquivo);
-
 // Where the championship's files go unless asked otherwise: the folder of the last stage.
 std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquivos);
 

@@ -1,9 +1,9 @@
 #include "output/publicar.h"
 
+#include "analysis/visao.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 
 #include <system_error>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 inline constexpr std::string_view Versao_Programa = "Vers\xE3o " GR_VERSAO; // Windows-1252
-inline constexpr std::string_view Data_Versao = "20/12/2024";
+inline constexpr std::string_view Data_Versao = GR_DATA_VERSAO;
 
 void Gravar_Rodape(const SModelo& modelo, bool para_navegador, Pagina& pagina);
 // The same line naming another file: a page made from several race files names itself.

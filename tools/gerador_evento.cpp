@@ -1,5 +1,5 @@
 // gerador-evento: writes a simulated LapWarden race file.
-#include "cli/argumentos.h"
+#include "argumentos/argumentos.h"
 #include "output/arquivo.h"
 #include "report/versao.h"
 #include "tools/simulador.h"

@@ -1,5 +1,6 @@
 #include "ui/campeonato.h"
 
+#include "championship/temporada.h"
 #include "ui/ambiente.h"
 #include "ui/dialogos.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int MAXIMO_SPIN = 999;
+constexpr int MAXIMO_SPIN = static_cast<int>(MAX_NUMERO_REGRA);
 
 QSettings Configuracao() {
     return QSettings(QStringLiteral("gerador-relatorio"), QStringLiteral("gerador-relatorio"));
@@ -155,19 +156,18 @@ void TForm_Campeonato::Acrescentar_Etapas(const QStringList& arquivos) {
     Atualizar_Botoes();
 }
 
+// The rules as the core reads them from the dialog's fields.
+static SRegras_Lidas Regras_Lidas(const QLineEdit& pontos, const QSpinBox& descartes, const QSpinBox& volta) {
+    return Ler_Regras(pontos.text().toStdU16String(), QString::number(descartes.value()).toStdU16String(),
+                      QString::number(volta.value()).toStdU16String());
+}
+
 SRegras TForm_Campeonato::Regras() const {
-    SRegras regras;
-    if (const auto pontos = Ler_Pontos(ED_Pontos->text().toStdU16String())) {
-        regras.Pontos = *pontos;
-    }
-    regras.Descartes = static_cast<uint32_t>(SE_Descartes->value());
-    regras.Volta_Rapida = static_cast<uint32_t>(SE_Volta_Rapida->value());
-    return regras;
+    return Regras_Lidas(*ED_Pontos, *SE_Descartes, *SE_Volta_Rapida).Regras.value_or(SRegras{});
 }
 
 QString TForm_Campeonato::Nome() const {
-    const QString nome = ED_Nome->text().trimmed();
-    return nome.isEmpty() ? QStringLiteral("Campeonato") : nome;
+    return QString::fromStdU16String(Nome_Do_Campeonato(ED_Nome->text().toStdU16String()));
 }
 
 QString TForm_Campeonato::Classes() const {
@@ -187,7 +187,10 @@ void TForm_Campeonato::Ler_Configuracao() {
     configuracao.beginGroup(QStringLiteral("campeonato"));
     LB_Etapas->clear();
     Acrescentar_Etapas(configuracao.value(QStringLiteral("etapas")).toStringList());
-    ED_Nome->setText(configuracao.value(QStringLiteral("nome"), QStringLiteral("Campeonato")).toString());
+    ED_Nome->setText(
+        configuracao
+            .value(QStringLiteral("nome"), QString::fromStdU16String(std::u16string(NOME_CAMPEONATO_PADRAO)))
+            .toString());
     ED_Pontos->setText(configuracao.value(QStringLiteral("pontos"), Pontos_Padrao()).toString());
     SE_Descartes->setValue(configuracao.value(QStringLiteral("descartes"), 0).toInt());
     SE_Volta_Rapida->setValue(configuracao.value(QStringLiteral("volta_rapida"), 0).toInt());
@@ -214,11 +217,9 @@ void TForm_Campeonato::accept() {
         Interacao.Mensagem(this, QStringLiteral("Escolha ao menos uma etapa."));
         return;
     }
-    if (!Ler_Pontos(ED_Pontos->text().toStdU16String())) {
-        Interacao.Mensagem(this,
-                           QStringLiteral("Pontos inválidos: escreva os pontos das posições 1, 2, 3… como "
-                                          "números inteiros não negativos separados por vírgulas (%1).")
-                               .arg(Pontos_Padrao()));
+    if (const SRegras_Lidas regras = Regras_Lidas(*ED_Pontos, *SE_Descartes, *SE_Volta_Rapida);
+        !regras.Regras) {
+        Interacao.Mensagem(this, QString::fromStdString(regras.Erro));
         ED_Pontos->setFocus();
         return;
     }
@@ -262,9 +263,8 @@ void TForm_Campeonato::Atualizar_Botoes() {
     // Each file under the label its stage gets on the page.
     for (int i = 0; i < LB_Etapas->count(); ++i) {
         QListWidgetItem* item = LB_Etapas->item(i);
-        item->setText(QStringLiteral("E%1 - %2")
-                          .arg(i + 1)
-                          .arg(QDir::toNativeSeparators(item->data(Qt::UserRole).toString())));
+        item->setText(QString::fromStdU16String(Rotulo_Etapa(static_cast<std::size_t>(i))) +
+                      QStringLiteral(" - ") + QDir::toNativeSeparators(item->data(Qt::UserRole).toString()));
     }
     const int linha = LB_Etapas->currentRow();
     BT_Remover->setEnabled(linha >= 0);

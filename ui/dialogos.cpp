@@ -1,5 +1,7 @@
 #include "ui/dialogos.h"
 
+#include "report/versao.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,8 +13,7 @@ void Dialogos::Mensagem(QWidget* dono, const QString& texto, const QString& moti
 }
 
 void Dialogos::Erro_Padrao(QWidget* dono, const QString& texto, const QString& motivo) {
-    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Gerador de Relatório para LapWarden"), texto,
-                      QMessageBox::Ok, dono);
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral(GR_TITULO), texto, QMessageBox::Ok, dono);
     caixa.setInformativeText(motivo);
     caixa.exec();
 }

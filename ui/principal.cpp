@@ -1,5 +1,6 @@
 #include "ui/principal.h"
 
+#include "analysis/visao.h"
 #include "championship/etapas.h"
 #include "championship/pagina_campeonato.h"
 #include "championship/temporada.h"
@@ -13,7 +14,8 @@
 #include "race/leitor.h"
 #include "race/texto.h"
 #include "report/inicio.h"
-#include "report/relatorio.h"
+#include "report/opcoes.h"
+#include "report/versao.h"
 #include "report/visoes.h"
 #include "ui/ambiente.h"
 #include "ui/campeonato.h"
@@ -88,7 +90,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
       Interacao(dialogos ? std::move(dialogos) : std::make_unique<Dialogos>()) {
     // A second start finds the running one by this name.
     setObjectName(QStringLiteral("Lap_Warden_Class"));
-    setWindowTitle(QStringLiteral("Gerador de Relatório para LapWarden"));
+    setWindowTitle(QStringLiteral(GR_TITULO));
     setFont(Tahoma(11));
     setMinimumHeight(520);
 
@@ -98,22 +100,24 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     BT_Navegador = Botao(QStringLiteral("Ver no Navegador"), 37, Painel_Esquerdo);
     BT_Imagem = Botao(QStringLiteral("Gravar Imagem"), 37, Painel_Esquerdo);
     BT_Campeonato = Botao(QStringLiteral("Campeonato"), 37, Painel_Esquerdo);
-    const SOpcoes inicial; // the boxes start as the options' initial values
-    GB_Mapa = Grupo(QStringLiteral("Mapa"), 102, Painel_Esquerdo);
-    CK_Volta = Opcao(QStringLiteral("Voltas"), GB_Mapa, 18, 137, inicial.Volta);
-    CK_Voltas_por_Fenda =
-        Opcao(QStringLiteral("Voltas por Fenda"), GB_Mapa, 37, 137, inicial.Voltas_por_Fenda);
-    CK_Melhor = Opcao(QStringLiteral("Melhores (Tempo)"), GB_Mapa, 56, 137, inicial.Melhor);
-    CK_Media = Opcao(QStringLiteral("Médias (Tempo)"), GB_Mapa, 75, 137, inicial.Media);
-    QFont italico = CK_Media->font();
-    italico.setItalic(true);
-    CK_Media->setFont(italico);
-    GB_Opcoes = Grupo(QStringLiteral("Opções"), 83, Painel_Esquerdo);
-    CK_Tomada = Opcao(QStringLiteral("Tomada"), GB_Opcoes, 18, 97, inicial.Tomada);
-    CK_Time_Penalti = Opcao(QStringLiteral("Time Penalty"), GB_Opcoes, 37, 97, inicial.Time_Penalti);
-    CK_Correcao = Opcao(QStringLiteral("Correção"), GB_Opcoes, 56, 97, inicial.Correcao);
-    GB_Grafico = Grupo(QStringLiteral("Gráfico"), 43, Painel_Esquerdo);
-    CK_Progressao = Opcao(QStringLiteral("Progressão"), GB_Grafico, 18, 97, inicial.Progressao);
+    // The boxes from the core's table of the display options: label, group, object name and
+    // initial state; each group's boxes one under the other, 19 pixels apart.
+    GB_Mapa = Grupo(QString::fromUtf8(Titulo_Grupo(Grupo_Opcao::Mapa)), 102, Painel_Esquerdo);
+    GB_Opcoes = Grupo(QString::fromUtf8(Titulo_Grupo(Grupo_Opcao::Opcoes)), 83, Painel_Esquerdo);
+    GB_Grafico = Grupo(QString::fromUtf8(Titulo_Grupo(Grupo_Opcao::Grafico)), 43, Painel_Esquerdo);
+    const SOpcoes inicial;
+    int linha[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        const SDescritor_Opcao& opcao = OPCOES_EXIBICAO[i];
+        const int grupo = static_cast<int>(opcao.Grupo);
+        QGroupBox* caixa_grupo = std::array{GB_Mapa, GB_Opcoes, GB_Grafico}[grupo];
+        QCheckBox* caixa = Opcao(QString::fromUtf8(opcao.Rotulo), caixa_grupo, 18 + 19 * linha[grupo]++,
+                                 opcao.Grupo == Grupo_Opcao::Mapa ? 137 : 97, inicial.*opcao.Campo);
+        QFont fonte = caixa->font();
+        fonte.setItalic(opcao.Italico);
+        caixa->setFont(fonte);
+        *Caixas_Opcoes()[i] = caixa;
+    }
     Painel_Espacador = new QWidget(Painel_Esquerdo);
     Painel_Espacador->setFixedHeight(24);
     // The view buttons fill the rest of the column and scroll when there are more than it holds.
@@ -221,16 +225,8 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
                                                       {BT_Imagem, "BT_Imagem"},
                                                       {BT_Campeonato, "BT_Campeonato"},
                                                       {GB_Mapa, "GB_Mapa"},
-                                                      {CK_Volta, "CK_Volta"},
-                                                      {CK_Voltas_por_Fenda, "CK_Voltas_por_Fenda"},
-                                                      {CK_Melhor, "CK_Melhor"},
-                                                      {CK_Media, "CK_Media"},
                                                       {GB_Opcoes, "GB_Opcoes"},
-                                                      {CK_Tomada, "CK_Tomada"},
-                                                      {CK_Time_Penalti, "CK_Time_Penalti"},
-                                                      {CK_Correcao, "CK_Correcao"},
                                                       {GB_Grafico, "GB_Grafico"},
-                                                      {CK_Progressao, "CK_Progressao"},
                                                       {Painel_Espacador, "Painel_Espacador"},
                                                       {Rolagem_Auxiliar, "Rolagem_Auxiliar"},
                                                       {Painel_Auxiliar, "Painel_Auxiliar"},
@@ -240,6 +236,9 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
                                                       {SaveDialog, "SaveDialog"}};
     for (const auto& [objeto, nome] : nomes) {
         objeto->setObjectName(QString::fromLatin1(nome));
+    }
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        (*Caixas_Opcoes()[i])->setObjectName(QString::fromUtf8(OPCOES_EXIBICAO[i].Objeto));
     }
 
     BT_Abrir->setDefault(true);
@@ -261,11 +260,10 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
         }
     });
     connect(BT_Campeonato, &QPushButton::clicked, this, &TForm_Principal::BT_Campeonato_Click);
-    for (QCheckBox* caixa : {CK_Volta, CK_Voltas_por_Fenda, CK_Melhor, CK_Media, CK_Progressao}) {
-        connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::Ver_Click);
-    }
-    for (QCheckBox* caixa : {CK_Tomada, CK_Time_Penalti, CK_Correcao}) {
-        connect(caixa, &QCheckBox::clicked, this, &TForm_Principal::CB_Outras_Opcoes_Click);
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        connect(*Caixas_Opcoes()[i], &QCheckBox::clicked, this,
+                OPCOES_EXIBICAO[i].Grupo == Grupo_Opcao::Opcoes ? &TForm_Principal::CB_Outras_Opcoes_Click
+                                                                : &TForm_Principal::Ver_Click);
     }
 
     // The window's usual size and place: client area 1133 x 541, frame at 158, 183.
@@ -446,16 +444,21 @@ void TForm_Principal::Recarregar_Corrida() {
     Aquecer_Visoes();
 }
 
+std::array<QCheckBox* const*, 8> TForm_Principal::Caixas_Opcoes() const {
+    return {&CK_Volta,  &CK_Voltas_por_Fenda, &CK_Melhor,   &CK_Media,
+            &CK_Tomada, &CK_Time_Penalti,     &CK_Correcao, &CK_Progressao};
+}
+
+std::array<QCheckBox**, 8> TForm_Principal::Caixas_Opcoes() {
+    return {&CK_Volta,  &CK_Voltas_por_Fenda, &CK_Melhor,   &CK_Media,
+            &CK_Tomada, &CK_Time_Penalti,     &CK_Correcao, &CK_Progressao};
+}
+
 SOpcoes TForm_Principal::Opcoes() const {
     SOpcoes opcoes;
-    opcoes.Volta = CK_Volta->isChecked();
-    opcoes.Voltas_por_Fenda = CK_Voltas_por_Fenda->isChecked();
-    opcoes.Melhor = CK_Melhor->isChecked();
-    opcoes.Media = CK_Media->isChecked();
-    opcoes.Tomada = CK_Tomada->isChecked();
-    opcoes.Time_Penalti = CK_Time_Penalti->isChecked();
-    opcoes.Correcao = CK_Correcao->isChecked();
-    opcoes.Progressao = CK_Progressao->isChecked();
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        opcoes.*OPCOES_EXIBICAO[i].Campo = (*Caixas_Opcoes()[i])->isChecked();
+    }
     return opcoes;
 }
 
@@ -642,14 +645,9 @@ void TForm_Principal::Atualizar_Controles() {
     BT_Navegador->setEnabled(controles.navegador);
     BT_Imagem->setEnabled(controles.imagem);
     const SOpcoes& caixas = controles.opcoes;
-    CK_Volta->setEnabled(caixas.Volta);
-    CK_Voltas_por_Fenda->setEnabled(caixas.Voltas_por_Fenda);
-    CK_Melhor->setEnabled(caixas.Melhor);
-    CK_Media->setEnabled(caixas.Media);
-    CK_Tomada->setEnabled(caixas.Tomada);
-    CK_Time_Penalti->setEnabled(caixas.Time_Penalti);
-    CK_Correcao->setEnabled(caixas.Correcao);
-    CK_Progressao->setEnabled(caixas.Progressao);
+    for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
+        (*Caixas_Opcoes()[i])->setEnabled(caixas.*OPCOES_EXIBICAO[i].Campo);
+    }
 }
 
 void TForm_Principal::BT_Abrir_Click() {
@@ -774,53 +772,41 @@ void TForm_Principal::BT_Campeonato_Click() {
 void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
                                          const QString& nome, const QString& classes, bool recordes,
                                          bool pilotos) {
+    SPedido_Temporada pedido;
     std::vector<std::u16string> arquivos;
     for (const QString& etapa : etapas) {
         arquivos.push_back(etapa.toStdU16String());
+        pedido.Etapas.push_back({arquivos.back(), std::nullopt});
     }
-    STemporada temporada;
-    SEtapas carregadas;
+    pedido.Regras = regras;
+    pedido.Nome = nome.toStdU16String();
+    if (!classes.isEmpty()) {
+        pedido.Classes = SArquivo_Entrada{QDir::fromNativeSeparators(classes).toStdU16String(), std::nullopt};
+    }
+    pedido.Recordes = recordes;
+    pedido.Pilotos = pilotos;
+    SResultado_Temporada temporada;
     SPublicacao publicacao;
-    QStringList avisos;
     try {
-        carregadas = Carregar_Etapas(arquivos);
-        if (!carregadas.Erro.empty()) {
-            Interacao->Mensagem(this, QString::fromStdString(carregadas.Erro));
+        temporada = Calcular_Temporada(pedido);
+        if (temporada.Situacao != SResultado_Temporada::Estado::Calculada) {
+            Interacao->Mensagem(this, QString::fromStdString(temporada.Erro));
             return;
         }
-        SLista_Classes classes_lidas;
-        if (!classes.isEmpty()) {
-            classes_lidas = Carregar_Classes(QDir::fromNativeSeparators(classes).toStdU16String());
-            if (!classes_lidas.Erro.empty()) {
-                Interacao->Mensagem(this, QString::fromStdString(classes_lidas.Erro));
-                return;
-            }
-        }
-        SPedido_Campeonato pedido;
-        pedido.Classes = classes.isEmpty() ? nullptr : &classes_lidas;
-        pedido.Recordes = recordes;
-        pedido.Pilotos = pilotos;
-        temporada = Montar_Temporada(carregadas.Modelos, regras, nome.toStdU16String(), pedido);
-        if (!temporada.Erro.empty()) {
-            Interacao->Mensagem(this, QStringLiteral("%1: %2").arg(QFileInfo(classes).fileName(),
-                                                                   QString::fromStdString(temporada.Erro)));
-            return;
-        }
-        for (const std::vector<std::string>* lista :
-             {&std::as_const(carregadas.Avisos), &std::as_const(temporada.Campeonato.Avisos)}) {
-            for (const std::string& aviso : *lista) {
-                avisos.append(QString::fromStdString(aviso));
-            }
-        }
-        publicacao = Gravar_Pagina_Campeonato(
-            temporada.Campeonato, false, Caminho_De(Caminho_Saida(Modelo, {}, 0, Tipo_Saida::Temporaria)));
+        publicacao =
+            Gravar_Pagina_Campeonato(temporada.Temporada.Campeonato, false,
+                                     Caminho_De(Caminho_Saida(Modelo, {}, 0, Tipo_Saida::Temporaria)));
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
     }
-    Campeonato = std::move(temporada.Campeonato);
-    Recordes_Campeonato = std::move(temporada.Recordes);
-    Etapas_Campeonato = pilotos ? std::move(carregadas.Modelos) : std::vector<SModelo>{};
+    QStringList avisos;
+    for (const std::string& aviso : temporada.Avisos) {
+        avisos.append(QString::fromStdString(aviso));
+    }
+    Campeonato = std::move(temporada.Temporada.Campeonato);
+    Recordes_Campeonato = std::move(temporada.Temporada.Recordes);
+    Etapas_Campeonato = pilotos ? std::move(temporada.Etapas) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
     Entradas_Campeonato.clear();
     for (const std::u16string& arquivo : arquivos) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -98,6 +99,9 @@ public:
 
     // The display options as the check boxes have them.
     SOpcoes Opcoes() const;
+    // The eight boxes in the order of OPCOES_EXIBICAO.
+    std::array<QCheckBox* const*, 8> Caixas_Opcoes() const;
+    std::array<QCheckBox**, 8> Caixas_Opcoes();
 
     // Makes a button for each view of the event; gives back `preferida` when it is one of them, else
     // the first (VISAO_NENHUMA when there is none).

@@ -2,6 +2,7 @@
 // giving bytes and plain objects. One module instance holds one event, as the window does.
 #include "exemplo.h"
 
+#include "analysis/visao.h"
 #include "championship/campeonato.h"
 #include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
@@ -22,9 +23,10 @@
 #include "race/texto.h"
 #include "report/indice.h"
 #include "report/inicio.h"
-#include "report/relatorio.h"
+#include "report/opcoes.h"
 #include "report/rodape.h"
 #include "report/telao.h"
+#include "report/versao.h"
 #include "report/visoes.h"
 
 #include <emscripten/bind.h>
@@ -161,24 +163,16 @@ val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
     return resultado;
 }
 
-// The check boxes by their names in JavaScript.
-constexpr std::pair<const char*, bool SOpcoes::*> CAMPOS_OPCOES[] = {
-    {"voltas", &SOpcoes::Volta},      {"voltasPorFenda", &SOpcoes::Voltas_por_Fenda},
-    {"melhores", &SOpcoes::Melhor},   {"medias", &SOpcoes::Media},
-    {"tomada", &SOpcoes::Tomada},     {"timePenalty", &SOpcoes::Time_Penalti},
-    {"correcao", &SOpcoes::Correcao}, {"progressao", &SOpcoes::Progressao},
-};
-
 // The window's check boxes: each option the object leaves out keeps its initial state.
 SOpcoes Opcoes_De(const val& objeto) {
     SOpcoes opcoes;
     if (objeto.isUndefined() || objeto.isNull()) {
         return opcoes;
     }
-    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
-        const val valor = objeto[nome];
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        const val valor = objeto[std::string(opcao.Nome)];
         if (!valor.isUndefined()) {
-            opcoes.*campo = valor.as<bool>();
+            opcoes.*opcao.Campo = valor.as<bool>();
         }
     }
     return opcoes;
@@ -186,8 +180,8 @@ SOpcoes Opcoes_De(const val& objeto) {
 
 val Objeto_De(const SOpcoes& opcoes) {
     val objeto = val::object();
-    for (const auto& [nome, campo] : CAMPOS_OPCOES) {
-        objeto.set(nome, opcoes.*campo);
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        objeto.set(std::string(opcao.Nome), opcoes.*opcao.Campo);
     }
     return objeto;
 }
@@ -195,6 +189,30 @@ val Objeto_De(const SOpcoes& opcoes) {
 // The boxes as they start.
 val Js_Opcoes_Iniciais() {
     return Objeto_De(SOpcoes{});
+}
+
+// The display options as the page shows them, in the window's order: [{nome, id, rotulo, grupo,
+// redesenha, padrao, flag, italico}]; `redesenha`: the box redraws the view on show (not the "Opções" group).
+val Js_Opcoes_Exibicao() {
+    val lista = val::array();
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        val item = val::object();
+        item.set("nome", std::string(opcao.Nome));
+        item.set("id", std::string(opcao.Objeto));
+        item.set("rotulo", std::string(opcao.Rotulo));
+        item.set("grupo", std::string(Titulo_Grupo(opcao.Grupo)));
+        item.set("redesenha", opcao.Grupo != Grupo_Opcao::Opcoes);
+        item.set("padrao", SOpcoes{}.*opcao.Campo);
+        item.set("flag", std::string(opcao.Flag));
+        item.set("italico", opcao.Italico);
+        lista.call<void>("push", item);
+    }
+    return lista;
+}
+
+// The program's title, spelt one way everywhere.
+std::string Js_Titulo() {
+    return GR_TITULO;
 }
 
 // Which controls answer, for {carregada, semTomada, opcoes}: {pagina, imagem, opcoes}.
@@ -261,66 +279,60 @@ val Js_Telao(int32_t visao) {
 }
 
 // A season computed from the bytes of its stages: the files the exporter's `campeonato` writes for
-// the same files, rules and options. `opcoes` (optional): {classes: {bytes, nomeArquivo}, recordes,
-// pilotos, dados}, as --classes, --recordes, --pilotos and --dados.
+// the same files, rules and options, refused and warned about by the same core pipeline.
+// `regras`: {pontos, descartes, voltaRapida}, each as typed (text) or as numbers; `opcoes`
+// (optional): {classes: {bytes, nomeArquivo}, recordes, pilotos, dados}, as --classes, --recordes,
+// --pilotos and --dados.
 class Campeonato_Js {
 public:
     Campeonato_Js(const val& etapas, const val& regras_js, const std::string& nome, const val& opcoes) {
-        const std::size_t quantas = etapas["length"].as<std::size_t>();
-        Modelos_.resize(quantas);
-        for (std::size_t s = 0; s < quantas; ++s) {
-            const val etapa = etapas[s];
-            const std::string nome_arquivo = etapa["nomeArquivo"].as<std::string>();
-            SCarga carga = Carregar_Em(Modelos_[s], etapa["bytes"], nome_arquivo);
-            if (carga.estado != SCarga::Estado::Carregado) {
-                Recusar(Nome_Estado(carga.estado), std::move(carga.erro), nome_arquivo);
-                return;
-            }
-            const std::string rotulo = Para_Utf8(Rotulo_Etapa(s));
-            for (const std::string& aviso : carga.avisos) {
-                Avisos_.push_back(rotulo + " (" + Para_Utf8(Nome_Do_Arquivo(De_Utf8(nome_arquivo))) +
-                                  "): " + aviso);
-            }
+        const SRegras_Lidas regras = Regras_De(regras_js);
+        if (!regras.Regras) {
+            Estado_ = "regras_invalidas";
+            Erro_ = regras.Erro;
+            return;
         }
-        SPedido_Campeonato pedido;
-        SLista_Classes classes;
-        std::string arquivo_classes;
+        SPedido_Temporada pedido;
+        pedido.Regras = *regras.Regras;
+        pedido.Nome = De_Utf8(nome);
+        const std::size_t quantas = etapas["length"].as<std::size_t>();
+        for (std::size_t s = 0; s < quantas; ++s) {
+            pedido.Etapas.push_back(Arquivo_De(etapas[s]));
+        }
         if (Tem(opcoes)) {
             if (const val roster = opcoes["classes"]; Tem(roster)) {
-                const std::string nome_arquivo = roster["nomeArquivo"].as<std::string>();
-                arquivo_classes = nome_arquivo;
-                classes = Ler_Classes(Bytes_De(roster["bytes"]));
-                if (!classes.Erro.empty()) {
-                    // As the exporter and the window name it.
-                    Recusar("classes_invalidas",
-                            Para_Utf8(Nome_Do_Arquivo(De_Utf8(nome_arquivo))) + ": " + classes.Erro,
-                            nome_arquivo);
-                    return;
-                }
-                pedido.Classes = &classes;
+                pedido.Classes = Arquivo_De(roster);
             }
             pedido.Recordes = Sim(opcoes["recordes"]);
             pedido.Pilotos = Sim(opcoes["pilotos"]);
             pedido.Dados = Sim(opcoes["dados"]);
         }
-        Temporada_ = Montar_Temporada(Modelos_, Regras_De(regras_js), De_Utf8(nome), pedido);
-        if (!Temporada_.Erro.empty()) {
-            Recusar("classes_invalidas",
-                    Para_Utf8(Nome_Do_Arquivo(De_Utf8(arquivo_classes))) + ": " + Temporada_.Erro,
-                    arquivo_classes);
-            return;
-        }
         Pilotos_ = pedido.Pilotos;
         Dados_ = pedido.Dados;
-        if (!Pilotos_) {
-            Modelos_.clear(); // only the pilots' pages read the stages again
+        SResultado_Temporada r = Calcular_Temporada(pedido);
+        using E = SResultado_Temporada::Estado;
+        for (const auto& [situacao, texto] :
+             {std::pair{E::Calculada, "calculado"}, std::pair{E::Erro_Conversao, "erro_conversao"},
+              std::pair{E::Classes_Invalidas, "classes_invalidas"},
+              std::pair{E::Etapa_Invalida, "invalido"}}) {
+            if (r.Situacao == situacao) {
+                Estado_ = texto;
+            }
         }
-        const std::vector<std::string>& avisos = Temporada_.Campeonato.Avisos;
-        Avisos_.insert(Avisos_.end(), avisos.begin(), avisos.end());
-        Estado_ = "calculado";
+        Avisos_ = std::move(r.Avisos);
+        if (r.Situacao != SResultado_Temporada::Estado::Calculada) {
+            Erro_ = std::move(r.Erro);
+            Arquivo_ = Para_Utf8(r.Arquivo);
+            return;
+        }
+        Temporada_ = std::move(r.Temporada);
+        if (Pilotos_) {
+            Modelos_ = std::move(r.Etapas); // only the pilots' pages read the stages again
+        }
     }
 
-    // "calculado", or why not: "invalido" or "erro_conversao" (a stage), "classes_invalidas".
+    // "calculado", or why not: "invalido" or "erro_conversao" (a stage), "classes_invalidas",
+    // "regras_invalidas"; Erro is then the whole message to show, as the exporter prints it.
     std::string Estado() const { return Estado_; }
     std::string Erro() const { return Erro_; }
     std::string Arquivo() const { return Arquivo_; }
@@ -357,7 +369,7 @@ public:
     // The pilots' pages when they were asked for: [{arquivo: "pilotos/<nome>.htm", bytes}].
     val Pilotos(bool para_navegador) const {
         val lista = val::array();
-        if (!Pilotos_) {
+        if (!Pilotos_ || Estado_ != "calculado") {
             return lista;
         }
         for (const SArquivo_Temporada& pagina :
@@ -374,36 +386,47 @@ private:
     static bool Tem(const val& valor) { return !valor.isUndefined() && !valor.isNull(); }
     static bool Sim(const val& valor) { return Tem(valor) && valor.as<bool>(); }
 
-    void Recusar(std::string estado, std::string erro, const std::string& arquivo) {
-        Estado_ = std::move(estado);
-        Erro_ = std::move(erro);
-        Arquivo_ = arquivo;
-        Avisos_.clear();
-        Modelos_.clear();
+    // A file of the season as the page has it: {bytes, nomeArquivo}. One too big for a race file
+    // is not copied: its name alone is refused as a missing file would be.
+    static SArquivo_Entrada Arquivo_De(const val& arquivo) {
+        SArquivo_Entrada entrada{De_Utf8(arquivo["nomeArquivo"].as<std::string>()), std::nullopt};
+        if (arquivo["bytes"]["length"].as<double>() <= static_cast<double>(MAX_BYTES_CORRIDA)) {
+            entrada.Bytes = Bytes_De(arquivo["bytes"]);
+        } else {
+            entrada.Grande = true;
+        }
+        return entrada;
     }
 
-    // Each rule the object leaves out keeps the exporter's default.
-    static SRegras Regras_De(const val& objeto) {
-        SRegras regras;
-        if (!Tem(objeto)) {
-            return regras;
+    // A rule as text: typed text as it is, a number as its digits, an array of numbers as the
+    // list; left out, empty (the default). Anything else reads as invalid.
+    static std::u16string Texto_Regra(const val& valor) {
+        if (!Tem(valor)) {
+            return {};
         }
-        if (const val pontos = objeto["pontos"]; Tem(pontos)) {
-            regras.Pontos.clear();
-            const std::size_t quantos = pontos["length"].as<std::size_t>();
+        if (valor.isArray()) {
+            std::u16string texto;
+            const std::size_t quantos = valor["length"].as<std::size_t>();
             for (std::size_t i = 0; i < quantos; ++i) {
-                regras.Pontos.push_back(pontos[i].as<uint32_t>());
+                texto += (i > 0 ? u"," : u"") + Texto_Regra(valor[i]);
             }
+            return quantos == 0 ? u"x" : texto;
         }
-        if (const val descartes = objeto["descartes"]; !descartes.isUndefined()) {
-            regras.Descartes = descartes.as<uint32_t>();
-        }
-        if (const val bonus = objeto["voltaRapida"]; !bonus.isUndefined()) {
-            regras.Volta_Rapida = bonus.as<uint32_t>();
-        }
-        return regras;
+        return De_Utf8(valor.call<std::string>("toString"));
     }
 
+public:
+    static SRegras_Lidas Regras_De(const val& objeto) {
+        const std::u16string padrao = Escrever_Pontos(SRegras{}.Pontos);
+        if (!Tem(objeto)) {
+            return Ler_Regras(padrao, {}, {});
+        }
+        const val pontos = objeto["pontos"];
+        return Ler_Regras(Tem(pontos) ? Texto_Regra(pontos) : padrao, Texto_Regra(objeto["descartes"]),
+                          Texto_Regra(objeto["voltaRapida"]));
+    }
+
+private:
     std::string Estado_ = "invalido";
     std::string Erro_;
     std::string Arquivo_;
@@ -413,6 +436,25 @@ private:
     bool Pilotos_ = false;
     bool Dados_ = false;
 };
+
+// What the season panel starts with and shows, from the core: {nome, pontos, maximo}, and a
+// stage's label ("E1" for the first).
+val Js_Regras_Padrao() {
+    val padrao = val::object();
+    padrao.set("nome", Para_Utf8(std::u16string(NOME_CAMPEONATO_PADRAO)));
+    padrao.set("pontos", Para_Utf8(Escrever_Pontos(SRegras{}.Pontos)));
+    padrao.set("maximo", MAX_NUMERO_REGRA);
+    return padrao;
+}
+
+// Why the rules are refused, as the season would say it; empty when they read.
+std::string Js_Ler_Regras(const val& regras) {
+    return Campeonato_Js::Regras_De(regras).Erro;
+}
+
+std::string Js_Rotulo_Etapa(std::size_t indice) {
+    return Para_Utf8(Rotulo_Etapa(indice));
+}
 
 // Named as the exporter names it in a run over every view button, this view taken last when it
 // has no button.
@@ -509,7 +551,12 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
         "campeonato", +[](const val& etapas, const val& regras, const std::string& nome, const val& opcoes) {
             return Campeonato_Js(etapas, regras, nome, opcoes);
         });
+    emscripten::function("regrasPadrao", &Js_Regras_Padrao);
+    emscripten::function("rotuloEtapa", &Js_Rotulo_Etapa);
+    emscripten::function("lerRegras", &Js_Ler_Regras);
     emscripten::function("opcoesIniciais", &Js_Opcoes_Iniciais);
+    emscripten::function("opcoesExibicao", &Js_Opcoes_Exibicao);
+    emscripten::function("titulo", &Js_Titulo);
     emscripten::function("controles", &Js_Controles);
     emscripten::function("analise", &Js_Analise);
     emscripten::function("paginaInterativa", &Js_Pagina_Interativa);

@@ -5,12 +5,12 @@
 // "Resultados ao vivo") asks for the race file when none is given, starts the exporter serving it
 // on the local network and opens the TV page. Every page is the core's and the exporter's; this
 // only wires.
-#include "cli/exportacao.h"
-#include "cli/interativa.h"
-#include "cli/plataforma.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
+#include "output/impresso.h"
+#include "output/interativa.h"
 #include "output/motivo.h"
+#include "output/programa.h"
 #include "race/carga.h"
 #include "race/texto.h"
 #include "windows/lancamento.h"
@@ -60,7 +60,7 @@ int Abrir_Edicao_Web() {
             Mostrar_Erro(falha);
             return LANCADOR_FALHA;
         }
-        procuradas += "\n" + Impresso(indice);
+        procuradas += "\n" + Caminho_Impresso(indice);
     }
     Mostrar_Erro("A edição web não foi encontrada; procurada em:" + procuradas);
     return LANCADOR_FALHA;
@@ -74,7 +74,7 @@ bool Corrida_Valida(const fs::path& arquivo) {
     if (carga.estado == SCarga::Estado::Carregado) {
         return true;
     }
-    Mostrar_Erro(carga.erro + "\n\n" + Impresso(arquivo) + ": " + carga.motivo);
+    Mostrar_Erro(carga.erro + "\n\n" + Caminho_Impresso(arquivo) + ": " + carga.motivo);
     return false;
 }
 
@@ -110,7 +110,7 @@ int Transmitir(std::optional<fs::path> arquivo) {
     }
     const fs::path exportador = Caminho_Do_Programa().parent_path() / "gerador-relatorio-cli.exe";
     if (std::error_code erro; !fs::is_regular_file(exportador, erro)) {
-        Mostrar_Erro("Falta o programa " + Impresso(exportador) +
+        Mostrar_Erro("Falta o programa " + Caminho_Impresso(exportador) +
                      ": instale de novo o Gerador de Relatório.");
         return LANCADOR_FALHA;
     }
@@ -157,7 +157,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             pasta = Pasta_Do_Lancador();
             Remover_Paginas_Antigas(*pasta, fs::file_time_type::clock::now());
         } catch (const fs::filesystem_error& erro) {
-            Mostrar_Erro("Não foi possível usar a pasta temporária " + Impresso(erro.path1()) + ": " +
+            Mostrar_Erro("Não foi possível usar a pasta temporária " + Caminho_Impresso(erro.path1()) + ": " +
                          Motivo_Do_Sistema(erro.code()));
         }
         for (const wchar_t* pedido : pedidos) {

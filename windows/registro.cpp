@@ -1,6 +1,6 @@
 #include "windows/sistema.h"
 
-#include "cli/plataforma.h"
+#include "output/programa.h"
 #include "race/texto.h"
 
 #include <fstream>

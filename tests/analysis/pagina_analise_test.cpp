@@ -1,8 +1,8 @@
 // The "Análise" page: pinned whole on a small event that has every part (lanes that differ, a pilot
 // without laps, timer checks), its verdict sentence in each case, and its numbers' decimal comma.
 #include "analysis/pagina_analise.h"
+#include "analysis/visao.h"
 #include "modelo_analise.h"
-#include "report/relatorio.h"
 #include "tests/report/pagina_esperada.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // gerador-relatorio-cli acompanhar, run as a program on a race file that grows heat by heat, and the
 // file watching under it.
-#include "cli/interativa.h"
+#include "output/interativa.h"
 #include "cli/observador.h"
 #include "tests/pasta_teste.h"
 #include "tests/report/pagina_esperada.h"
@@ -255,8 +255,9 @@ TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
 TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
     const fs::path arquivo = pasta.Caminho() / "evento.ini";
     const fs::path saida = Nova_Pasta("saida");
-    Gravar(arquivo, Versao(13));
-    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string()}, pasta.Caminho());
+    Gravar(arquivo, Versao(12));
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
+                      pasta.Caminho());
     ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
     const auto antes = Conteudo(saida);
 
@@ -287,12 +288,19 @@ TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
         EXPECT_EQ(partes[1], motivo);
         EXPECT_EQ(Conteudo(saida), antes);
     }
-    // The same bytes saved again are no update; the next good version is.
-    Salvar(arquivo, Versao(14), true);
+    // The same bytes saved again are no update; the next good version is. Then a later version
+    // is the third update, and the status, written before its line, counts three: a spurious
+    // update would have made it the fourth (or left the pages of the bytes saved again).
+    // Each version larger than the one before: a smaller one would wait 10 s (Seguir_Versao).
+    Salvar(arquivo, Versao(13), true);
     ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
-    Salvar(arquivo, Versao(14), false);
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(Linhas(processo.Saida()), 2u);
+    Salvar(arquivo, Versao(13), false);
+    Salvar(arquivo, Versao(14), true);
+    ASSERT_TRUE(processo.Esperar_Linhas(3)) << processo.Erros();
+    const std::string estado = Ler_Arquivo(saida / "indice" / "estado.js");
+    EXPECT_NE(estado.find("-3\""), std::string::npos) << estado;
+    EXPECT_EQ(Sem_Indice(Conteudo(saida)), Sem_Indice(Exportado(Versao(14), "evento.ini")));
+    EXPECT_EQ(Linhas(processo.Saida()), 3u);
     EXPECT_EQ(processo.Sinalizar(SIGINT), 0);
 }
 

@@ -1,18 +1,22 @@
 // The exporter, run as a program: the files it writes, what it prints and how it ends.
+#include "analysis/visao.h"
 #include "exportador_teste.h"
+#include "output/evento.h"
+#include "output/plano.h"
 #include "race/carga.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/rodape.h"
 #include "tests/report/pagina_esperada.h"
 #include "tools/simulador.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -431,8 +435,6 @@ TEST_F(Exportador, ArgumentosErrados) {
         {{"exportar", etapa, "--voltas", "--sem-voltas"}, "--voltas e --sem-voltas não podem ir juntos"},
         {{"acompanhar", etapa}, "--saida é obrigatório"},
         {{"campeonato"}, "ETAPA.INI é obrigatório"},
-        {{"campeonato", etapa, "--descartes", "x"},
-         "--descartes: 'x' não é um número inteiro de 0 a 999999999"},
     };
     for (const auto& [argumentos, motivo] : casos) {
         const SExecucao e = Executar(argumentos);
@@ -543,12 +545,15 @@ TEST_F(Exportador_Campeonato, SaidaPontosEVarianteEmbutida) {
                                                      "6;Fábio;0;;0;\r\n");
 }
 
+// The stage is named with the reason it was refused for.
 TEST_F(Exportador_Campeonato, EtapaQueNaoCarregaNaoGravaNada) {
-    for (const fs::path& ruim : {Etapa("quebrada.ini"), Etapa("nao-existe.ini")}) {
+    for (const auto& [ruim, motivo] : {std::pair{Etapa("quebrada.ini"), "não é um arquivo de corrida válido"},
+                                       std::pair{Etapa("nao-existe.ini"), "arquivo não encontrado"},
+                                       std::pair{Etapa(""), "é uma pasta"}}) {
         const SExecucao e = Executar(
             {"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(ruim), Impresso(Etapa("etapa3.ini"))});
         EXPECT_EQ(e.status, 2);
-        EXPECT_EQ(e.erros, "Erro: E2 (" + Impresso(ruim) + "): Arquivo Inválido!!!\n");
+        EXPECT_EQ(e.erros, "Erro: E2 (" + Impresso(ruim) + "): Arquivo Inválido!!! (" + motivo + ")\n");
         EXPECT_EQ(e.saida, "");
         EXPECT_TRUE(Sem_Arquivos(Etapa("")));
     }
@@ -735,19 +740,42 @@ TEST_F(Exportador_Campeonato, ClasseSemPilotoDaTemporada) {
 
 TEST_F(Exportador_Campeonato, ArgumentosErrados) {
     const std::string etapa = Impresso(Etapa("etapa1.ini"));
-    for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"campeonato"},
-                                                       {"campeonato", etapa, "--pontos", "3,,1"},
-                                                       {"campeonato", etapa, "--pontos", ""},
-                                                       {"campeonato", etapa, "--pontos", "25;20"},
-                                                       {"campeonato", etapa, "--descartes", "-1"},
-                                                       {"campeonato", etapa, "--descartes", "1.5"},
-                                                       {"campeonato", etapa, "--volta-rapida", "um"},
-                                                       {"campeonato", etapa, "--png"}}) {
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"campeonato"}, {"campeonato", etapa, "--png"}}) {
         const SExecucao e = Executar(argumentos);
         EXPECT_EQ(e.status, 2) << argumentos.back();
         EXPECT_NE(e.erros.find("--help"), std::string::npos) << e.erros;
         EXPECT_TRUE(Sem_Arquivos(Etapa("")));
     }
+}
+
+// Rules the core does not read are refused with its words, as the window and the web page refuse
+// them, before any stage is read.
+TEST_F(Exportador_Campeonato, RegrasRecusadas) {
+    const std::string pontos = "Erro: Pontos inválidos: escreva os pontos das posições 1, 2, 3… como números "
+                               "inteiros de 0 a 999999999 separados por vírgulas "
+                               "(25,20,16,13,11,10,9,8,7,6,5,4,3,2,1).\n";
+    const std::string numero =
+        "Erro: Descartes e pontos da volta mais rápida são números inteiros de 0 a 999999999.\n";
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{"--pontos", "3,,1"}, pontos},       {{"--pontos", ""}, pontos},
+        {{"--pontos", "25;20"}, pontos},      {{"--pontos", "4000000000"}, pontos},
+        {{"--pontos", "1000000000"}, pontos}, {{"--descartes", "-1"}, numero},
+        {{"--descartes", "1.5"}, numero},     {{"--descartes", "1000000000"}, numero},
+        {{"--volta-rapida", "um"}, numero},   {{"--volta-rapida", "+2"}, numero},
+    };
+    for (const auto& [regras, erro] : casos) {
+        std::vector<std::string> argumentos = {"campeonato", "nao-existe.ini"};
+        argumentos.insert(argumentos.end(), regras.begin(), regras.end());
+        const SExecucao e = Executar(argumentos);
+        EXPECT_EQ(e.status, 2) << regras.back();
+        EXPECT_EQ(e.erros, erro) << regras.back();
+        EXPECT_EQ(e.saida, "");
+    }
+    // The largest number taken.
+    const SExecucao e = Executar({"campeonato", Impresso(Etapa("etapa1.ini")), "--pontos", "999999999,0",
+                                  "--descartes", "999999999", "--volta-rapida", "999999999"});
+    EXPECT_EQ(e.status, 0) << e.erros;
 }
 
 TEST_F(Exportador_Campeonato, AjudaEmPortugues) {
@@ -765,3 +793,121 @@ TEST_F(Exportador_Campeonato, AjudaEmPortugues) {
 }
 
 } // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under the folder, by its path relative to it with "/" between folders.
+std::map<std::string, std::string> Arquivos_Da_Pasta(const fs::path& pasta) {
+    std::map<std::string, std::string> arquivos;
+    for (const fs::directory_entry& entrada : fs::recursive_directory_iterator(pasta)) {
+        if (entrada.is_regular_file()) {
+            std::u16string nome = Texto_De(entrada.path().lexically_relative(pasta));
+            std::replace(nome.begin(), nome.end(), u'\\', u'/');
+            arquivos[Para_Utf8(nome)] = Ler_Arquivo(entrada.path());
+        }
+    }
+    return arquivos;
+}
+
+} // namespace
+
+// The plan names the files the exporter writes, in its order: pages with their CSV, the JSON, the
+// interactive page, the pictures, the index's scripts and the index.
+TEST(Plano_Exportacao, ArquivosNaOrdemDoExportador) {
+    const SEvento evento = Carregar_Evento(Texto_De(fs::path(GR_DIR_EXEMPLOS) / "corrida_unica.ini"));
+    ASSERT_EQ(evento.Carga.estado, SCarga::Estado::Carregado);
+    SPedido_Exportacao pedido;
+    pedido.Dados = pedido.Indice = pedido.Analise = pedido.Interativa = pedido.Png = true;
+    const SPlano_Exportacao plano = Plano_Exportacao(evento.Modelo, u"/onde/for/corrida_unica.ini", pedido);
+    using T = Tipo_Arquivo;
+    const std::vector<std::pair<T, std::u16string>> esperado = {
+        {T::Pagina, u"corrida_unica_Corrida.htm"},       {T::Csv, u"corrida_unica_Corrida.csv"},
+        {T::Pagina, u"corrida_unica_Tomada.htm"},        {T::Csv, u"corrida_unica_Tomada.csv"},
+        {T::Pagina, u"corrida_unica_Análise.htm"},       {T::Json, u"corrida_unica.json"},
+        {T::Interativa, u"corrida_unica.html"},          {T::Png, u"corrida_unica_Corrida.png"},
+        {T::Png, u"corrida_unica_Tomada.png"},           {T::Png, u"corrida_unica_Análise.png"},
+        {T::Script, u"indice/corrida_unica_Corrida.js"}, {T::Script, u"indice/corrida_unica_Tomada.js"},
+        {T::Script, u"indice/corrida_unica_Análise.js"}, {T::Indice, u"index.htm"},
+    };
+    std::vector<std::pair<T, std::u16string>> obtido;
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        obtido.emplace_back(arquivo.Tipo, arquivo.Caminho);
+    }
+    EXPECT_EQ(obtido, esperado);
+    // Followed, the status script comes last; with no view, nothing at all.
+    pedido.Seguido = true;
+    EXPECT_EQ(Plano_Exportacao(evento.Modelo, u"corrida_unica.ini", pedido).Arquivos.back().Caminho,
+              u"indice/estado.js");
+    SModelo sem_visao;
+    sem_visao.Sem_Tomada = true;
+    EXPECT_TRUE(Plano_Exportacao(sem_visao, u"x.ini", pedido).Arquivos.empty());
+}
+
+// What a front end serves from the plan is, file for file and byte for byte, what `exportar` writes
+// for the same options.
+TEST_F(Exportador, PlanoDaOsBytesDoExportador) {
+    SPedido_Exportacao dados;
+    dados.Dados = dados.Indice = dados.Analise = true;
+    SPedido_Exportacao embutida;
+    embutida.Para_Navegador = false;
+    embutida.Indice = true;
+    embutida.Opcoes.Volta = false;
+    embutida.Opcoes.Tomada = false;
+    embutida.Opcoes.Media = true;
+    const std::pair<std::vector<std::string>, SPedido_Exportacao> casos[] = {
+        {{}, SPedido_Exportacao{}},
+        {{"--dados", "--indice", "--analise"}, dados},
+        {{"--embutida", "--sem-voltas", "--sem-tomada", "--medias", "--indice"}, embutida},
+    };
+    for (const char* exemplo : {"etapa.ini", "corrida_unica.ini"}) {
+        const fs::path arquivo = fs::path(GR_DIR_EXEMPLOS) / exemplo;
+        const SEvento evento = Carregar_Evento(Texto_De(arquivo));
+        ASSERT_EQ(evento.Carga.estado, SCarga::Estado::Carregado);
+        int n = 0;
+        for (const auto& [argumentos, pedido] : casos) {
+            const fs::path saida = pasta.Caminho() / (std::string(exemplo) + std::to_string(n++));
+            std::vector<std::string> linha = {"exportar", Impresso(arquivo), "--saida", Impresso(saida)};
+            linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+            ASSERT_EQ(Executar(linha).status, 0);
+            std::map<std::string, std::string> servidos;
+            const SPlano_Exportacao plano = Plano_Exportacao(evento.Modelo, Texto_De(arquivo), pedido);
+            for (SArquivo_Gerado& gerado : Gerar_Arquivos(evento.Modelo, pedido, plano, SAtualizacao{})) {
+                servidos[Para_Utf8(gerado.Arquivo.Caminho)] = std::move(gerado.Bytes);
+            }
+            const std::map<std::string, std::string> escritos = Arquivos_Da_Pasta(saida);
+            EXPECT_EQ(servidos.size(), escritos.size()) << exemplo << " " << n;
+            for (const auto& [caminho, bytes] : escritos) {
+                EXPECT_TRUE(servidos.count(caminho) == 1 && servidos[caminho] == bytes) << caminho;
+            }
+        }
+    }
+}
+
+// The manual page lists the display options of the core's table, in its order, each with the side
+// it starts on: a flag added to the table and not to the manual (or the other way) fails here.
+TEST(Manual, OpcoesDeExibicaoDaTabela) {
+    std::ifstream entrada(std::string(GR_DIR_TESTES) + "/../pacote/gerador-relatorio-cli.1");
+    ASSERT_TRUE(entrada);
+    std::vector<std::pair<std::string, bool>> manual; // flag, starts ticked
+    for (std::string linha, anterior; std::getline(entrada, linha); anterior = linha) {
+        const std::string prefixo = ".BR \\-\\-";
+        const std::size_t sem = anterior.find("\" \\-\\-sem\\-");
+        if (anterior.rfind(prefixo, 0) != 0 || sem == std::string::npos) {
+            continue;
+        }
+        std::string flag =
+            anterior.substr(prefixo.size(), anterior.find(' ', prefixo.size()) - prefixo.size());
+        for (std::size_t i; (i = flag.find("\\-")) != std::string::npos;) {
+            flag.replace(i, 2, "-");
+        }
+        manual.emplace_back(flag, linha.rfind("mostra (padrão) ou não", 0) == 0);
+        EXPECT_TRUE(manual.back().second || linha.rfind("mostra ou não (padrão)", 0) == 0) << linha;
+    }
+    std::vector<std::pair<std::string, bool>> tabela;
+    for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
+        tabela.emplace_back(std::string(opcao.Flag), SOpcoes{}.*opcao.Campo);
+    }
+    EXPECT_EQ(manual, tabela);
+}

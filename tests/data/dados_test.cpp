@@ -1,4 +1,5 @@
 // Results as data: the CSV of a view and the JSON of the event.
+#include "analysis/visao.h"
 #include "caminhos_teste.h"
 #include "data/csv.h"
 #include "data/json.h"
@@ -6,7 +7,6 @@
 #include "data/valores.h"
 #include "race/carga.h"
 #include "race/texto.h"
-#include "report/relatorio.h"
 #include "report/visoes.h"
 #include "tests/analysis/modelo_analise.h"
 #include "tests/pasta_teste.h"

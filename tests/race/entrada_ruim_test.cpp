@@ -27,13 +27,6 @@ SLeitura Ler(std::string_view bytes, SModelo* saida = nullptr) {
     return leitura;
 }
 
-std::string Ler_Arquivo(const std::filesystem::path& caminho) {
-    std::ifstream entrada(caminho, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    return bytes.str();
-}
-
 std::string Etapa() {
     return Ler_Arquivo(std::filesystem::path(GR_DIR_EXEMPLOS) / "etapa.ini");
 }

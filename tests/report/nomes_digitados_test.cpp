@@ -1,13 +1,13 @@
 // Names shown as typed: a pilot, an event, a race and a race file whose names hold characters above
 // U+00FF come out the same on every page kind, in both variants — the code page's byte where
 // Windows-1252 has the character, a numeric character reference where it lacks it.
+#include "analysis/visao.h"
 #include "caminhos_teste.h"
 #include "championship/campeonato.h"
 #include "championship/pagina_campeonato.h"
 #include "race/carga.h"
 #include "report/indice.h"
 #include "report/pagina.h"
-#include "report/relatorio.h"
 #include "report/tomada.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Whole pages, byte for byte: the qualifying page and the main report page of a small event built
 // here by hand, and every page of the example events under a few option sets.
+#include "analysis/visao.h"
 #include "caminhos_teste.h"
 #include "race/carga.h"
 #include "race/modelo.h"

@@ -35,10 +35,11 @@ struct Base_Evento_Seguido : Base_Janela {
     QString Corrida() const { return Dado(QStringLiteral("evento.ini")); }
 
     // The bytes the core writes for the window's view and the options its boxes show, from the file
-    // as it is now.
-    QByteArray Pagina_Do_Arquivo() {
+    // (the followed one unless told) as it is now.
+    QByteArray Pagina_Do_Arquivo(const QString& arquivo = QString()) {
         SModelo modelo;
-        if (Carregar_Corrida(modelo, Corrida().toStdU16String()).estado != SCarga::Estado::Carregado) {
+        const QString caminho = arquivo.isEmpty() ? Corrida() : arquivo;
+        if (Carregar_Corrida(modelo, caminho.toStdU16String()).estado != SCarga::Estado::Carregado) {
             return "(não carrega)";
         }
         const QString destino = temp.filePath(QStringLiteral("esperada.htm"));

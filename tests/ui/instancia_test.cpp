@@ -295,11 +295,24 @@ private slots:
         QCOMPARE(Inode(Instancia_Unica::Nome()), soquete);
         QCOMPARE(Dona_Da_Trava(privada.path()), dona.processo.processId());
 
+        // Going again, the owner takes a later file handed by another start. The stale request's
+        // bytes were waiting before that start was made: had the owner shown its file, that page
+        // would stay on show until the later file comes, and be seen here. The later file is the
+        // one change of page.
+        QByteArrayList vistas = {dona.Pagina()};
         dona.Sinal(SIGCONT);
-        QCOMPARE(Segundo_Inicio({}), 0);
-        QTest::qWait(500);
-        QVERIFY(dona.Pagina().contains("Copa de Teste"));
-        QVERIFY(!dona.Pagina().contains("Sem Tomada"));
+        Inicio marcador(dados.path(), {QStringLiteral("vinte_corridas.ini")});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (vistas.constLast() != dona.Pagina()) {
+                    vistas.append(dona.Pagina());
+                }
+                return vistas.constLast().contains("Vinte Corridas");
+            }(),
+            LIMITE_ESPERA_MS);
+        QCOMPARE(Esperar_Fim(marcador.processo), 0);
+        QCOMPARE(vistas.size(), 2);
+        QVERIFY(vistas.constFirst().contains("Copa de Teste"));
     }
 
     void arquivo_da_linha_de_comando_data() {

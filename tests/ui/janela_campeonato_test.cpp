@@ -189,8 +189,10 @@ private slots:
         const QByteArray antes = Ler(Pagina_Em_Exibicao());
         Preencher({Dado("etapa1.ini"), Dado("quebrada.ini"), Dado("etapa3.ini")});
         janela->BT_Campeonato->click();
-        QCOMPARE(registro->mensagens,
-                 QStringList{QStringLiteral("E2 (%1): Arquivo Inválido!!!").arg(Dado("quebrada.ini"))});
+        QCOMPARE(
+            registro->mensagens,
+            QStringList{QStringLiteral("E2 (%1): Arquivo Inválido!!! (não é um arquivo de corrida válido)")
+                            .arg(Dado("quebrada.ini"))});
         QCOMPARE(registro->avisos, QStringList{AVISO_ACENTOS});
         QCOMPARE(Ler(Pagina_Em_Exibicao()), antes);
         QVERIFY(janela->Campeonato_Em_Exibicao());
@@ -412,7 +414,7 @@ private slots:
                                     << "Escolha ao menos uma etapa.";
         const QString pontos =
             QStringLiteral("Pontos inválidos: escreva os pontos das posições 1, 2, 3… como números "
-                           "inteiros não negativos separados por vírgulas "
+                           "inteiros de 0 a 999999999 separados por vírgulas "
                            "(25,20,16,13,11,10,9,8,7,6,5,4,3,2,1).");
         QTest::addRow("pontos com ponto e vírgula") << QStringList{"etapa1.ini"} << "25;20" << pontos;
         QTest::addRow("pontos vazios") << QStringList{"etapa1.ini"} << "" << pontos;

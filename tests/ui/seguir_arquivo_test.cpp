@@ -17,12 +17,23 @@ class Teste_Seguir_Arquivo : public QObject, Base_Evento_Seguido {
         return Abrir(*janela, *registro, Corrida()) && Mostrar_Visao(*janela, titulo);
     }
 
-    // Nothing is shown for a while after the save.
-    bool Nada_Carregado(const std::function<void()>& salvar) {
+    // A change that must show nothing, then a later good version: the later version's page is the
+    // only one shown, so nothing came of the change. `vista`: the change is to the followed file,
+    // and the watch reports it before the later version is saved, so that both are taken apart.
+    bool So_A_Seguinte(const std::function<void()>& mudar, bool vista, const std::function<void()>& seguinte,
+                       const QString& arquivo_seguinte = QString()) {
+        QSignalSpy mudancas(janela->Vigia, &Vigia_Arquivo::Mudou);
         QSignalSpy mostradas(janela.get(), &TForm_Principal::Pagina_Mostrada);
-        salvar();
-        QTest::qWait(4 * Vigia_Arquivo::SOSSEGO_MS);
-        return mostradas.isEmpty();
+        const auto mensagens = registro->mensagens.size();
+        const auto erros = registro->erros_padrao.size();
+        mudar();
+        if (vista && !Esperar_Que([&] { return mudancas.count() == 1; })) {
+            return false;
+        }
+        const bool nada = mostradas.isEmpty() && registro->mensagens.size() == mensagens &&
+                          registro->erros_padrao.size() == erros;
+        return nada && Esperar_Pagina(*janela, seguinte) && mostradas.count() == 1 &&
+               Pagina_Na_Tela() == Pagina_Do_Arquivo(arquivo_seguinte);
     }
 
 private slots:
@@ -77,19 +88,25 @@ private slots:
         const QByteArray antes = Pagina_Na_Tela();
         const QStringList titulos = Titulos_Visoes(*janela);
         registro->mensagens.clear();
-        QVERIFY(Nada_Carregado([&] {
-            if (ruim.isEmpty()) {
-                QFile::remove(Corrida());
-            } else {
-                Salvar(Corrida(), ruim, false);
-            }
-        }));
-        QVERIFY(registro->mensagens.isEmpty());
-        QVERIFY(registro->erros_padrao.isEmpty());
-        QCOMPARE(Pagina_Na_Tela(), antes);
-        QCOMPARE(Titulos_Visoes(*janela), titulos);
-        // The next good version is loaded.
-        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(Corrida(), Versao_Do_Evento(28), true); }));
+        QByteArray pagina_entre;
+        QStringList titulos_entre;
+        // Nothing of the bad version, and the next good version is loaded.
+        QVERIFY(So_A_Seguinte(
+            [&] {
+                if (ruim.isEmpty()) {
+                    QFile::remove(Corrida());
+                } else {
+                    Salvar(Corrida(), ruim, false);
+                }
+            },
+            true,
+            [&] {
+                pagina_entre = Pagina_Na_Tela();
+                titulos_entre = Titulos_Visoes(*janela);
+                Salvar(Corrida(), Versao_Do_Evento(28), true);
+            }));
+        QCOMPARE(pagina_entre, antes);
+        QCOMPARE(titulos_entre, titulos);
         QCOMPARE(janela->Modelo.Visao_Atual, 0);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
     }
@@ -128,9 +145,9 @@ private slots:
         Gravar(outro, Versao_Do_Evento(20));
         QVERIFY(Abrir(*janela, *registro, Corrida()));
         QVERIFY(Abrir(*janela, *registro, outro));
-        QVERIFY(Nada_Carregado([&] { Salvar(Corrida(), Versao_Do_Evento(12), false); }));
+        QVERIFY(So_A_Seguinte([&] { Salvar(Corrida(), Versao_Do_Evento(12), false); }, false,
+                              [&] { Salvar(outro, Versao_Do_Evento(22), false); }, outro));
         QCOMPARE(QString::fromStdU16String(janela->Modelo.Arquivo_Corrida), outro);
-        QVERIFY(Esperar_Pagina(*janela, [&] { Salvar(outro, Versao_Do_Evento(22), false); }));
     }
 };
 

@@ -9,3 +9,6 @@ export async function esperar(condicao, limite = 20000, passo = 50) {
     await new Promise((r) => setTimeout(r, passo));
   }
 }
+
+// The viewer's state, as it tells it (GR_VISOR.estado() in report/indice_visor.js).
+export const estado = (pagina) => pagina.evaluate(() => GR_VISOR.estado());

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { esperar } from './esperar.mjs';
+import { esperar, estado } from './esperar.mjs';
 
 const require = createRequire(import.meta.url);
 const { RAIZ, NAVEGADORES, abrirNavegador } = require('../web/navegador.js');
@@ -47,7 +47,6 @@ function exportar(nome, arquivo) {
   return saida;
 }
 
-const estado = (pagina) => pagina.evaluate(() => GR_VISOR.estado());
 
 // The leaderboard as the page draws it, measured from the page itself.
 function placar(pagina) {

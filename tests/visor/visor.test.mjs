@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
-import { esperar } from './esperar.mjs';
+import { esperar, estado } from './esperar.mjs';
 
 const BIN = path.resolve(process.env.GR_BIN || 'build/dev/bin');
 const CHROMIUM = process.env.GR_CHROMIUM || '/usr/bin/chromium';
@@ -50,7 +50,6 @@ async function abrir(url, largura = 1280, altura = 800) {
   return pagina;
 }
 
-const estado = (pagina) => pagina.evaluate(() => GR_VISOR.estado());
 const textoDoQuadro = (pagina) => pagina.evaluate(() => GR_VISOR.documento().body.innerText);
 
 // What Chromium shows of the page file opened by itself: the frame must show the same.
@@ -164,9 +163,27 @@ test('roda pelas visões na ordem dos botões', async () => {
     const e = await estado(pagina);
     return e.pagina === ordem[e.atual] && e.pagina;
   });
-  await new Promise((r) => setTimeout(r, 1500));
-  assert.equal((await estado(pagina)).pagina, parada);
   assert.doesNotMatch(pagina.url(), /rodar=/);
+  // Stopped, it moves only when told. Every view shown from now on is recorded at each frame (a
+  // view stays at least a turn, many frames); "←" asks for the previous view, then "R" turns again,
+  // which only a stopped viewer does: the next view comes one turn later. Still turning, the viewer
+  // would have gone forward in between, and "R" would have stopped it instead.
+  await pagina.evaluate(() => {
+    window.vistasDepoisDeParar = [GR_VISOR.estado().pagina];
+    const registrar = () => {
+      const agora = GR_VISOR.estado().pagina;
+      if (agora !== window.vistasDepoisDeParar.at(-1)) window.vistasDepoisDeParar.push(agora);
+      requestAnimationFrame(registrar);
+    };
+    requestAnimationFrame(registrar);
+  });
+  const anterior = ordem[(ordem.indexOf(parada) + ordem.length - 1) % ordem.length];
+  await pagina.keyboard.press('ArrowLeft');
+  await esperar(async () => (await estado(pagina)).pagina === anterior);
+  await pagina.keyboard.press('r');
+  await esperar(async () => (await pagina.evaluate(() => window.vistasDepoisDeParar.length)) >= 3, 30000, 20);
+  assert.deepEqual(await pagina.evaluate(() => window.vistasDepoisDeParar), [parada, anterior, parada]);
+  assert.equal(await pagina.$eval('#bt-rodar', (b) => b.getAttribute('aria-pressed')), 'true');
   assert.deepEqual(pagina.erros, []);
   await pagina.close();
 });

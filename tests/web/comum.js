@@ -23,25 +23,17 @@ function pastaTemporaria(prefixo) {
   return pasta;
 }
 
-// The exporter's flags for an options object of the interface; a missing option sends no flag.
-const FLAGS = {
-  voltas: ['--voltas', '--sem-voltas'],
-  voltasPorFenda: ['--voltas-por-fenda', null],
-  melhores: ['--melhores', '--sem-melhores'],
-  medias: ['--medias', null],
-  tomada: ['--tomada', '--sem-tomada'],
-  timePenalty: ['--time-penalty', null],
-  correcao: ['--correcao', null],
-  progressao: ['--progressao', '--sem-progressao'],
-};
+// The exporter's flags for an options object of the interface, from the core's table of the
+// display options (report/opcoes.h, read here so that this stays synchronous); a missing option
+// sends no flag.
+const FLAGS = Object.fromEntries(Array.from(
+  fs.readFileSync(path.join(RAIZ, 'report/opcoes.h'), 'utf8').matchAll(/\{&SOpcoes::\w+,\s*"(\w+)",\s*"CK_\w+",[^}]*?Grupo_Opcao::\w+,\s*"([\w-]+)"/g),
+  ([, nome, flag]) => [nome, [`--${flag}`, `--sem-${flag}`]]));
 
 function flagsDe(opcoes) {
   const flags = [];
   for (const [nome, valor] of Object.entries(opcoes)) {
-    const flag = FLAGS[nome][valor ? 0 : 1];
-    if (flag) {
-      flags.push(flag);
-    }
+    flags.push(FLAGS[nome][valor ? 0 : 1]);
   }
   return flags;
 }

@@ -196,8 +196,10 @@ test('campeonato: a etapa que não carrega é nomeada e nada é calculado', () =
   fs.writeFileSync(media, Buffer.from(fs.readFileSync(path.join(EXEMPLOS, 'etapa.ini')).toString('latin1')
     .replace('3=27,8', '3=25.5'), 'latin1'));
   const casos = [
-    ['quebrada', path.join(TEMPORADA, 'quebrada.ini'), 'invalido', 'Arquivo Inválido!!!'],
-    ['média com ponto', media, 'erro_conversao', "'25.5' is not a valid floating point value"],
+    ['quebrada', path.join(TEMPORADA, 'quebrada.ini'), 'invalido',
+      'E2 (quebrada.ini): Arquivo Inválido!!! (não é um arquivo de corrida válido)'],
+    ['média com ponto', media, 'erro_conversao', "E2 (media.ini): '25.5' is not a valid floating point value " +
+      '(valor inválido na seção [race_1_result_means]; use vírgula como separador decimal (27,8))'],
   ];
   for (const [caso, arquivo, estado, erro] of casos) {
     const campeonato = g.campeonato([etapa(path.join(TEMPORADA, 'etapa1.ini')), etapa(arquivo)], {}, 'C');

@@ -83,8 +83,10 @@ for (const tipo of NAVEGADORES) {
       }
       await pagina.click('#BT_Campeonato_OK');
       await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato === '1');
-      // The season's own message: names that differ only in accents.
-      assert.equal(await caixaAberta(pagina), 'nomes que diferem só nos acentos, talvez o mesmo piloto: "Fabio" e "Fábio"');
+      // The stages out of date order, as the exporter says it, then the season's own message: names
+      // that differ only in accents.
+      assert.equal(await caixaAberta(pagina), 'as etapas não estão em ordem de data: E1 (etapa3.ini, 14/03/2027) antes ' +
+        'de E2 (etapa1.ini, 10/01/2027)\nnomes que diferem só nos acentos, talvez o mesmo piloto: "Fabio" e "Fábio"');
       const esperado = campeonatoExportado(['etapa3', 'etapa1', 'etapa2'].map((n) => path.join(TEMPORADA, `${n}.ini`)),
         ['--pontos', '10,8,6,5', '--descartes', '1', '--volta-rapida', '2', '--nome', 'Copa Ação & Cia'], path.join(TEMP, `camp_${tipo}`));
       assert.ok(await quadroMostra(pagina, esperado.embutida));
@@ -113,7 +115,7 @@ for (const tipo of NAVEGADORES) {
       await (await outra.$('#AddDialog')).uploadFile(path.join(TEMPORADA, 'quebrada.ini'));
       await outra.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 4);
       await outra.click('#BT_Campeonato_OK');
-      assert.equal(await caixaAberta(outra), 'E4 (quebrada.ini): Arquivo Inválido!!!');
+      assert.equal(await caixaAberta(outra), 'E4 (quebrada.ini): Arquivo Inválido!!! (não é um arquivo de corrida válido)');
       assert.equal(await outra.$eval('#Browser', (q) => q.dataset.campeonato), undefined);
       assert.deepEqual([...pagina.erros, ...outra.erros], []);
       await outra.close();

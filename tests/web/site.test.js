@@ -95,6 +95,14 @@ for (const tipo of NAVEGADORES) {
         CK_Volta: [true, false], CK_Voltas_por_Fenda: [false, false], CK_Melhor: [true, false], CK_Media: [false, false],
         CK_Tomada: [true, false], CK_Time_Penalti: [false, false], CK_Correcao: [false, false], CK_Progressao: [true, false],
       });
+      // The boxes, made from the core's table, under the window's labels and in its groups.
+      assert.deepEqual(await pagina.$$eval('fieldset[id^="GB_"] label', (rotulos) => rotulos.map((r) =>
+        [r.closest('fieldset').id, r.querySelector('input').id, r.textContent.trim(), r.classList.contains('italico')])), [
+        ['GB_Mapa', 'CK_Volta', 'Voltas', false], ['GB_Mapa', 'CK_Voltas_por_Fenda', 'Voltas por Fenda', false],
+        ['GB_Mapa', 'CK_Melhor', 'Melhores (Tempo)', false], ['GB_Mapa', 'CK_Media', 'Médias (Tempo)', true],
+        ['GB_Opcoes', 'CK_Tomada', 'Tomada', false], ['GB_Opcoes', 'CK_Time_Penalti', 'Time Penalty', false],
+        ['GB_Opcoes', 'CK_Correcao', 'Correção', false], ['GB_Grafico', 'CK_Progressao', 'Progressão', false],
+      ]);
     });
 
     test('sem arquivo, a página inicial diz o que fazer e abre o exemplo', async () => {

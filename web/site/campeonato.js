@@ -7,8 +7,8 @@
   const J = window.Janela;
   const $ = (id) => document.getElementById(id);
   const CHAVE = 'gerador-relatorio.campeonato';
-  const PONTOS_PADRAO = '25,20,16,13,11,10,9,8,7,6,5,4,3,2,1';
-  const NOME_PADRAO = 'Campeonato';
+  // The defaults, the stage labels, the rules' reading and every refusal come from the module.
+  const padrao = () => J.gerador().regrasPadrao();
 
   const Form = $('Form_Campeonato');
   const LB_Etapas = $('LB_Etapas');
@@ -26,20 +26,6 @@
   let etapas = [];
   // The classes' roster, { nomeArquivo, bytes }, or null for none.
   let classes = null;
-
-  // "25, 20,16": whole non-negative numbers separated by commas; null when the text is not that.
-  function lerPontos(texto) {
-    const campos = texto.split(',').map((campo) => campo.trim());
-    if (!campos.every((campo) => /^\d{1,9}$/.test(campo))) {
-      return null;
-    }
-    return campos.map(Number);
-  }
-
-  function inteiro(campo) {
-    const valor = Number(campo.value);
-    return Number.isInteger(valor) && valor >= 0 && valor <= 999 ? valor : null;
-  }
 
   function base64(bytes) {
     let texto = '';
@@ -76,8 +62,9 @@
     } catch {
       guardada = {};
     }
-    ED_Nome.value = guardada.nome ?? NOME_PADRAO;
-    ED_Pontos.value = guardada.pontos ?? PONTOS_PADRAO;
+    SE_Descartes.max = SE_Volta_Rapida.max = String(padrao().maximo);
+    ED_Nome.value = guardada.nome ?? padrao().nome;
+    ED_Pontos.value = guardada.pontos ?? padrao().pontos;
     SE_Descartes.value = guardada.descartes ?? '0';
     SE_Volta_Rapida.value = guardada.voltaRapida ?? '0';
     CK_Recordes.checked = guardada.recordes === true;
@@ -90,7 +77,7 @@
 
   // Each file under the label its stage gets on the page.
   function mostrarEtapas(selecionada) {
-    LB_Etapas.replaceChildren(...etapas.map((etapa, i) => new Option(`E${i + 1} - ${etapa.nomeArquivo}`, String(i))));
+    LB_Etapas.replaceChildren(...etapas.map((etapa, i) => new Option(`${J.gerador().rotuloEtapa(i)} - ${etapa.nomeArquivo}`, String(i))));
     LB_Etapas.selectedIndex = Math.min(selecionada, etapas.length - 1);
     atualizarBotoes();
   }
@@ -131,15 +118,8 @@
   function calcular(regras, nome, opcoes) {
     // The data is always asked for: "Baixar Dados" gives campeonato.json.
     const campeonato = J.gerador().campeonato(etapas, regras, nome, { ...opcoes, dados: true });
-    if (campeonato.estado === 'classes_invalidas') {
-      J.caixa(campeonato.erro);
-      campeonato.delete();
-      return;
-    }
     if (campeonato.estado !== 'calculado') {
-      const linha = etapas.findIndex((e) => e.nomeArquivo === campeonato.arquivo);
-      const titulo = campeonato.estado === 'erro_conversao' ? J.TITULO_PROGRAMA : 'Erro';
-      J.caixa(`E${linha + 1} (${campeonato.arquivo}): ${campeonato.erro}`, titulo);
+      J.caixa(campeonato.erro, campeonato.estado === 'erro_conversao' ? J.TITULO_PROGRAMA : 'Erro');
       campeonato.delete();
       return;
     }
@@ -156,24 +136,17 @@
       await J.caixa('Escolha ao menos uma etapa.');
       return;
     }
-    const pontos = lerPontos(ED_Pontos.value);
-    if (pontos === null) {
-      await J.caixa('Pontos inválidos: escreva os pontos das posições 1, 2, 3… como números inteiros não negativos ' +
-        `separados por vírgulas (${PONTOS_PADRAO}).`);
+    const regras = { pontos: ED_Pontos.value, descartes: SE_Descartes.value, voltaRapida: SE_Volta_Rapida.value };
+    const erro = J.gerador().lerRegras(regras);
+    if (erro) {
+      await J.caixa(erro);
       ED_Pontos.focus();
-      return;
-    }
-    const descartes = inteiro(SE_Descartes);
-    const voltaRapida = inteiro(SE_Volta_Rapida);
-    if (descartes === null || voltaRapida === null) {
-      await J.caixa('Descartes e pontos da volta mais rápida são números inteiros de 0 a 999.');
       return;
     }
     lembrar();
     Form.close();
-    const nome = ED_Nome.value.trim() || NOME_PADRAO;
     const opcoes = { classes, recordes: CK_Recordes.checked, pilotos: CK_Pilotos.checked };
-    await J.enfileirar(() => calcular({ pontos, descartes, voltaRapida }, nome, opcoes));
+    await J.enfileirar(() => calcular(regras, ED_Nome.value, opcoes));
   }
 
   $('BT_Campeonato').addEventListener('click', async () => {

@@ -31,16 +31,9 @@
   const Painel_Auxiliar = $('Painel_Auxiliar');
   const Browser = $('Browser');
   const Caixa = $('Caixa');
-  const CK = {
-    voltas: $('CK_Volta'),
-    voltasPorFenda: $('CK_Voltas_por_Fenda'),
-    melhores: $('CK_Melhor'),
-    medias: $('CK_Media'),
-    tomada: $('CK_Tomada'),
-    timePenalty: $('CK_Time_Penalti'),
-    correcao: $('CK_Correcao'),
-    progressao: $('CK_Progressao'),
-  };
+  // The display options' boxes by their names in the module, filled from the core's table of the
+  // options (opcoesExibicao) once the module is there.
+  const CK = {};
 
   const geradorPronto = GeradorRelatorio();
   let gerador = null;
@@ -494,16 +487,29 @@
   BT_Dados.addEventListener('click', () => enfileirar(baixarDados));
   BT_Pilotos.addEventListener('click', () => enfileirar(baixarPilotos));
   BT_Tudo.addEventListener('click', () => enfileirar(baixarTudo));
-  for (const nome of ['voltas', 'voltasPorFenda', 'melhores', 'medias', 'progressao']) {
-    CK[nome].addEventListener('click', () => {
-      if (estado.visaoAtual === VISAO_NENHUMA) {
-        return;
-      }
-      gerarVisao(estado.visaoAtual);
-    });
-  }
-  for (const nome of ['tomada', 'timePenalty', 'correcao']) {
-    CK[nome].addEventListener('click', () => gerarVisao(estado.visaoAtual));
+  // The boxes, made from the core's table into their group boxes (legend = group); a box of the
+  // "Opções" group changes the page on show, the others redraw the view first shown.
+  function ligarCaixas(g) {
+    const grupos = new Map(Array.from(document.querySelectorAll('fieldset[id^="GB_"]'),
+      (grupo) => [grupo.querySelector('legend').textContent, grupo]));
+    for (const opcao of g.opcoesExibicao()) {
+      const rotulo = document.createElement('label');
+      rotulo.classList.toggle('italico', opcao.italico);
+      const caixa = document.createElement('input');
+      caixa.type = 'checkbox';
+      caixa.id = opcao.id;
+      caixa.disabled = true;
+      rotulo.append(caixa, ` ${opcao.rotulo}`);
+      grupos.get(opcao.grupo).append(rotulo);
+      CK[opcao.nome] = caixa;
+      caixa.checked = opcao.padrao;
+      caixa.addEventListener('click', () => {
+        if (opcao.redesenha && estado.visaoAtual === VISAO_NENHUMA) {
+          return;
+        }
+        gerarVisao(estado.visaoAtual);
+      });
+    }
   }
   // Enter anywhere opens a race file, as the window's default button does; a focused button
   // keeps Enter for itself.
@@ -560,9 +566,7 @@
   }
   geradorPronto.then((g) => {
     gerador = g;
-    for (const [nome, marcada] of Object.entries(g.opcoesIniciais())) {
-      CK[nome].checked = marcada;
-    }
+    ligarCaixas(g);
     aquecer(g);
     $('TX_Versao').textContent = g.versao();
     const inicio = g.inicio();

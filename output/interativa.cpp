@@ -1,7 +1,8 @@
-#include "cli/interativa.h"
+#include "output/interativa.h"
 
-#include "cli/plataforma.h"
 #include "interativa/pagina_interativa.h"
+#include "output/impresso.h"
+#include "output/programa.h"
 #include "output/publicar.h"
 #include "race/leitor.h"
 #include "race/texto.h"
@@ -11,10 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char16_t* ARQUIVO_MODELO = u"interativa.html";
-
-std::string Impresso_Nativo(fs::path caminho) {
-    return Para_Utf8(Texto_De(caminho.make_preferred()));
-}
 
 } // namespace
 
@@ -55,7 +52,7 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
         if (modelo) {
             break;
         }
-        procurados += "\n  " + Impresso_Nativo(candidato);
+        procurados += "\n  " + Caminho_Impresso(candidato);
     }
     if (!modelo) {
         resultado.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
@@ -70,7 +67,7 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
     const std::optional<std::string> bytes = carregados != nullptr ? std::optional<std::string>(*carregados)
                                                                    : Ler_Arquivo_Corrida(Texto_De(corrida));
     if (!bytes) {
-        resultado.erro = "Erro: não foi possível ler o arquivo " + Impresso_Nativo(corrida);
+        resultado.erro = "Erro: não foi possível ler o arquivo " + Caminho_Impresso(corrida);
         return resultado;
     }
     const std::optional<std::string> pagina =
@@ -81,7 +78,7 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
         return resultado;
     }
     if (const SPublicacao publicacao = Gravar_Arquivo(resultado.caminho, *pagina); !publicacao.gravado) {
-        resultado.erro = "Erro: não foi possível gravar o arquivo " + Impresso_Nativo(resultado.caminho) +
+        resultado.erro = "Erro: não foi possível gravar o arquivo " + Caminho_Impresso(resultado.caminho) +
                          ": " + publicacao.erro;
     }
     return resultado;

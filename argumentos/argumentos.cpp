@@ -1,4 +1,4 @@
-#include "cli/argumentos.h"
+#include "argumentos/argumentos.h"
 
 #include <regex>
 #include <utility>
