@@ -1,7 +1,7 @@
 // gerador-relatorio-cli acompanhar, run as a program on a race file that grows heat by heat, and the
 // file watching under it.
-#include "output/interativa.h"
 #include "cli/observador.h"
+#include "output/interativa.h"
 #include "tests/pasta_teste.h"
 #include "tests/report/pagina_esperada.h"
 #include "tests/versao_teste.h"
