@@ -2,6 +2,7 @@
 // (UTF-8 made a valid file name, ".ini" added); the rest is the file. Whatever loads gives the views' file
 // names, every view's page and CSV, the analysis page and the JSON, the index with its scripts and the
 // interactive page's slot, checked by the oracles.
+#include "analysis/visao.h"
 #include "data/csv.h"
 #include "data/json.h"
 #include "data/json_analise.h"
