@@ -19,6 +19,7 @@ if [ "${1:-}" = "--compilar" ]; then
     shift
     . scripts/dependencias.sh
     gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_teste[@]}"
+    gr_programas
     cmake --preset dev >/dev/null && cmake --build --preset dev --target gerador-relatorio-medir
     cmake --preset release >/dev/null && cmake --build --preset release --target exportar_bench
     gr_compilar_web

@@ -1,13 +1,19 @@
 #include "cli/acompanhar.h"
 
 #include "cli/observador.h"
+#include "output/interativa.h"
 #include "politicas/seguir.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "servidor/enderecos.h"
+#include "servidor/evento.h"
+#include "servidor/qr_terminal.h"
+#include "servidor/servidor.h"
 
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -40,11 +46,19 @@ std::string Hora_Local() {
     return texto;
 }
 
+// What a server started by acompanhar --servir needs at every version.
+struct SServico {
+    Servidor* servidor = nullptr;
+    std::optional<std::string> modelo_interativa;
+    std::vector<std::string> enderecos; // the phone page's, as printed
+};
+
 class Acompanhamento {
 public:
-    Acompanhamento(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros)
+    Acompanhamento(const SArgumentos& argumentos, std::ostream& saida, std::ostream& erros,
+                   const SServico& servico)
         : argumentos_(argumentos), saida_(saida), erros_(erros),
-          arquivo_(Caminho_Do_Argumento(argumentos.arquivo)) {}
+          arquivo_(Caminho_Do_Argumento(argumentos.arquivo)), servico_(servico) {}
 
     // When a smaller version held back is to be looked at again, though the file has not changed.
     std::optional<std::chrono::steady_clock::time_point> Prazo() const { return prazo_; }
@@ -86,12 +100,31 @@ public:
         ++numero_;
         const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
                                        hora};
-        const SVersao_Gravada gravacao =
-            Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr, &bytes);
-        Remover_Desaparecidos(gravacao);
-        saida_ << hora << " atualizado: " << gravacao.paginas
-               << (gravacao.paginas == 1 ? " página" : " páginas") << std::endl;
-        if (gravacao.paginas == 0 && gravacao.status == Saida::Ok) {
+        int paginas = 0;
+        bool sem_falha = true;
+        if (servico_.servidor != nullptr) {
+            SEvento_Servido evento;
+            evento.arquivo = Texto_De(arquivo_.filename());
+            evento.bytes = bytes;
+            evento.modelo_interativa = servico_.modelo_interativa ? &*servico_.modelo_interativa : nullptr;
+            evento.navegador = !argumentos_.embutida;
+            evento.analise = argumentos_.analise;
+            evento.opcoes = argumentos_.opcoes;
+            evento.atualizacao = atualizacao;
+            evento.enderecos = servico_.enderecos;
+            std::shared_ptr<const SConteudo> conteudo = Conteudo_Do_Evento(versao.modelo, evento);
+            paginas = conteudo->paginas;
+            servico_.servidor->Publicar(std::move(conteudo));
+        }
+        if (!argumentos_.pasta.empty()) {
+            const SVersao_Gravada gravacao =
+                Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr, &bytes);
+            Remover_Desaparecidos(gravacao);
+            paginas = gravacao.paginas;
+            sem_falha = gravacao.status == Saida::Ok;
+        }
+        saida_ << hora << " atualizado: " << paginas << (paginas == 1 ? " página" : " páginas") << std::endl;
+        if (paginas == 0 && sem_falha) {
             erros_ << MSG_NENHUMA_PAGINA << std::endl;
         }
     }
@@ -117,11 +150,33 @@ private:
     std::ostream& erros_;
     fs::path arquivo_;
     SArquivo_Seguido seguido_;
+    const SServico& servico_;
     long long numero_ = 0;
     std::optional<std::chrono::steady_clock::time_point> prazo_;
     bool aguardando_ = false;
     std::set<fs::path> nossos_;
 };
+
+std::string Url(const std::string& ip, uint16_t porta) {
+    const bool v6 = ip.find(':') != std::string::npos;
+    return "http://" + (v6 ? "[" + ip + "]" : ip) + ":" + std::to_string(porta) + "/";
+}
+
+// The addresses to type on a phone: the one asked for, or every interface's.
+std::vector<std::string> Enderecos_Do_Servidor(const std::string& endereco, uint16_t porta) {
+    std::vector<std::string> urls;
+    if (!endereco.empty() && endereco != "0.0.0.0" && endereco != "::") {
+        urls.push_back(Url(endereco, porta));
+        return urls;
+    }
+    for (const std::string& ip : Enderecos_Locais()) {
+        urls.push_back(Url(ip, porta));
+    }
+    if (urls.empty()) {
+        urls.push_back(Url("127.0.0.1", porta));
+    }
+    return urls;
+}
 
 } // namespace
 
@@ -138,7 +193,32 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
         return Status(Saida::Invalido);
     }
     const std::unique_ptr<Observador> observador = Criar_Observador(Caminho_Do_Argumento(argumentos.arquivo));
-    Acompanhamento acompanhamento(argumentos, saida, erros);
+    SServico servico;
+    std::unique_ptr<Servidor> servidor;
+    if (argumentos.servir) {
+        servidor = std::make_unique<Servidor>();
+        if (const std::string erro =
+                servidor->Iniciar(argumentos.endereco, static_cast<uint16_t>(argumentos.porta));
+            !erro.empty()) {
+            erros << "Erro: " << erro << std::endl;
+            return Status(Saida::Gravacao);
+        }
+        servico.servidor = servidor.get();
+        SModelo_Interativa interativa = Ler_Modelo_Interativa();
+        if (!interativa.bytes) {
+            erros << "Aviso: sem a página interativa para baixar. " << interativa.erro << std::endl;
+        }
+        servico.modelo_interativa = std::move(interativa.bytes);
+        servico.enderecos = Enderecos_Do_Servidor(argumentos.endereco, servidor->Porta());
+        servidor->Publicar(Conteudo_Aguardando(servico.enderecos));
+        saida << "Servindo os resultados na rede (Ctrl-C para parar). Nos celulares, abra:\n";
+        for (const std::string& url : servico.enderecos) {
+            saida << "  " << url << "\n";
+        }
+        saida << "No telão: " << servico.enderecos.front() << "telao\n"
+              << Qr_Terminal(servico.enderecos.front()) << std::flush;
+    }
+    Acompanhamento acompanhamento(argumentos, saida, erros, servico);
     acompanhamento.Atualizar();
     while (parar == 0) {
         const auto prazo = acompanhamento.Prazo();

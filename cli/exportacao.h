@@ -37,6 +37,10 @@ struct SArgumentos {
     int limite_png = static_cast<int>(LIMITE_IMAGEM.count()); // seconds for each picture
     SOpcoes opcoes;                                           // the window's check boxes as they start
     Descarga descarga = Descarga::Em_Disco;                   // Nenhuma only to measure the flush's cost
+    // acompanhar --servir: every version served on the network as well (pages only on disk with --saida)
+    bool servir = false;
+    int porta = 8080;
+    std::string endereco; // empty: every interface
 };
 
 struct SVersao_Gravada {

@@ -284,9 +284,22 @@ int main(int argc, char** argv) {
     Opcoes_De_Gravacao(*comando_acompanhar, acompanhar, pares);
     SArgumentos_Campeonato campeonato;
     CLI::App* comando_campeonato = Comando_Campeonato(app, campeonato);
-    // Pages written again and again belong in a folder of their own.
-    comando_acompanhar->get_option("--saida")->required()->description(
-        "Pasta onde gravar as páginas, criada se faltar");
+    // Pages written again and again belong in a folder of their own; a server may keep them in memory.
+    CLI::Option* saida_acompanhar = comando_acompanhar->get_option("--saida")->description(
+        "Pasta onde gravar as páginas, criada se faltar (obrigatória sem --servir)");
+    comando_acompanhar->add_flag(
+        "--servir", acompanhar.servir,
+        "Serve os resultados na rede local, só para leitura: a página para celulares em /, o telão em "
+        "/telao, cada página, CSV e JSON");
+    comando_acompanhar
+        ->add_option("--porta", acompanhar.porta, "Porta do servidor (padrão: 8080; 0: uma porta livre)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    comando_acompanhar
+        ->add_option(
+            "--endereco", acompanhar.endereco,
+            "Endereço IP onde atender (padrão: todas as interfaces de rede; 127.0.0.1: só este computador)")
+        ->type_name("IP");
     std::vector<std::string> textos = Argumentos_Utf8(argc, argv);
     std::vector<char*> ponteiros;
     for (std::string& texto : textos) {
@@ -306,6 +319,20 @@ int main(int argc, char** argv) {
             if (liga->count() > 0 && desliga->count() > 0) {
                 throw CLI::ValidationError(liga->get_name() + " e " + desliga->get_name() +
                                            " não podem ir juntos");
+            }
+        }
+        if (comando_acompanhar->parsed() && saida_acompanhar->count() == 0 && !acompanhar.servir) {
+            throw CLI::RequiredError("--saida");
+        }
+        if (comando_acompanhar->parsed() && saida_acompanhar->count() == 0 &&
+            (acompanhar.png || acompanhar.pdf)) {
+            throw CLI::ValidationError("--png e --pdf gravam arquivos: use também --saida PASTA");
+        }
+        if (comando_acompanhar->parsed() && !acompanhar.servir) {
+            for (const char* so_servindo : {"--porta", "--endereco"}) {
+                if (comando_acompanhar->get_option(so_servindo)->count() > 0) {
+                    throw CLI::ValidationError(std::string(so_servindo) + " só vale com --servir");
+                }
             }
         }
         if (const std::string motivo = Motivo_Sem_Imagens();

@@ -1,9 +1,12 @@
 #include "cli/observador.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -36,8 +39,10 @@ public:
     }
 
 private:
-    // Time and size of the file; none while it is missing.
-    std::optional<std::pair<fs::file_time_type, std::uintmax_t>> Marca() const {
+    // Time, size and a fingerprint of the bytes; none while it is missing. Some systems give the
+    // time in whole seconds (Windows through the C runtime), and a save that keeps the size within
+    // the same second must still count.
+    std::optional<std::tuple<fs::file_time_type, std::uintmax_t, uint64_t>> Marca() const {
         std::error_code erro;
         const auto tempo = fs::last_write_time(arquivo_, erro);
         if (erro) {
@@ -47,12 +52,21 @@ private:
         if (erro) {
             return std::nullopt;
         }
-        return std::make_pair(tempo, tamanho);
+        // FNV-1a, 64 bits: enough to see a change.
+        uint64_t impressao = 14695981039346656037ull;
+        std::ifstream entrada(arquivo_, std::ios::binary);
+        char bloco[64 * 1024];
+        while (entrada.read(bloco, sizeof bloco) || entrada.gcount() > 0) {
+            for (std::streamsize i = 0; i < entrada.gcount(); ++i) {
+                impressao = (impressao ^ static_cast<unsigned char>(bloco[i])) * 1099511628211ull;
+            }
+        }
+        return std::make_tuple(tempo, tamanho, impressao);
     }
 
     fs::path arquivo_;
     std::chrono::milliseconds periodo_;
-    std::optional<std::pair<fs::file_time_type, std::uintmax_t>> visto_;
+    std::optional<std::tuple<fs::file_time_type, std::uintmax_t, uint64_t>> visto_;
     std::chrono::steady_clock::time_point proxima_;
 };
 

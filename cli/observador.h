@@ -16,6 +16,6 @@ public:
 // The best the system offers for this file (inotify on Linux), or the periodic look.
 std::unique_ptr<Observador> Criar_Observador(const std::filesystem::path& arquivo);
 
-// Looks at the file's time and size once every `periodo`.
+// Looks at the file's time, size and bytes once every `periodo`.
 std::unique_ptr<Observador> Observador_Por_Consulta(const std::filesystem::path& arquivo,
                                                     std::chrono::milliseconds periodo);

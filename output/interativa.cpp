@@ -39,31 +39,37 @@ bool Em_Compilacao() {
     return !programa.empty() && fs::exists(programa.parent_path().parent_path() / "CMakeCache.txt", erro);
 }
 
+SModelo_Interativa Ler_Modelo_Interativa() {
+    SModelo_Interativa modelo;
+    std::string procurados;
+    for (const fs::path& web : Pastas_Web()) {
+        const fs::path candidato = web / Caminho_De(ARQUIVO_MODELO);
+        modelo.bytes = Ler_Arquivo_Corrida(Texto_De(candidato));
+        if (modelo.bytes) {
+            return modelo;
+        }
+        procurados += "\n  " + Caminho_Impresso(candidato);
+    }
+    modelo.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
+                  "encontrada; procurada em:" +
+                  procurados;
+    if (Em_Compilacao()) {
+        modelo.erro += "\nFaça-a, na pasta das fontes, com: cmake --preset web && cmake --build --preset web";
+    }
+    return modelo;
+}
+
 SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta,
                                             std::u16string_view nome, const std::string* carregados) {
     SPagina_Interativa resultado;
     resultado.caminho =
         pasta / Caminho_De(nome.empty() ? Nome_Pagina_Interativa(Texto_De(corrida.filename())) : nome);
-    std::optional<std::string> modelo;
-    std::string procurados;
-    for (const fs::path& web : Pastas_Web()) {
-        const fs::path candidato = web / Caminho_De(ARQUIVO_MODELO);
-        modelo = Ler_Arquivo_Corrida(Texto_De(candidato));
-        if (modelo) {
-            break;
-        }
-        procurados += "\n  " + Caminho_Impresso(candidato);
-    }
-    if (!modelo) {
-        resultado.erro = "Erro: a página interativa precisa da edição web (interativa.html), que não foi "
-                         "encontrada; procurada em:" +
-                         procurados;
-        if (Em_Compilacao()) {
-            resultado.erro +=
-                "\nFaça-a, na pasta das fontes, com: cmake --preset web && cmake --build --preset web";
-        }
+    const SModelo_Interativa modelo_lido = Ler_Modelo_Interativa();
+    if (!modelo_lido.bytes) {
+        resultado.erro = modelo_lido.erro;
         return resultado;
     }
+    const std::optional<std::string>& modelo = modelo_lido.bytes;
     const std::optional<std::string> bytes = carregados != nullptr ? std::optional<std::string>(*carregados)
                                                                    : Ler_Arquivo_Corrida(Texto_De(corrida));
     if (!bytes) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@ std::vector<std::filesystem::path> Pastas_Web();
 
 // True when the program runs from a CMake build tree of the sources rather than an installation.
 bool Em_Compilacao();
+
+struct SModelo_Interativa {
+    std::optional<std::string> bytes; // the template interativa.html, when found
+    std::string erro;                 // else why not, the places looked in included, in Portuguese
+};
+
+// The web edition's template, from the first of Pastas_Web() that has it.
+SModelo_Interativa Ler_Modelo_Interativa();
 
 struct SPagina_Interativa {
     std::filesystem::path caminho; // the page written, or the one that could not be

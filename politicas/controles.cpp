@@ -4,6 +4,7 @@ SControles Controles_Habilitados(const SEstado_Controles& estado) {
     SControles c;
     c.navegador = estado.carregada || estado.em_campeonato;
     c.imagem = c.navegador;
+    c.transmitir = estado.carregada;
     // The options shape the event pages only; the lane-change, penalty and correction columns belong
     // to the lap map, so they need one of its boxes.
     const bool pagina_evento = estado.carregada && !estado.em_campeonato;

@@ -12,8 +12,9 @@ struct SEstado_Controles {
 };
 
 struct SControles {
-    bool navegador = false; // "Ver no Navegador" (the web page: "Baixar Página")
-    bool imagem = false;    // "Gravar Imagem"
+    bool navegador = false;  // "Ver no Navegador" (the web page: "Baixar Página")
+    bool imagem = false;     // "Gravar Imagem"
+    bool transmitir = false; // "Transmitir na rede": a race file to serve (while serving, it stops it)
     SOpcoes opcoes{false, false, false, false, false, false, false, false}; // each box: enabled or not
 };
 

@@ -51,17 +51,15 @@ void Anexar_Js(std::string& saida, std::string_view ascii, bool embutido = false
     Anexar_Js(saida, std::u16string(ascii.begin(), ascii.end()), embutido);
 }
 
-// Text of the race file inside the UTF-8 page.
-std::string Html(std::u16string_view texto) {
+} // namespace
+
+std::string Html_Utf8(std::u16string_view texto) {
     return Para_Utf8(Referencias_Html(texto));
 }
 
-// "data -- nome", as the title row of every page has it.
 std::u16string Titulo_Evento(const SModelo& modelo) {
     return modelo.Data_Evento + u" -- " + modelo.Nome_Evento;
 }
-
-} // namespace
 
 std::u16string Script_Da_Pagina(std::u16string_view arquivo_pagina) {
     std::u16string nome(arquivo_pagina);
@@ -100,7 +98,7 @@ std::string Url_Na_Pasta_Scripts(std::u16string_view arquivo) {
 
 std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indice>& entradas,
                           const SAtualizacao& atualizacao) {
-    const std::string titulo = Html(Titulo_Evento(modelo));
+    const std::string titulo = Html_Utf8(Titulo_Evento(modelo));
     std::string p;
     p.reserve(16 * 1024);
     p += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -119,7 +117,8 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
     for (const SEntrada_Indice& entrada : entradas) {
         p += "<a href=\"" + Url_Relativa(entrada.Arquivo) + "\" data-script=\"" +
              Url_Na_Pasta_Scripts(Script_Da_Pagina(entrada.Arquivo)) + "\" data-marca=\"" + entrada.Marca +
-             "\"" + (entrada.Corrida ? " data-corrida=\"1\"" : "") + ">" + Html(entrada.Titulo) + "</a>\n";
+             "\"" + (entrada.Corrida ? " data-corrida=\"1\"" : "") + ">" + Html_Utf8(entrada.Titulo) +
+             "</a>\n";
     }
     p += "</nav>\n";
     if (!atualizacao.versao.empty()) {
@@ -127,7 +126,7 @@ std::string Pagina_Indice(const SModelo& modelo, const std::vector<SEntrada_Indi
              "</span> <span id=\"aviso\" hidden></span></p>\n";
     }
     p += "</header>\n<main id=\"quadro\"></main>\n<footer id=\"rodape\">Arquivo : " +
-         Html(Nome_Do_Arquivo(modelo.Arquivo_Corrida)) + " (" + Para_Utf8(De_Cp1252(Versao_Programa)) +
+         Html_Utf8(Nome_Do_Arquivo(modelo.Arquivo_Corrida)) + " (" + Para_Utf8(De_Cp1252(Versao_Programa)) +
          ")</footer>\n";
     p += "<script>\nvar GR_INDICE = {\"versao\": ";
     Anexar_Js(p, atualizacao.versao, true);

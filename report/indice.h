@@ -51,5 +51,11 @@ std::string Marca_Da_Pagina(std::string_view bytes);
 std::string Script_Estado(const SModelo& modelo, const std::vector<SEntrada_Indice>& entradas,
                           const SAtualizacao& atualizacao);
 
+// "data -- nome", as the title row of every page has it.
+std::u16string Titulo_Evento(const SModelo& modelo);
+
+// Text of the race file inside a UTF-8 page: & < > " as character references.
+std::string Html_Utf8(std::u16string_view texto);
+
 // A file name as a relative URL: UTF-8, every byte but letters, digits and "-._~" as %XX.
 std::string Url_Relativa(std::u16string_view nome);

@@ -37,6 +37,11 @@ std::vector<SLinha_Telao> Da_Tomada(const SModelo& modelo) {
             if (primeiro && i > 0) {
                 linha.Diferenca = "+" + Segundos(*proprio - *primeiro);
             }
+            // The ranking puts the faster best first, so the one ahead is never slower.
+            if (const auto anterior = i > 0 ? Tempo_Valido(ranking[i - 1].Melhor) : std::nullopt;
+                anterior && *anterior <= *proprio) {
+                linha.Anterior = "+" + Segundos(*proprio - *anterior);
+            }
         }
         linhas.push_back(std::move(linha));
     }
@@ -58,6 +63,7 @@ std::vector<SLinha_Telao> Da_Corrida(const SModelo& modelo, int32_t visao) {
             voltas_lider = linha.Voltas;
         } else {
             linha.Diferenca = std::to_string(linha.Voltas - voltas_lider);
+            linha.Anterior = std::to_string(linha.Voltas - linhas.back().Voltas);
         }
         if (const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor)) {
             linha.Melhor = Segundos(proprio->tempo);

@@ -18,6 +18,7 @@ struct SLinha_Telao {
     std::string Melhor;    // seconds with a decimal comma ("4,9599"); empty when there is no time
     std::string_view Cor;  // the colours of the lane the best lap was driven on; empty when none
     std::string_view Cor_Texto;
+    std::string Anterior; // the gap to the one just ahead, written as Diferenca; empty for the first
 };
 
 // One row per pilot in the page's order: a race or general view by laps, the qualifying by its

@@ -1,6 +1,7 @@
 # Installs the Debian packages a command needs, only those that are missing. Sourced by ./run and ./test.
 
-gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-dev libboost-math-dev libeigen3-dev zlib1g-dev qt6-base-dev
+gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-dev libboost-math-dev libboost-dev
+    libeigen3-dev libqrencode-dev zlib1g-dev qt6-base-dev
     qt6-webengine-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-wine fontconfig xvfb xauth)
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-15 locales chromium python3-jsonschema
     poppler-utils qpdf unicode-data)
@@ -48,6 +49,14 @@ gr_pacotes_npm() {
     if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
         npm ci --no-audit --no-fund --loglevel=error
     fi
+}
+
+# What every build of the programs needs besides the Debian packages: the npm packages whose files
+# go into them (the results server's QR code script).
+gr_programas() {
+    gr_instalar "${gr_pacotes_comuns[@]}"
+    gr_instalar_node
+    gr_pacotes_npm
 }
 
 # The web edition's site (preset web).

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
 gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_windows[@]}" "${gr_pacotes_distribuicao[@]}"
+gr_programas
 
 versao="$(sed -n 's/^project(gerador-relatorio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 [ -n "$versao" ] || { echo "versão não encontrada em CMakeLists.txt" >&2; exit 1; }

@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
 gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_pacote[@]}" emscripten
-# The package carries the web edition, built with the npm packages of the lock file.
-gr_instalar_node
-gr_pacotes_npm
+# The package carries the web edition, and the results server's QR code script, both from the npm
+# packages of the lock file.
+gr_programas
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)

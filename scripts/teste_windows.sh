@@ -2,7 +2,8 @@
 # The Windows edition: builds the core, the exporter, the launcher and their tests with mingw-w64
 # (preset windows), runs the tests under Wine, then exports every example with the .exe from a
 # folder with accents in its name and compares each page, CSV and JSON, byte for byte, with the
-# native exporter's. Last, the installer: installed silently into a Wine prefix of its own, checked
+# native exporter's; then the .exe's results server, followed by a client on the same machine. Last,
+# the installer: installed silently into a Wine prefix of its own, checked
 # (files, shortcut, registry, the exporter, the launcher's interactive page in Chromium), and
 # uninstalled, leaving nothing behind.
 # Called by ./test after the dev build; runs on its own too.
@@ -10,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/dependencias.sh
 gr_instalar "${gr_pacotes_comuns[@]}" "${gr_pacotes_windows[@]}" "${gr_pacotes_distribuicao[@]}"
+gr_programas
 
 raiz=$PWD
 
@@ -23,6 +25,9 @@ echo "== Windows: testes sob o Wine"
 # Each program runs through scripts/wine_programa.sh, which tries again only when Wine did not
 # start the program at all; a test that fails, fails the run.
 ctest --preset windows -j 2 --output-on-failure
+
+echo "== Windows: o servidor de resultados sob o Wine, para clientes na mesma máquina (loopback)"
+GR_CLI_WINE="$raiz/build/windows/bin/gerador-relatorio-cli.exe" node --test tests/servidor/servir.test.mjs
 
 echo "== Windows: exemplos exportados pelo .exe e pelo exportador nativo"
 nativo=build/dev/bin/gerador-relatorio-cli

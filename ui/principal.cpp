@@ -24,6 +24,7 @@
 #include "ui/impressao.h"
 #include "ui/paginas_quentes.h"
 #include "ui/splash.h"
+#include "ui/transmissao.h"
 #include "ui/vigia.h"
 
 #include <QApplication>
@@ -100,6 +101,13 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     BT_Navegador = Botao(QStringLiteral("Ver no Navegador"), 37, Painel_Esquerdo);
     BT_Imagem = Botao(QStringLiteral("Gravar Imagem"), 37, Painel_Esquerdo);
     BT_Campeonato = Botao(QStringLiteral("Campeonato"), 37, Painel_Esquerdo);
+    BT_Transmitir = Botao(QStringLiteral("Transmitir na rede"), 37, Painel_Esquerdo);
+    TX_Transmissao = new QLabel(Painel_Esquerdo);
+    TX_Transmissao->setWordWrap(true);
+    TX_Transmissao->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    TX_Transmissao->setOpenExternalLinks(true);
+    TX_Transmissao->setContentsMargins(4, 4, 4, 4);
+    TX_Transmissao->hide();
     // The boxes from the core's table of the display options: label, group, object name and
     // initial state; each group's boxes one under the other, 19 pixels apart.
     GB_Mapa = Grupo(QString::fromUtf8(Titulo_Grupo(Grupo_Opcao::Mapa)), 102, Painel_Esquerdo);
@@ -137,6 +145,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     coluna->setSpacing(0);
     for (QWidget* controle : {static_cast<QWidget*>(BT_Abrir), static_cast<QWidget*>(BT_Navegador),
                               static_cast<QWidget*>(BT_Imagem), static_cast<QWidget*>(BT_Campeonato),
+                              static_cast<QWidget*>(BT_Transmitir), static_cast<QWidget*>(TX_Transmissao),
                               static_cast<QWidget*>(GB_Mapa), static_cast<QWidget*>(GB_Opcoes),
                               static_cast<QWidget*>(GB_Grafico), Painel_Espacador}) {
         coluna->addWidget(controle);
@@ -218,12 +227,32 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
     Form_Campeonato = new TForm_Campeonato(*Interacao, this);
     Vigia = new Vigia_Arquivo(this);
     connect(Vigia, &Vigia_Arquivo::Mudou, this, &TForm_Principal::Recarregar_Corrida);
+    Transmitir = new Transmissao(this);
+    connect(Transmitir, &Transmissao::Enderecos, this,
+            [this](const QStringList& telefones, const QString& telao) {
+                QString enderecos = QStringLiteral("Nos celulares:");
+                for (const QString& url : telefones) {
+                    enderecos += QStringLiteral("<br>") + url.toHtmlEscaped();
+                }
+                enderecos +=
+                    QStringLiteral("<br><a href=\"%1\">Abrir o telão</a>").arg(telao.toHtmlEscaped());
+                TX_Transmissao->setText(enderecos);
+                TX_Transmissao->show();
+            });
+    connect(Transmitir, &Transmissao::Falhou, this, [this](const QString& motivo) {
+        BT_Transmitir->setText(QStringLiteral("Transmitir na rede"));
+        TX_Transmissao->hide();
+        Atualizar_Controles();
+        Interacao->Mensagem(this, motivo);
+    });
 
     const std::pair<QObject*, const char*> nomes[] = {{Painel_Esquerdo, "Painel_Esquerdo"},
                                                       {BT_Abrir, "BT_Abrir"},
                                                       {BT_Navegador, "BT_Navegador"},
                                                       {BT_Imagem, "BT_Imagem"},
                                                       {BT_Campeonato, "BT_Campeonato"},
+                                                      {BT_Transmitir, "BT_Transmitir"},
+                                                      {TX_Transmissao, "TX_Transmissao"},
                                                       {GB_Mapa, "GB_Mapa"},
                                                       {GB_Opcoes, "GB_Opcoes"},
                                                       {GB_Grafico, "GB_Grafico"},
@@ -260,6 +289,7 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
         }
     });
     connect(BT_Campeonato, &QPushButton::clicked, this, &TForm_Principal::BT_Campeonato_Click);
+    connect(BT_Transmitir, &QPushButton::clicked, this, &TForm_Principal::BT_Transmitir_Click);
     for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
         connect(*Caixas_Opcoes()[i], &QCheckBox::clicked, this,
                 OPCOES_EXIBICAO[i].Grupo == Grupo_Opcao::Opcoes ? &TForm_Principal::CB_Outras_Opcoes_Click
@@ -289,6 +319,7 @@ void TForm_Principal::Mostra() {
 
 void TForm_Principal::Fecha() {
     setAcceptDrops(false);
+    Transmitir->Parar();
     Form_Splash->close();
 }
 
@@ -644,10 +675,26 @@ void TForm_Principal::Atualizar_Controles() {
         Controles_Habilitados({!Modelo.Arquivo_Corrida.empty(), Em_Campeonato, Modelo.Sem_Tomada, Opcoes()});
     BT_Navegador->setEnabled(controles.navegador);
     BT_Imagem->setEnabled(controles.imagem);
+    BT_Transmitir->setEnabled(controles.transmitir || Transmitir->Ativa());
     const SOpcoes& caixas = controles.opcoes;
     for (std::size_t i = 0; i < OPCOES_EXIBICAO.size(); ++i) {
         (*Caixas_Opcoes()[i])->setEnabled(caixas.*OPCOES_EXIBICAO[i].Campo);
     }
+}
+
+// Serves the loaded race file on the network, or stops serving it.
+void TForm_Principal::BT_Transmitir_Click() {
+    if (Transmitir->Ativa()) {
+        Transmitir->Parar();
+        BT_Transmitir->setText(QStringLiteral("Transmitir na rede"));
+        TX_Transmissao->hide();
+    } else {
+        TX_Transmissao->setText(QStringLiteral("Iniciando o servidor..."));
+        TX_Transmissao->show();
+        BT_Transmitir->setText(QStringLiteral("Parar transmissão"));
+        Transmitir->Iniciar(QString::fromStdU16String(Modelo.Arquivo_Corrida));
+    }
+    Atualizar_Controles();
 }
 
 void TForm_Principal::BT_Abrir_Click() {

@@ -25,7 +25,9 @@ class QWebEngineView;
 class Paginas_Quentes;
 class TForm_Campeonato;
 class TForm_Splash;
+class Transmissao;
 class Vigia_Arquivo;
+class QLabel;
 
 class TForm_Principal : public QWidget {
     Q_OBJECT
@@ -42,6 +44,9 @@ public:
     QPushButton* BT_Navegador;
     QPushButton* BT_Imagem;
     QPushButton* BT_Campeonato;
+    // "Transmitir na rede": the results server on the loaded file; the addresses appear below it.
+    QPushButton* BT_Transmitir;
+    QLabel* TX_Transmissao;
     QGroupBox* GB_Mapa;
     QCheckBox* CK_Volta;
     QCheckBox* CK_Voltas_por_Fenda;
@@ -72,6 +77,7 @@ public:
     TForm_Campeonato* Form_Campeonato;
     // The loaded race file, followed: each saved version is loaded again (Recarregar_Corrida).
     Vigia_Arquivo* Vigia;
+    Transmissao* Transmitir;
 
     // The window's side of loading a race file: blank the display, load, show the boxes, build the
     // view buttons and show the first view.
@@ -117,6 +123,7 @@ public:
     void BT_Navegador_Click();
     void BT_Imagem_Click();
     void BT_Campeonato_Click();
+    void BT_Transmitir_Click();
     void Ver_Click();
     void CB_Outras_Opcoes_Click();
     void File_Drop(const QStringList& arquivos);

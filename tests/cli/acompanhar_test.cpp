@@ -477,7 +477,8 @@ INSTANTIATE_TEST_SUITE_P(Sinais, Sinal, testing::Values(SIGINT, SIGTERM),
                              return caso.param == SIGINT ? std::string("SIGINT") : std::string("SIGTERM");
                          });
 
-// The options of a run are one set: whatever exportar takes, acompanhar takes too.
+// The options of a run are one set: whatever exportar takes, acompanhar takes too, and the
+// server's own.
 TEST_F(Acompanhar, AceitaAsOpcoesDeExportar) {
     auto opcoes = [this](const std::string& comando) {
         const fs::path ajuda = pasta.Caminho() / (comando + ".txt");
@@ -495,7 +496,9 @@ TEST_F(Acompanhar, AceitaAsOpcoesDeExportar) {
     const std::set<std::string> exportar = opcoes("exportar");
     EXPECT_GE(exportar.size(), 16u);
     EXPECT_TRUE(exportar.count("--indice"));
-    EXPECT_EQ(opcoes("acompanhar"), exportar);
+    std::set<std::string> acompanhar = exportar;
+    acompanhar.insert({"--servir", "--porta", "--endereco"});
+    EXPECT_EQ(opcoes("acompanhar"), acompanhar);
 }
 
 TEST_F(Acompanhar, PastaDeSaidaCriadaQuandoFalta) {
@@ -549,7 +552,8 @@ protected:
     Pasta_Teste pasta;
 };
 
-// In place, by rename, removed and back: each is a sign; another file of the folder is not.
+// In place, by rename, removed and back, the same size at the same time: each is a sign; another
+// file of the folder is not.
 TEST_P(Observacao, SinaisDeMudanca) {
     const fs::path arquivo = pasta.Caminho() / "evento.ini";
     Gravar(arquivo, "um");
@@ -560,6 +564,13 @@ TEST_P(Observacao, SinaisDeMudanca) {
         {"renomeado por cima", [&] { Salvar(arquivo, "três!", true); }},
         {"removido", [&] { fs::remove(arquivo); }},
         {"criado de novo", [&] { Gravar(arquivo, "quatro"); }},
+        // As a system that keeps whole seconds sees a quick save of the same size.
+        {"mesmo tamanho e mesma hora",
+         [&] {
+             const auto hora = fs::last_write_time(arquivo);
+             Gravar(arquivo, "QUATRO");
+             fs::last_write_time(arquivo, hora);
+         }},
     };
     for (const auto& [nome, mudar] : mudancas) {
         mudar();

@@ -434,6 +434,12 @@ TEST_F(Exportador, ArgumentosErrados) {
         {{"exportar", etapa, "outro.ini"}, "argumento não esperado: outro.ini"},
         {{"exportar", etapa, "--voltas", "--sem-voltas"}, "--voltas e --sem-voltas não podem ir juntos"},
         {{"acompanhar", etapa}, "--saida é obrigatório"},
+        {{"acompanhar", etapa, "--saida", "x", "--porta", "8080"}, "--porta só vale com --servir"},
+        {{"acompanhar", etapa, "--saida", "x", "--endereco", "127.0.0.1"}, "--endereco só vale com --servir"},
+        {{"acompanhar", etapa, "--servir", "--endereco", "127.0.0.1", "--porta", "70000"},
+         "--porta: o valor 70000 não está entre 0 e 65535"},
+        {{"acompanhar", etapa, "--servir", "--endereco", "127.0.0.1", "--porta", "0", "--png"},
+         "--png e --pdf gravam arquivos: use também --saida PASTA"},
         {{"campeonato"}, "ETAPA.INI é obrigatório"},
     };
     for (const auto& [argumentos, motivo] : casos) {

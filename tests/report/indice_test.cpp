@@ -96,8 +96,8 @@ TEST(Script_Pagina, Bytes_Windows_1252_Como_Texto_Js) {
 
 TEST(Script_Pagina, Classificacao_Do_Telao_Como_Objetos) {
     std::vector<SLinha_Telao> linhas(2);
-    linhas[0] = {1, 32, u"Vinícius \"Vini\"", 249, "", "4,9599", "#8000FF", "#FFFFFF"};
-    linhas[1] = {2, 7, u"Zé </script>", 245, "-4", "", "", ""};
+    linhas[0] = {1, 32, u"Vinícius \"Vini\"", 249, "", "4,9599", "#8000FF", "#FFFFFF", ""};
+    linhas[1] = {2, 7, u"Zé </script>", 245, "-4", "", "", "", "-4"};
     EXPECT_EQ(
         Script_Pagina(u"a.htm", "", linhas),
         "gr_pagina(\"a.htm\", \"\", [\n"

@@ -80,3 +80,24 @@ TEST_F(Classificacao_Telao_Etapa, Analise_Nao_Tem_Classificacao) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> Anteriores(const std::vector<SLinha_Telao>& linhas) {
+    std::vector<std::string> gaps;
+    for (const SLinha_Telao& l : linhas) {
+        gaps.push_back(l.Anterior);
+    }
+    return gaps;
+}
+
+} // namespace
+
+// The gap to the one just ahead: the qualifying's best laps one from the next (its page's "Dif 2"),
+// the final's laps one from the next (126, 121, 119, 113).
+TEST_F(Classificacao_Telao_Etapa, Diferenca_Para_O_Da_Frente) {
+    EXPECT_EQ(Anteriores(Classificacao_Telao(modelo, VISAO_TOMADA)),
+              (std::vector<std::string>{"", "+0,2289", "+0,0681", "+0,1971", "+0,2260", "+0,0579", "+0,0032",
+                                        "+0,0765", "+0,0284", "+0,0236"}));
+    EXPECT_EQ(Anteriores(Classificacao_Telao(modelo, 2)), (std::vector<std::string>{"", "-5", "-2", "-6"}));
+}

@@ -6,6 +6,7 @@
 #include "output/publicar.h"
 #include "report/visoes.h"
 #include "ui/splash.h"
+#include "ui/transmissao.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -14,6 +15,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHostAddress>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +24,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTcpSocket>
 #include <QTranslator>
 
 #include <sys/stat.h>
@@ -103,6 +106,7 @@ private slots:
             {janela->BT_Navegador, QStringLiteral("Ver no Navegador"), 37},
             {janela->BT_Imagem, QStringLiteral("Gravar Imagem"), 37},
             {janela->BT_Campeonato, QStringLiteral("Campeonato"), 37},
+            {janela->BT_Transmitir, QStringLiteral("Transmitir na rede"), 37},
             {janela->GB_Mapa, QStringLiteral("Mapa"), 102},
             {janela->GB_Opcoes, QStringLiteral("Opções"), 83},
             {janela->GB_Grafico, QStringLiteral("Gráfico"), 43},
@@ -434,6 +438,41 @@ private slots:
             QTRY_VERIFY(!Pagina_Em_Exibicao().isEmpty());
             QCOMPARE(Ler(Pagina_Em_Exibicao()), Pagina_Esperada(*janela, temp));
         }
+    }
+
+    // "Transmitir na rede" serves the loaded file through the exporter beside the window (here on
+    // loopback and a free port) and shows the phone address; pressed again, it stops.
+    void transmitir_na_rede() {
+        QVERIFY(!janela->BT_Transmitir->isEnabled());
+        QVERIFY(Abrir(*janela, *registro, QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini")));
+        QVERIFY(janela->BT_Transmitir->isEnabled());
+        janela->Transmitir->endereco = QStringLiteral("127.0.0.1");
+        janela->Transmitir->porta = 0;
+        janela->BT_Transmitir->click();
+        QCOMPARE(janela->BT_Transmitir->text(), QStringLiteral("Parar transmissão"));
+        const QRegularExpression url(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)/"));
+        QTRY_VERIFY_WITH_TIMEOUT(url.match(janela->TX_Transmissao->text()).hasMatch(), LIMITE_ESPERA_MS);
+        QVERIFY(janela->TX_Transmissao->isVisible());
+        QVERIFY(janela->TX_Transmissao->text().contains(QStringLiteral("telao\">Abrir o telão</a>")));
+        const auto porta =
+            static_cast<quint16>(url.match(janela->TX_Transmissao->text()).captured(1).toUInt());
+        QTcpSocket telefone;
+        telefone.connectToHost(QHostAddress::LocalHost, porta);
+        QVERIFY(telefone.waitForConnected(LIMITE_ESPERA_MS));
+        telefone.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        QByteArray resposta;
+        while (telefone.state() == QAbstractSocket::ConnectedState &&
+               telefone.waitForReadyRead(LIMITE_ESPERA_MS)) {
+            resposta += telefone.readAll();
+        }
+        resposta += telefone.readAll();
+        QVERIFY2(resposta.startsWith("HTTP/1.1 200 OK"), resposta.left(200).constData());
+        QVERIFY(resposta.contains("3\xC2\xAA Etapa do Campeonato do Clube"));
+        janela->BT_Transmitir->click();
+        QVERIFY(!janela->Transmitir->Ativa());
+        QVERIFY(!janela->TX_Transmissao->isVisible());
+        QCOMPARE(janela->BT_Transmitir->text(), QStringLiteral("Transmitir na rede"));
+        QVERIFY(registro->mensagens.isEmpty());
     }
 
     void botoes_de_visao() {
