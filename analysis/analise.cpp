@@ -16,6 +16,11 @@
 #include <set>
 #include <tuple>
 
+bool Trecho_Valido(const SDados& d, int i) {
+    return d.Voltas[i] >= 1 && d.Melhor[i] > 0 && d.Melhor[i] < SEM_TEMPO && d.Media[i] > 0 &&
+           d.Media[i] < SEM_TEMPO;
+}
+
 namespace {
 
 // Boost's distributions go through the C library's exp, log and pow, and the least squares add in
@@ -42,11 +47,6 @@ double Segundos(int64_t tempo) {
     return static_cast<double>(tempo) / SEGUNDO;
 }
 
-bool Valido(const SDados& d, int i) {
-    return d.Voltas[i] >= 1 && d.Melhor[i] > 0 && d.Melhor[i] < SEM_TEMPO && d.Media[i] > 0 &&
-           d.Media[i] < SEM_TEMPO;
-}
-
 // Twice the median of the values, so that it stays an integer.
 int64_t Mediana_Dobrada(std::vector<uint32_t> valores) {
     std::sort(valores.begin(), valores.end());
@@ -61,7 +61,7 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
     for (int f = 0; f < L; ++f) {
         std::vector<uint32_t> melhores;
         for (const auto& [piloto, d] : dados) {
-            if (Valido(d, f)) {
+            if (Trecho_Valido(d, f)) {
                 melhores.push_back(d.Melhor[f]);
             }
         }
@@ -73,7 +73,7 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
         std::vector<uint32_t> medias;
         for (int f = 0; f < L; ++f) {
             andou = andou || d.Voltas[f] >= 1;
-            if (Valido(d, f)) {
+            if (Trecho_Valido(d, f)) {
                 medias.push_back(d.Media[f]);
             }
         }
@@ -89,7 +89,7 @@ void Conferir_Corrida(SAnalise& a, int32_t corrida, const MapDados& dados) {
             if (dirigida && d.Voltas[f] == 0 && andou) {
                 anotar(Motivo_Conferencia::Sem_Voltas, std::nullopt, std::nullopt);
             }
-            if (!Valido(d, f)) {
+            if (!Trecho_Valido(d, f)) {
                 continue;
             }
             const int64_t melhor = d.Melhor[f], media = d.Media[f];
@@ -522,7 +522,7 @@ SAnalise Analisar(const SModelo& modelo) {
             std::vector<SEstinte> do_conjunto;
             std::vector<uint32_t> melhores;
             for (int f = 0; f < L; ++f) {
-                if (!Valido(d, f) || fora.contains({corrida, piloto, f + 1})) {
+                if (!Trecho_Valido(d, f) || fora.contains({corrida, piloto, f + 1})) {
                     continue;
                 }
                 if (!p.melhor || d.Melhor[f] < p.melhor->Tempo) {

@@ -115,3 +115,6 @@ struct SAnalise {
 };
 
 SAnalise Analisar(const SModelo& modelo);
+
+// A stint (one pilot on lane i, 0 first, in one race) with laps and times that can be counted.
+bool Trecho_Valido(const SDados& d, int i);

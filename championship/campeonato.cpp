@@ -1,5 +1,6 @@
 #include "championship/campeonato.h"
 
+#include "championship/explicacao.h"
 #include "championship/nomes.h"
 #include "race/fases.h"
 #include "race/texto.h"
@@ -55,18 +56,6 @@ void Aplicar_Descartes(SPiloto_Campeonato& piloto, uint32_t descartes) {
     }
 }
 
-// Positions of the kept results, best first: the countback compares these.
-std::vector<uint32_t> Posicoes_Mantidas(const SPiloto_Campeonato& piloto) {
-    std::vector<uint32_t> posicoes;
-    for (const SResultado_Etapa& r : piloto.Etapas) {
-        if (r.Posicao != 0 && !r.Descartado) {
-            posicoes.push_back(r.Posicao);
-        }
-    }
-    std::sort(posicoes.begin(), posicoes.end());
-    return posicoes;
-}
-
 bool Supera(const SPiloto_Campeonato& a, const std::vector<uint32_t>& posicoes_a, const SPiloto_Campeonato& b,
             const std::vector<uint32_t>& posicoes_b) {
     if (a.Total != b.Total) {
@@ -118,6 +107,17 @@ void Avisar_Acentos(SCampeonato& c) {
 }
 
 } // namespace
+
+std::vector<uint32_t> Posicoes_Mantidas(const SPiloto_Campeonato& piloto) {
+    std::vector<uint32_t> posicoes;
+    for (const SResultado_Etapa& r : piloto.Etapas) {
+        if (r.Posicao != 0 && !r.Descartado) {
+            posicoes.push_back(r.Posicao);
+        }
+    }
+    std::sort(posicoes.begin(), posicoes.end());
+    return posicoes;
+}
 
 std::optional<uint32_t> Ler_Numero_Regra(std::u16string_view item) {
     while (!item.empty() && (item.front() == u' ' || item.front() == u'\t')) {
@@ -397,6 +397,15 @@ SCampeonato Calcular(std::span<const SModelo> etapas, std::span<const SEtapa_Pro
         ordenados.push_back(std::move(c.Pilotos[i]));
     }
     c.Pilotos = std::move(ordenados);
+
+    const std::vector<std::u16string> desempates = Explicar_Desempates(c.Pilotos);
+    const std::vector<SChance> chances = Calcular_Chances(c.Pilotos, regras, regras.Etapas_Planejadas);
+    for (std::size_t i = 0; i < c.Pilotos.size(); ++i) {
+        c.Pilotos[i].Desempate = desempates[i];
+        if (i < chances.size()) {
+            c.Pilotos[i].Chance = chances[i];
+        }
+    }
 
     if (chaves == nullptr) {
         Avisar_Acentos(c);

@@ -17,6 +17,9 @@ struct SRegras {
     std::vector<uint32_t> Pontos = {25, 20, 16, 13, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
     uint32_t Descartes = 0;    // lowest stage scores each pilot drops
     uint32_t Volta_Rapida = 0; // bonus of the stage's fastest lap
+    // Stages the season will have; while more are planned than were run, each pilot's chance of the
+    // title is worked out. 0: not said.
+    uint32_t Etapas_Planejadas = 0;
 };
 
 // The largest number a rule takes (points of a position, discards, fastest-lap bonus): nine digits,
@@ -38,11 +41,23 @@ struct SResultado_Etapa {
     bool Descartado = false;
 };
 
+enum class Situacao_Titulo { Campeao_Garantido, Pode_Ser_Campeao, Sem_Chance };
+
+// What a pilot can still reach while stages of the season are left (championship/explicacao.h).
+struct SChance {
+    Situacao_Titulo Situacao = Situacao_Titulo::Pode_Ser_Campeao;
+    // For a pilot still in: the worst finish in the next stage that keeps the chance whatever the
+    // others do; 0 when any result keeps it; empty when no finish of their own is enough.
+    std::optional<uint32_t> Basta;
+};
+
 struct SPiloto_Campeonato {
     std::u16string Nome;  // as spelt in the latest stage the pilot drove
     std::u16string Chave; // Chave_Piloto of the name
     uint64_t Total = 0;   // the scores kept
     std::vector<SResultado_Etapa> Etapas;
+    std::u16string Desempate{};      // how a tie on points with a neighbour was broken; empty when none
+    std::optional<SChance> Chance{}; // only while planned stages are left
 };
 
 struct SEtapa_Campeonato {
@@ -87,6 +102,9 @@ struct SCampeonato {
     std::map<std::u16string, std::u16string> Paginas; // pilot key -> page path, linked from the page
     std::vector<std::string> Avisos;                  // UTF-8, for the user
 };
+
+// Positions of the kept results, best first: ties on points are broken by comparing these.
+std::vector<uint32_t> Posicoes_Mantidas(const SPiloto_Campeonato& piloto);
 
 // Label of a stage: "E1" for the first.
 std::u16string Rotulo_Etapa(std::size_t indice);

@@ -1,5 +1,6 @@
 #include "championship/pagina_campeonato.h"
 
+#include "championship/explicacao.h"
 #include "race/texto.h"
 #include "report/formatar_html.h"
 #include "report/formatos.h"
@@ -38,16 +39,22 @@ void Cabecalho_Colunas(Pagina& pagina, std::initializer_list<std::pair<std::stri
 namespace {
 
 struct SLarguras {
-    int piloto = 0, etapa = 0, total = 0;
+    int piloto = 0, etapa = 0, total = 0, chance = 0;
 };
 
+// While planned stages are left, each pilot's chance of the title has a column of its own.
+bool Com_Chances(const SCampeonato& c) {
+    return c.Regras.Etapas_Planejadas > c.Etapas.size();
+}
+
 // In percent; the pilot column keeps room for long names whatever the number of stages.
-SLarguras Larguras(std::size_t etapas) {
-    const int n = static_cast<int>(std::max<std::size_t>(etapas, 1));
+SLarguras Larguras(const SCampeonato& c) {
+    const int n = static_cast<int>(std::max<std::size_t>(c.Etapas.size(), 1));
     SLarguras l;
     l.piloto = std::clamp(64 / n + 12, 20, 40);
     l.total = 10;
-    l.etapa = (100 - l.piloto - l.total) / n;
+    l.chance = Com_Chances(c) ? 18 : 0;
+    l.etapa = (100 - l.piloto - l.total - l.chance) / n;
     return l;
 }
 
@@ -69,7 +76,11 @@ void Linha_Titulo_Campeonato(Pagina& pagina, const SCampeonato& c, int colunas, 
         pagina.Texto_Corrida(classe->Nome);
         pagina << " ";
     }
-    pagina << "(" << static_cast<int64_t>(c.Etapas.size()) << (c.Etapas.size() == 1 ? " etapa)" : " etapas)");
+    pagina << "(" << static_cast<int64_t>(c.Etapas.size());
+    if (Com_Chances(c)) {
+        pagina << " de " << static_cast<int64_t>(c.Regras.Etapas_Planejadas);
+    }
+    pagina << (c.Etapas.size() == 1 && !Com_Chances(c) ? " etapa)" : " etapas)");
     Fechar_Linha_Titulo(pagina);
 }
 
@@ -85,6 +96,10 @@ void Linha_Cabecalho(Pagina& pagina, const SCampeonato& c, const SLarguras& l) {
         pagina << Fechar_Fonte(false) << Fechar_Celula(true);
     }
     pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -l.total, 0) << "Total" << Fechar_Celula(true);
+    if (l.chance > 0) {
+        pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, -l.chance, 0) << "Situa\xE7\xE3o"
+               << Fechar_Celula(true);
+    }
     pagina << "  </tr>\n";
 }
 
@@ -139,12 +154,20 @@ void Linha_Piloto(Pagina& pagina, const SCampeonato& c, const std::vector<SPilot
     }
     pagina << "    " << Abrir_Celula(ALINHA_ESQUERDA, -l.piloto, 0);
     pagina.Ansi(texto);
+    if (!piloto.Desempate.empty()) {
+        pagina << "<br>" << Abrir_Fonte(1);
+        pagina.Ansi(Referencias_Html(piloto.Desempate));
+        pagina << Fechar_Fonte(false);
+    }
     pagina << Fechar_Celula(true);
     for (const SResultado_Etapa& r : piloto.Etapas) {
         Celula_Etapa(pagina, r, c.Regras, l.etapa);
     }
     pagina << "    " << Abrir_Celula(ALINHA_CENTRO, -l.total, 0) << "<b>"
            << static_cast<int64_t>(piloto.Total) << "</b>" << Fechar_Celula(true);
+    if (l.chance > 0) {
+        Celula_Texto(pagina, ALINHA_ESQUERDA, piloto.Chance ? Texto_Chance(*piloto.Chance) : u"", -l.chance);
+    }
     pagina << "  </tr>\n";
 }
 
@@ -245,8 +268,8 @@ void Tabela_Etapas(Pagina& pagina, const SCampeonato& c) {
 } // namespace
 
 void Pagina_Campeonato(const SCampeonato& c, bool para_navegador, Pagina& pagina) {
-    const SLarguras larguras = Larguras(c.Etapas.size());
-    const int colunas = static_cast<int>(c.Etapas.size()) + 2;
+    const SLarguras larguras = Larguras(c);
+    const int colunas = static_cast<int>(c.Etapas.size()) + (Com_Chances(c) ? 3 : 2);
     Abrir_Pagina(pagina, para_navegador);
     Abrir_Secao(pagina, para_navegador);
     pagina << Linha_Tabela;
@@ -283,7 +306,11 @@ std::string Csv(const SCampeonato& c, const std::vector<SPiloto_Campeonato>& pil
     for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
         csv.Texto(Para_Utf8(Rotulo_Etapa(s)));
     }
-    csv.Texto("Descartes").Fim_Da_Linha();
+    csv.Texto("Descartes").Texto("Desempate");
+    if (Com_Chances(c)) {
+        csv.Texto("Situação");
+    }
+    csv.Fim_Da_Linha();
     for (std::size_t i = 0; i < pilotos.size(); ++i) {
         const SPiloto_Campeonato& piloto = pilotos[i];
         csv.Numero(static_cast<int64_t>(i) + 1)
@@ -297,7 +324,11 @@ std::string Csv(const SCampeonato& c, const std::vector<SPiloto_Campeonato>& pil
                 descartes += (descartes.empty() ? "" : " ") + Para_Utf8(Rotulo_Etapa(s));
             }
         }
-        csv.Texto(descartes).Fim_Da_Linha();
+        csv.Texto(descartes).Texto(Para_Utf8(piloto.Desempate));
+        if (Com_Chances(c)) {
+            csv.Texto(piloto.Chance ? Para_Utf8(Texto_Chance(*piloto.Chance)) : std::string());
+        }
+        csv.Fim_Da_Linha();
     }
     return std::move(csv).Bytes();
 }

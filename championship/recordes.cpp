@@ -8,13 +8,6 @@
 
 namespace {
 
-// A valid stint as the analysis counts one (analysis/analise.h), which gives no per-lane bests of a
-// pilot across races.
-bool Valido(const SDados& d, int f) {
-    return d.Voltas[f] >= 1 && d.Melhor[f] > 0 && d.Melhor[f] < SEM_TEMPO && d.Media[f] > 0 &&
-           d.Media[f] < SEM_TEMPO;
-}
-
 int Fendas(const SModelo& etapa) {
     return std::min<int>(etapa.Num_Fendas, MAX_FENDAS);
 }
@@ -25,7 +18,7 @@ template <typename F> void Cada_Trecho(const SModelo& etapa, F visita) {
     for (const auto& [corrida, dados] : etapa.Dados) {
         for (const auto& [numero, d] : dados) {
             for (int f = 0; f < fendas; ++f) {
-                if (Valido(d, f)) {
+                if (Trecho_Valido(d, f)) {
                     visita(corrida, numero, f, d);
                 }
             }

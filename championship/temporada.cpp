@@ -30,6 +30,10 @@ std::string Msg_Numero_Invalido() {
            std::to_string(MAX_NUMERO_REGRA) + ".";
 }
 
+std::string Msg_Etapas_Invalidas() {
+    return "As etapas previstas são um número inteiro de 0 a " + std::to_string(MAX_NUMERO_REGRA) + ".";
+}
+
 SRegras_Lidas Ler_Regras(std::u16string_view pontos, std::u16string_view descartes,
                          std::u16string_view volta_rapida) {
     SRegras_Lidas lidas;
@@ -73,6 +77,13 @@ SLista_Classes Carregar_Classes(const SArquivo_Entrada& arquivo) {
 
 SResultado_Temporada Calcular_Temporada(const SPedido_Temporada& pedido) {
     SResultado_Temporada r;
+    if (std::string erro =
+            Conferir_Etapas_Planejadas(pedido.Regras, pedido.Etapas.size(), pedido.Campo_Etapas);
+        !erro.empty()) {
+        r.Situacao = SResultado_Temporada::Estado::Etapas_Previstas;
+        r.Erro = std::move(erro);
+        return r;
+    }
     SEtapas etapas = Carregar_Etapas(pedido.Etapas);
     if (!etapas.Erro.empty()) {
         r.Situacao = etapas.Situacao == SEtapas::Estado::Erro_Conversao
@@ -110,6 +121,9 @@ SResultado_Temporada Calcular_Temporada(const SPedido_Temporada& pedido) {
         r.Arquivo = pedido.Classes->Nome;
         r.Temporada = {};
         return r;
+    }
+    if (pedido.E_Se) {
+        r.Cenarios = Calcular_Cenarios(etapas.Modelos, r.Temporada.Campeonato);
     }
     r.Etapas = std::move(etapas.Modelos);
     return r;

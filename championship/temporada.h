@@ -5,7 +5,9 @@
 
 #include "championship/campeonato.h"
 #include "championship/classes.h"
+#include "championship/e_se.h"
 #include "championship/etapas.h"
+#include "championship/explicacao.h"
 
 #include <optional>
 
@@ -40,6 +42,8 @@ std::u16string Nome_Do_Campeonato(std::u16string_view digitado);
 std::string Msg_Pontos_Invalidos();
 // Why a discard count or a fastest-lap bonus is refused (UTF-8).
 std::string Msg_Numero_Invalido();
+// Why a count of planned stages is refused (UTF-8).
+std::string Msg_Etapas_Invalidas();
 
 // The rules as a front end has them typed: the points list (an empty one is refused: the field was
 // cleared by mistake), the discards and the bonus (empty: 0). Regras when every field reads, else Erro says
@@ -63,10 +67,13 @@ struct SPedido_Temporada {
     bool Recordes = false;
     bool Pilotos = false;
     bool Dados = false;
+    bool E_Se = false; // the what-if scenarios too
+    // How the front end names the planned stages when it refuses a count below the stages given.
+    std::string_view Campo_Etapas = CAMPO_ETAPAS_PREVISTAS;
 };
 
 struct SResultado_Temporada {
-    enum class Estado { Calculada, Etapa_Invalida, Erro_Conversao, Classes_Invalidas };
+    enum class Estado { Calculada, Etapa_Invalida, Erro_Conversao, Classes_Invalidas, Etapas_Previstas };
     Estado Situacao = Estado::Calculada;
     std::string Erro;       // UTF-8: the refusal, naming the stage or the roster
     std::u16string Arquivo; // the name of the file refused
@@ -75,6 +82,7 @@ struct SResultado_Temporada {
     std::vector<std::string> Avisos;
     std::vector<SModelo> Etapas; // the stages loaded, which the pilots' pages read again
     STemporada Temporada;
+    std::vector<SCenario> Cenarios; // with E_Se: the season under other rules
 };
 
 // Loads the stages and the roster and computes the season, or says why not: the one pipeline the

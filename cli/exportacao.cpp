@@ -1,9 +1,11 @@
 #include "cli/exportacao.h"
 
+#include "championship/cartao.h"
 #include "cli/png.h"
 #include "output/arquivo.h"
 #include "output/caminhos.h"
 #include "output/interativa.h"
+#include "output/motivo.h"
 #include "output/plano.h"
 #include "output/publicar.h"
 #include "race/texto.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string_view>
 #include <tuple>
 
@@ -71,6 +74,94 @@ private:
     std::vector<std::tuple<fs::path, bool, bool>> pedidos_; // file, listed, prepared
 };
 
+// A folder of this run's own inside the user's private temporary folder, removed with everything in
+// it when the run is done with it: the share cards' SVG files wait there for the renderer.
+class Pasta_Rascunho {
+public:
+    explicit Pasta_Rascunho(std::string& erro) {
+        try {
+            const fs::path base = Pasta_Temporaria();
+            std::random_device sorteio;
+            for (int tentativa = 0; tentativa < 16 && caminho_.empty(); ++tentativa) {
+                const fs::path nome =
+                    base / ("cartoes-" + std::to_string(sorteio()) + std::to_string(sorteio()));
+                if (fs::create_directory(nome)) {
+                    caminho_ = nome;
+                }
+            }
+            if (caminho_.empty()) {
+                erro = Texto_Falha(Falha_Comum::Ja_Existe);
+            }
+        } catch (const fs::filesystem_error& e) {
+            erro = Motivo_Do_Sistema(e.code());
+        }
+    }
+    ~Pasta_Rascunho() {
+        if (!caminho_.empty()) {
+            std::error_code ignorado;
+            fs::remove_all(caminho_, ignorado);
+        }
+    }
+    Pasta_Rascunho(const Pasta_Rascunho&) = delete;
+    Pasta_Rascunho& operator=(const Pasta_Rascunho&) = delete;
+
+    const fs::path& Caminho() const { return caminho_; }
+
+private:
+    fs::path caminho_;
+};
+
+// The event's share cards as PNG pictures in "<stem>_cartoes/", as the plan names them, each drawn
+// by the renderer at the card's size from its SVG.
+void Gravar_Cartoes(const SModelo& modelo, const SPlano_Exportacao& plano, const fs::path& pasta,
+                    std::chrono::seconds limite, SVersao_Gravada& gravacao, std::ostream& erros,
+                    const std::function<void(const fs::path&)>& listar) {
+    std::vector<const SArquivo_Plano*> arquivos;
+    for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+        if (arquivo.Tipo == Tipo_Arquivo::Cartao) {
+            arquivos.push_back(&arquivo);
+            gravacao.previstos.push_back(pasta / Caminho_De(arquivo.Caminho));
+        }
+    }
+    if (arquivos.empty()) {
+        return;
+    }
+    if (!Criar_Pasta_Saida((pasta / Caminho_De(arquivos.front()->Caminho)).parent_path(), erros)) {
+        gravacao.status = Saida::Gravacao;
+        return;
+    }
+    std::string erro;
+    const Pasta_Rascunho rascunho(erro);
+    if (!erro.empty()) {
+        erros << "Erro: não foi possível criar uma pasta temporária para os cartões: " << erro << "\n";
+        gravacao.status = Saida::Gravacao;
+        return;
+    }
+    const std::vector<SCartao> cartoes = Cartoes_Evento(modelo);
+    std::vector<SImagem> imagens;
+    for (const SArquivo_Plano* arquivo : arquivos) {
+        // Numbered, not named: the pilot's name already made the picture's name.
+        const fs::path svg = rascunho.Caminho() / (std::to_string(arquivo->Visao + 1) + ".svg");
+        const SGravacao escrito = Gravar_No_Lugar(svg, cartoes[arquivo->Visao].Svg);
+        if (!escrito.gravado) {
+            Relatar_Falha_Gravacao(svg, escrito.erro, erros);
+            gravacao.status = Saida::Gravacao;
+            return;
+        }
+        imagens.push_back({svg, pasta / Caminho_De(arquivo->Caminho)});
+    }
+    const std::vector<bool> gravadas =
+        Gravar_Imagens(imagens, erros, limite, {LARGURA_CARTAO, ALTURA_CARTAO});
+    for (std::size_t i = 0; i < imagens.size(); ++i) {
+        if (!gravadas[i]) {
+            gravacao.status = Saida::Gravacao;
+            continue;
+        }
+        gravacao.escritos.push_back(imagens[i].imagem);
+        listar(imagens[i].imagem);
+    }
+}
+
 } // namespace
 
 bool Criar_Pasta_Saida(const fs::path& pasta, std::ostream& erros) {
@@ -100,6 +191,8 @@ SPedido_Exportacao Pedido_De(const SArgumentos& argumentos, const SAtualizacao& 
     pedido.Interativa = argumentos.interativa;
     pedido.Png = argumentos.png;
     pedido.Pdf = argumentos.pdf;
+    pedido.Resumo = argumentos.resumo;
+    pedido.Cartoes = argumentos.cartoes;
     pedido.Opcoes = argumentos.opcoes;
     return pedido;
 }
@@ -161,7 +254,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
                 paginas[arquivo.Visao] = std::move(bytes);
             }
         } else if ((arquivo.Tipo == Tipo_Arquivo::Csv && preparada[arquivo.Visao]) ||
-                   arquivo.Tipo == Tipo_Arquivo::Json) {
+                   arquivo.Tipo == Tipo_Arquivo::Json || arquivo.Tipo == Tipo_Arquivo::Resumo) {
             dados.Gravar(destino_de(arquivo), Bytes_Da_Visao(modelo, pedido, plano, arquivo), true);
             ++pedidos;
         }
@@ -211,6 +304,13 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
             gravacao.escritos.push_back(imagens[i].imagem);
             listar(imagens[i].imagem);
         }
+    }
+    if (pedido.Cartoes) {
+        if (lista != nullptr) {
+            lista->flush();
+        }
+        Gravar_Cartoes(modelo, plano, pasta, std::chrono::seconds(argumentos.limite_png), gravacao, erros,
+                       listar);
     }
     if (!pedido.Indice) {
         return gravacao;

@@ -34,6 +34,8 @@ struct SArgumentos {
     bool indice = false;
     bool analise = false;    // the "Análise" page after the others
     bool interativa = false; // <stem>.html: the web edition with the event inside
+    bool resumo = false;     // <stem>_resumo.txt: the night in one paragraph
+    bool cartoes = false;    // <stem>_cartoes/: a share card per pilot, as a PNG picture
     int limite_png = static_cast<int>(LIMITE_IMAGEM.count()); // seconds for each picture
     SOpcoes opcoes;                                           // the window's check boxes as they start
     Descarga descarga = Descarga::Em_Disco;                   // Nenhuma only to measure the flush's cost
@@ -61,7 +63,7 @@ void Relatar_Falha_Gravacao(const std::filesystem::path& arquivo, const std::str
 std::filesystem::path Pasta_Saida(const SArgumentos& argumentos);
 
 // Writes the page of every view in button order (each with its CSV when asked), the event's JSON,
-// then the pictures and PDFs, then the index with its scripts and, when following
+// then the pictures and PDFs, then the share cards, then the index with its scripts and, when following
 // (atualizacao.versao not empty), the status script last. Each file
 // is replaced whole. Files that cannot be written are reported on `erros`, one line each; `lista`,
 // when given, gets the path of each page, data file, picture, PDF and index as it is written.

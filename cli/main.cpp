@@ -3,7 +3,10 @@
 // every change of the file.
 #include "argumentos/argumentos.h"
 #include "championship/campeonato.h"
+#include "championship/cartao.h"
+#include "championship/e_se.h"
 #include "championship/etapas.h"
+#include "championship/explicacao.h"
 #include "championship/temporada.h"
 #include "cli/acompanhar.h"
 #include "cli/exportacao.h"
@@ -65,6 +68,12 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
         "--dados", a.dados,
         "Grava também a classificação de cada página em CSV, ao lado dela, e o evento inteiro em JSON "
         "(<arquivo>.json)");
+    comando.add_flag("--resumo", a.resumo,
+                     "Grava também <arquivo>_resumo.txt: a noite num parágrafo, para colar numa mensagem");
+    comando.add_flag("--cartoes", a.cartoes,
+                     "Grava também um cartão por piloto para compartilhar (PNG de " +
+                         std::to_string(LARGURA_CARTAO) + "x" + std::to_string(ALTURA_CARTAO) +
+                         ", <piloto>.png) na pasta <arquivo>_cartoes/");
     comando
         .add_option("--limite-png", a.limite_png,
                     "Tempo máximo para desenhar cada imagem ou PDF, em segundos (padrão: " +
@@ -126,6 +135,8 @@ struct SArgumentos_Campeonato {
     std::string pontos = Para_Utf8(Escrever_Pontos(SRegras{}.Pontos));
     std::string descartes;
     std::string volta_rapida;
+    std::string etapas_planejadas;
+    bool e_se = false;
     std::string classes;
     bool recordes = false;
     bool dados = false;
@@ -166,6 +177,11 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
                      "Pontos extras de quem fez a volta mais rápida da etapa (padrão: 0)")
         ->type_name("N");
     campeonato
+        ->add_option("--etapas", a.etapas_planejadas,
+                     "Quantas etapas a temporada terá: enquanto faltarem etapas, a página diz a chance "
+                     "de título de cada piloto")
+        ->type_name("N");
+    campeonato
         ->add_option(
             "--classes", a.classes,
             "Arquivo CSV (Piloto;Classe) com a classe de cada piloto: grava também a classificação de "
@@ -179,6 +195,9 @@ CLI::App* Comando_Campeonato(CLI::App& app, SArgumentos_Campeonato& a) {
     campeonato->add_flag(
         "--pilotos", a.pilotos,
         "Grava também uma página por piloto (pilotos/<nome>.htm), ligada aos nomes na página");
+    campeonato->add_flag("--e-se", a.e_se,
+                         "Grava também campeonato_e_se.htm: a temporada refeita com outras tabelas de pontos "
+                         "e descartes, lado a lado");
     campeonato->add_flag("--embutida", a.embutida, "Grava a variante da janela em vez da do navegador");
     return campeonato;
 }
@@ -197,6 +216,16 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     }
     pedido.Regras = *regras.Regras;
     pedido.Nome = De_Utf8(a.nome);
+    if (!a.etapas_planejadas.empty()) {
+        const std::optional<uint32_t> planejadas = Ler_Numero_Regra(De_Utf8(a.etapas_planejadas));
+        if (!planejadas) {
+            std::cerr << "Erro: --etapas " << a.etapas_planejadas << ": " << Msg_Etapas_Invalidas() << "\n";
+            return Status(Saida::Invalido);
+        }
+        pedido.Regras.Etapas_Planejadas = *planejadas;
+    }
+    pedido.Campo_Etapas = CAMPO_ETAPAS_EXPORTADOR;
+    pedido.E_Se = a.e_se;
     if (!a.classes.empty()) {
         pedido.Classes = SArquivo_Entrada{De_Utf8(a.classes), std::nullopt};
     }
@@ -227,6 +256,9 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     if (a.dados) {
         saidas.push_back(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO));
     }
+    if (a.e_se) {
+        saidas.push_back(pasta / Caminho_De(ARQUIVO_PAGINA_E_SE));
+    }
     if (const std::string choque = Saida_Sobre_Entrada(saidas, entradas); !choque.empty()) {
         std::cerr << "Erro: " << choque << "\n";
         return Status(Saida::Invalido);
@@ -246,6 +278,11 @@ int Campeonato(const SArgumentos_Campeonato& a) {
     if (a.dados) {
         publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO),
                                              Json_Do_Campeonato(campeonato, recordes)));
+    }
+    if (a.e_se) {
+        Pagina pagina;
+        Pagina_E_Se(campeonato, temporada.Cenarios, !a.embutida, pagina);
+        publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_PAGINA_E_SE), pagina.Bytes()));
     }
     Saida status = Saida::Ok;
     for (const SPublicacao& publicacao : publicacoes) {
@@ -336,7 +373,9 @@ int main(int argc, char** argv) {
             }
         }
         if (const std::string motivo = Motivo_Sem_Imagens();
-            (exportar.png || exportar.pdf || acompanhar.png || acompanhar.pdf) && !motivo.empty()) {
+            (exportar.png || exportar.pdf || exportar.cartoes || acompanhar.png || acompanhar.pdf ||
+             acompanhar.cartoes) &&
+            !motivo.empty()) {
             throw CLI::ValidationError(motivo);
         }
     } catch (const CLI::CallForHelp& e) {

@@ -41,7 +41,7 @@ std::string Motivo_Sem_Imagens() {
 }
 
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
-                                 std::chrono::seconds limite) {
+                                 std::chrono::seconds limite, STamanho_Imagem tamanho) {
     std::vector<bool> gravadas(imagens.size(), false);
     const std::filesystem::path programa = Renderizador();
     std::error_code ausente;
@@ -62,6 +62,10 @@ std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostre
     std::size_t proxima = 0;
     while (proxima < imagens.size()) {
         std::vector<std::string> argumentos{"--limite", std::to_string(limite.count())};
+        if (tamanho.largura > 0 && tamanho.altura > 0) {
+            argumentos.insert(argumentos.end(), {"--tamanho", std::to_string(tamanho.largura) + "x" +
+                                                                  std::to_string(tamanho.altura)});
+        }
         for (std::size_t i = proxima; i < imagens.size(); ++i) {
             argumentos.push_back(std::filesystem::absolute(imagens[i].pagina).string());
             argumentos.push_back(std::filesystem::absolute(imagens[i].imagem).string());

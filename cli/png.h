@@ -15,11 +15,18 @@ struct SImagem {
     std::filesystem::path imagem; // the .png or .pdf to write beside it; the extension decides
 };
 
-// Renders every page into its picture or document, each within `limite`. Returns, in order, whether each was
+// A picture's size in pixels; zero: the window's width and the page's height.
+struct STamanho_Imagem {
+    int largura = 0;
+    int altura = 0;
+};
+
+// Renders every page into its picture or document, each within `limite`; with a `tamanho`, every
+// picture is exactly that size. Returns, in order, whether each was
 // written; each one that was not is named on `erros` with its reason, one line each. A renderer
 // that stops answering is ended and the pictures after it are drawn by a new one.
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
-                                 std::chrono::seconds limite = LIMITE_IMAGEM);
+                                 std::chrono::seconds limite = LIMITE_IMAGEM, STamanho_Imagem tamanho = {});
 
 // Why pictures and documents cannot be made on this system, for the user; empty when they can.
 std::string Motivo_Sem_Imagens();

@@ -9,13 +9,13 @@
 
 // The pictures are drawn by the window program's web engine, which has no Windows build yet.
 std::string Motivo_Sem_Imagens() {
-    return "--png e --pdf ainda não funcionam no Windows: esta versão não tem o programa que desenha as "
-           "imagens e os documentos. Exporte sem --png e --pdf e abra as páginas no navegador.";
+    return "--png, --pdf e --cartoes ainda não funcionam no Windows: esta versão não tem o programa que "
+           "desenha as imagens e os documentos. Exporte sem essas opções e abra as páginas no navegador.";
 }
 
 // Not reached from the command line, which refuses --png and --pdf first; kept whole for any other caller.
 std::vector<bool> Gravar_Imagens(const std::vector<SImagem>& imagens, std::ostream& erros,
-                                 std::chrono::seconds) {
+                                 std::chrono::seconds, STamanho_Imagem) {
     for (const SImagem& imagem : imagens) {
         const std::string texto = Caminho_Impresso(imagem.imagem);
         erros << Resposta_Nao_Gravada(Tipo_De_Saida(Texto_De(imagem.imagem))) << texto << ": "

@@ -1,6 +1,7 @@
 #include "data/campeonato_json.h"
 
 #include "championship/classes.h"
+#include "championship/explicacao.h"
 #include "data/json.h"
 #include "race/texto.h"
 
@@ -24,10 +25,20 @@ Json Classificacao(const std::vector<SPiloto_Campeonato>& pilotos) {
                               {"volta_rapida", r.Volta_Rapida},
                               {"descartado", r.Descartado}});
         }
+        Json chance = nullptr;
+        if (p.Chance) {
+            static constexpr const char* situacoes[] = {"campeao_garantido", "pode_ser_campeao",
+                                                        "sem_chance"};
+            chance = {{"situacao", situacoes[static_cast<int>(p.Chance->Situacao)]},
+                      {"basta", p.Chance->Basta ? Json(*p.Chance->Basta) : Json(nullptr)},
+                      {"texto", Para_Utf8(Texto_Chance(*p.Chance))}};
+        }
         linhas.push_back({{"posicao", i + 1},
                           {"piloto", Para_Utf8(p.Nome)},
                           {"total", p.Total},
-                          {"etapas", std::move(etapas)}});
+                          {"etapas", std::move(etapas)},
+                          {"desempate", p.Desempate.empty() ? Json(nullptr) : Json(Para_Utf8(p.Desempate))},
+                          {"chance", std::move(chance)}});
     }
     return linhas;
 }
@@ -75,16 +86,19 @@ std::string Json_Do_Campeonato(const SCampeonato& c, const SRecordes& recordes) 
                            {"arquivo", Para_Utf8(arquivos[k])},
                            {"classificacao", Classificacao(c.Classes[k].Pilotos)}});
     }
-    const Json documento = {{"formato", FORMATO_JSON_CAMPEONATO},
-                            {"nome", Para_Utf8(c.Nome)},
-                            {"regras",
-                             {{"pontos", c.Regras.Pontos},
-                              {"descartes", c.Regras.Descartes},
-                              {"volta_rapida", c.Regras.Volta_Rapida}}},
-                            {"etapas", std::move(etapas)},
-                            {"classificacao", Classificacao(c.Pilotos)},
-                            {"classes", std::move(classes)},
-                            {"recordes", Recordes(recordes)},
-                            {"avisos", c.Avisos}};
+    const Json documento = {
+        {"formato", FORMATO_JSON_CAMPEONATO},
+        {"nome", Para_Utf8(c.Nome)},
+        {"regras",
+         {{"pontos", c.Regras.Pontos},
+          {"descartes", c.Regras.Descartes},
+          {"volta_rapida", c.Regras.Volta_Rapida},
+          {"etapas_planejadas",
+           c.Regras.Etapas_Planejadas > 0 ? Json(c.Regras.Etapas_Planejadas) : Json(nullptr)}}},
+        {"etapas", std::move(etapas)},
+        {"classificacao", Classificacao(c.Pilotos)},
+        {"classes", std::move(classes)},
+        {"recordes", Recordes(recordes)},
+        {"avisos", c.Avisos}};
     return documento.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -1,6 +1,8 @@
 #include "output/plano.h"
 
 #include "analysis/visao.h"
+#include "championship/cartao.h"
+#include "championship/resumo.h"
 #include "data/csv.h"
 #include "data/json.h"
 #include "interativa/pagina_interativa.h"
@@ -46,6 +48,9 @@ SPlano_Exportacao Plano_Exportacao(const SModelo& modelo, std::u16string_view no
     if (pedido.Dados) {
         acrescentar(Tipo_Arquivo::Json, Trocar_Extensao(nome_corrida, ".json"));
     }
+    if (pedido.Resumo) {
+        acrescentar(Tipo_Arquivo::Resumo, Trocar_Extensao(nome_corrida, "").append(u"_resumo.txt"));
+    }
     if (pedido.Interativa) {
         acrescentar(Tipo_Arquivo::Interativa, Nome_Pagina_Interativa(Nome_Do_Arquivo(nome_corrida)));
     }
@@ -55,6 +60,13 @@ SPlano_Exportacao Plano_Exportacao(const SModelo& modelo, std::u16string_view no
         }
         if (pedido.Pdf) {
             acrescentar(Tipo_Arquivo::Pdf, Trocar_Extensao(nomes[i], ".pdf"), i);
+        }
+    }
+    if (pedido.Cartoes) {
+        const std::u16string pasta = Nome_Cartoes(nome_corrida) + u"/";
+        const std::vector<std::u16string> cartoes = Arquivos_Cartoes(Cartoes_Evento(modelo));
+        for (std::size_t k = 0; k < cartoes.size(); ++k) {
+            acrescentar(Tipo_Arquivo::Cartao, pasta + cartoes[k], k);
         }
     }
     if (pedido.Indice) {
@@ -81,6 +93,8 @@ std::string Bytes_Da_Visao(const SModelo& modelo, const SPedido_Exportacao& pedi
         return Csv_Da_Visao(modelo, plano.Visoes[arquivo.Visao].Visao);
     case Tipo_Arquivo::Json:
         return Json_Do_Evento(modelo);
+    case Tipo_Arquivo::Resumo:
+        return Resumo_Evento(modelo);
     default:
         return {};
     }
@@ -112,6 +126,7 @@ std::vector<SArquivo_Gerado> Gerar_Arquivos(const SModelo& modelo, const SPedido
             break;
         case Tipo_Arquivo::Csv:
         case Tipo_Arquivo::Json:
+        case Tipo_Arquivo::Resumo:
             gerados.push_back({arquivo, Bytes_Da_Visao(modelo, pedido, plano, arquivo)});
             break;
         case Tipo_Arquivo::Interativa:
@@ -122,6 +137,7 @@ std::vector<SArquivo_Gerado> Gerar_Arquivos(const SModelo& modelo, const SPedido
             break;
         case Tipo_Arquivo::Png:
         case Tipo_Arquivo::Pdf:
+        case Tipo_Arquivo::Cartao:
             break;
         case Tipo_Arquivo::Script: {
             const SVisao_Plano& v = plano.Visoes[arquivo.Visao];

@@ -23,10 +23,12 @@ struct SPedido_Exportacao {
     bool Interativa = false;    // <stem>.html, the web edition with the event inside (--interativa)
     bool Png = false;           // a picture beside each page, drawn by a browser (--png)
     bool Pdf = false;           // an A4 document beside each page, likewise (--pdf)
+    bool Resumo = false;        // <stem>_resumo.txt, the night in one paragraph (--resumo)
+    bool Cartoes = false;       // <stem>_cartoes/<pilot>.png, a share card per pilot, drawn by a browser
     SOpcoes Opcoes;             // the window's check boxes as they start
 };
 
-enum class Tipo_Arquivo { Pagina, Csv, Json, Interativa, Png, Pdf, Script, Indice, Estado };
+enum class Tipo_Arquivo { Pagina, Csv, Json, Resumo, Interativa, Png, Pdf, Cartao, Script, Indice, Estado };
 
 // A view of the run: its button and its page's file name (no folder).
 struct SVisao_Plano {
@@ -38,7 +40,8 @@ struct SVisao_Plano {
 struct SArquivo_Plano {
     Tipo_Arquivo Tipo = Tipo_Arquivo::Pagina;
     std::u16string Caminho;       // relative to the output folder, "/" before a file in indice/
-    std::size_t Visao = SIZE_MAX; // index in SPlano_Exportacao::Visoes for a view's own files
+    std::size_t Visao = SIZE_MAX; // index in SPlano_Exportacao::Visoes for a view's own files; for a
+                                  // card, its index in Cartoes_Evento
 };
 
 struct SPlano_Exportacao {
@@ -52,7 +55,7 @@ SPlano_Exportacao Plano_Exportacao(const SModelo& modelo, std::u16string_view no
                                    const SPedido_Exportacao& pedido);
 
 // The bytes of one file of the plan, for the files made from the event alone: a page, its CSV,
-// the JSON. `paginas` is not read for these.
+// the JSON, the summary. `paginas` is not read for these.
 std::string Bytes_Da_Visao(const SModelo& modelo, const SPedido_Exportacao& pedido,
                            const SPlano_Exportacao& plano, const SArquivo_Plano& arquivo);
 

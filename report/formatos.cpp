@@ -11,6 +11,12 @@ std::string Formatar_Tempo(uint32_t tempo) {
     return buffer;
 }
 
+std::string Segundos_Com_Virgula(uint32_t tempo) {
+    char texto[24];
+    std::snprintf(texto, sizeof texto, "%u,%04u", tempo / 10000u, tempo % 10000u);
+    return texto;
+}
+
 std::string Formatar_Posicao(int64_t numero) {
     char buffer[24];
     if (numero < 0) {

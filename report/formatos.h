@@ -10,6 +10,9 @@
 // A time in ten-thousandths of a second with the pattern "00.0000" (123456 -> 12.3456).
 std::string Formatar_Tempo(uint32_t tempo);
 
+// Seconds with a decimal comma, for texts read by people (49599 -> "4,9599").
+std::string Segundos_Com_Virgula(uint32_t tempo);
+
 // A position or zone with the pattern "00" (1 -> 01, 123 -> 123).
 std::string Formatar_Posicao(int64_t numero);
 

@@ -2,16 +2,11 @@
 
 #include "report/classificacao.h"
 #include "report/formatar_html.h"
+#include "report/formatos.h"
 
 #include <cstdio>
 
 namespace {
-
-std::string Segundos(uint32_t tempo) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%u,%04u", tempo / 10000u, tempo % 10000u);
-    return buffer;
-}
 
 void Cor_Da_Fenda(SLinha_Telao& linha, int fenda) {
     if (Fenda_Valida(fenda) != 0) {
@@ -32,15 +27,15 @@ std::vector<SLinha_Telao> Da_Tomada(const SModelo& modelo) {
         linha.Piloto = Piloto_De(modelo, e.Piloto).Nome;
         linha.Voltas = e.Voltas;
         if (const auto proprio = Tempo_Valido(e.Melhor)) {
-            linha.Melhor = Segundos(*proprio);
+            linha.Melhor = Segundos_Com_Virgula(*proprio);
             Cor_Da_Fenda(linha, e.Fenda);
             if (primeiro && i > 0) {
-                linha.Diferenca = "+" + Segundos(*proprio - *primeiro);
+                linha.Diferenca = "+" + Segundos_Com_Virgula(*proprio - *primeiro);
             }
             // The ranking puts the faster best first, so the one ahead is never slower.
             if (const auto anterior = i > 0 ? Tempo_Valido(ranking[i - 1].Melhor) : std::nullopt;
                 anterior && *anterior <= *proprio) {
-                linha.Anterior = "+" + Segundos(*proprio - *anterior);
+                linha.Anterior = "+" + Segundos_Com_Virgula(*proprio - *anterior);
             }
         }
         linhas.push_back(std::move(linha));
@@ -66,7 +61,7 @@ std::vector<SLinha_Telao> Da_Corrida(const SModelo& modelo, int32_t visao) {
             linha.Anterior = std::to_string(linha.Voltas - linhas.back().Voltas);
         }
         if (const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor)) {
-            linha.Melhor = Segundos(proprio->tempo);
+            linha.Melhor = Segundos_Com_Virgula(proprio->tempo);
             Cor_Da_Fenda(linha, proprio->fenda);
         }
         linhas.push_back(std::move(linha));

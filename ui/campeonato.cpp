@@ -61,6 +61,12 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     SE_Volta_Rapida = new QSpinBox(this);
     SE_Volta_Rapida->setRange(0, MAXIMO_SPIN);
     SE_Volta_Rapida->setToolTip(QStringLiteral("Pontos extras de quem fez a volta mais rápida da etapa"));
+    SE_Etapas = new QSpinBox(this);
+    SE_Etapas->setRange(0, MAXIMO_SPIN);
+    SE_Etapas->setSpecialValueText(QStringLiteral("não dizer"));
+    SE_Etapas->setToolTip(
+        QStringLiteral("Quantas etapas a temporada terá; enquanto faltarem etapas, a página "
+                       "diz a chance de título de cada piloto"));
     ED_Classes = new QLineEdit(this);
     ED_Classes->setToolTip(QStringLiteral("Arquivo CSV com a linha Piloto;Classe e depois um piloto e a sua "
                                           "classe por linha; vazio: sem classes"));
@@ -69,6 +75,9 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     CK_Pilotos = new QCheckBox(QStringLiteral("Páginas dos pilotos"), this);
     CK_Pilotos->setToolTip(QStringLiteral("\"Ver no Navegador\" grava também uma página por piloto "
                                           "(pilotos/<nome>.htm), ligada aos nomes na página"));
+    CK_E_Se = new QCheckBox(QStringLiteral("E se… (a temporada com outras regras)"), this);
+    CK_E_Se->setToolTip(QStringLiteral("\"Ver no Navegador\" grava e abre também campeonato_e_se.htm: a "
+                                       "temporada refeita com outras tabelas de pontos e descartes"));
     BB_Confirmar = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     BB_Confirmar->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     BB_Confirmar->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
@@ -90,7 +99,7 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
         {ED_Pontos, "ED_Pontos"},       {SE_Descartes, "SE_Descartes"}, {SE_Volta_Rapida, "SE_Volta_Rapida"},
         {BB_Confirmar, "BB_Confirmar"}, {AddDialog, "AddDialog"},       {ED_Classes, "ED_Classes"},
         {BT_Classes, "BT_Classes"},     {CK_Recordes, "CK_Recordes"},   {ClassesDialog, "ClassesDialog"},
-        {CK_Pilotos, "CK_Pilotos"}};
+        {CK_Pilotos, "CK_Pilotos"},     {SE_Etapas, "SE_Etapas"},       {CK_E_Se, "CK_E_Se"}};
     for (const auto& [objeto, nome] : nomes) {
         objeto->setObjectName(QString::fromLatin1(nome));
     }
@@ -110,12 +119,14 @@ TForm_Campeonato::TForm_Campeonato(Dialogos& dialogos, QWidget* pai) : QDialog(p
     regras->addRow(QStringLiteral("Pontos por posição:"), ED_Pontos);
     regras->addRow(QStringLiteral("Descartes:"), SE_Descartes);
     regras->addRow(QStringLiteral("Volta mais rápida (pontos):"), SE_Volta_Rapida);
+    regras->addRow(QStringLiteral("Etapas previstas:"), SE_Etapas);
     auto* classes = new QHBoxLayout;
     classes->addWidget(ED_Classes, 1);
     classes->addWidget(BT_Classes);
     regras->addRow(QStringLiteral("Classes:"), classes);
     regras->addRow(QString(), CK_Recordes);
     regras->addRow(QString(), CK_Pilotos);
+    regras->addRow(QString(), CK_E_Se);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->addLayout(etapas);
@@ -163,7 +174,9 @@ static SRegras_Lidas Regras_Lidas(const QLineEdit& pontos, const QSpinBox& desca
 }
 
 SRegras TForm_Campeonato::Regras() const {
-    return Regras_Lidas(*ED_Pontos, *SE_Descartes, *SE_Volta_Rapida).Regras.value_or(SRegras{});
+    SRegras regras = Regras_Lidas(*ED_Pontos, *SE_Descartes, *SE_Volta_Rapida).Regras.value_or(SRegras{});
+    regras.Etapas_Planejadas = static_cast<uint32_t>(SE_Etapas->value());
+    return regras;
 }
 
 QString TForm_Campeonato::Nome() const {
@@ -182,6 +195,10 @@ bool TForm_Campeonato::Pilotos() const {
     return CK_Pilotos->isChecked();
 }
 
+bool TForm_Campeonato::E_Se() const {
+    return CK_E_Se->isChecked();
+}
+
 void TForm_Campeonato::Ler_Configuracao() {
     QSettings configuracao = Configuracao();
     configuracao.beginGroup(QStringLiteral("campeonato"));
@@ -197,6 +214,8 @@ void TForm_Campeonato::Ler_Configuracao() {
     ED_Classes->setText(configuracao.value(QStringLiteral("classes")).toString());
     CK_Recordes->setChecked(configuracao.value(QStringLiteral("recordes"), false).toBool());
     CK_Pilotos->setChecked(configuracao.value(QStringLiteral("pilotos"), false).toBool());
+    SE_Etapas->setValue(configuracao.value(QStringLiteral("etapas_previstas"), 0).toInt());
+    CK_E_Se->setChecked(configuracao.value(QStringLiteral("e_se"), false).toBool());
 }
 
 void TForm_Campeonato::Gravar_Configuracao() const {
@@ -210,6 +229,8 @@ void TForm_Campeonato::Gravar_Configuracao() const {
     configuracao.setValue(QStringLiteral("classes"), Classes());
     configuracao.setValue(QStringLiteral("recordes"), Recordes());
     configuracao.setValue(QStringLiteral("pilotos"), Pilotos());
+    configuracao.setValue(QStringLiteral("etapas_previstas"), SE_Etapas->value());
+    configuracao.setValue(QStringLiteral("e_se"), E_Se());
 }
 
 void TForm_Campeonato::accept() {
@@ -221,6 +242,13 @@ void TForm_Campeonato::accept() {
         !regras.Regras) {
         Interacao.Mensagem(this, QString::fromStdString(regras.Erro));
         ED_Pontos->setFocus();
+        return;
+    }
+    if (const std::string erro = Conferir_Etapas_Planejadas(
+            Regras(), static_cast<std::size_t>(LB_Etapas->count()), CAMPO_ETAPAS_PREVISTAS);
+        !erro.empty()) {
+        Interacao.Mensagem(this, QString::fromStdString(erro));
+        SE_Etapas->setFocus();
         return;
     }
     Gravar_Configuracao();

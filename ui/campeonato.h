@@ -29,10 +29,12 @@ public:
     QLineEdit* ED_Pontos;
     QSpinBox* SE_Descartes;
     QSpinBox* SE_Volta_Rapida;
+    QSpinBox* SE_Etapas; // the stages the season will have; 0: not said
     QLineEdit* ED_Classes;
     QPushButton* BT_Classes;
     QCheckBox* CK_Recordes;
     QCheckBox* CK_Pilotos;
+    QCheckBox* CK_E_Se;
     QDialogButtonBox* BB_Confirmar;
     QFileDialog* AddDialog;
     QFileDialog* ClassesDialog;
@@ -47,12 +49,15 @@ public:
     bool Recordes() const;
     // A page for every pilot, written with campeonato.htm.
     bool Pilotos() const;
+    // The season again under other rules (campeonato_e_se.htm), written and opened with campeonato.htm.
+    bool E_Se() const;
 
     // The values of the last confirmed run, or the defaults.
     void Ler_Configuracao();
     void Gravar_Configuracao() const;
 
-    // Confirms only a usable championship: at least one stage and a valid points list.
+    // Confirms only a usable championship: at least one stage, a valid points list, no fewer
+    // planned stages than chosen.
     void accept() override;
 
 protected:

@@ -117,6 +117,20 @@ QImage Desenhar(QWebEngineView& vista, const QSize& tamanho, int conteudo, bool 
     return imagem;
 }
 
+// Encodes and writes the picture; `captura` says how it went.
+void Gravar_Png(const QImage& imagem, const QString& arquivo, SCaptura& captura) {
+    captura.tamanho = imagem.size();
+    const QByteArray png = Codificar_Png(imagem);
+    if (png.isEmpty()) {
+        captura.erro = QStringLiteral("a imagem não pôde ser comprimida");
+        return;
+    }
+    if (captura.erro = Gravar_Substituindo_Arquivo(arquivo, png); !captura.erro.isEmpty()) {
+        return;
+    }
+    captura.gravada = true;
+}
+
 } // namespace
 
 bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url, QDeadlineTimer prazo) {
@@ -173,15 +187,27 @@ SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo, QDeadlin
         captura.erro = prazo.hasExpired() ? tarde : QStringLiteral("a página não pôde ser desenhada");
         return captura;
     }
-    captura.tamanho = imagem.size();
-    const QByteArray png = Codificar_Png(imagem);
-    if (png.isEmpty()) {
-        captura.erro = QStringLiteral("a imagem não pôde ser comprimida");
+    Gravar_Png(imagem, arquivo, captura);
+    return captura;
+}
+
+SCaptura Capturar_Tamanho(QWebEngineView& vista, const QString& arquivo, QSize tamanho,
+                          QDeadlineTimer prazo) {
+    SCaptura captura;
+    const QSize original = vista.size();
+    vista.resize(tamanho);
+    Esperar_Pintura(vista, tamanho, prazo);
+    QImage imagem = Desenhar(vista, tamanho, tamanho.height(), false, prazo);
+    vista.resize(original);
+    if (imagem.isNull()) {
+        captura.erro = prazo.hasExpired() ? QStringLiteral("a página não foi desenhada a tempo")
+                                          : QStringLiteral("a página não pôde ser desenhada");
         return captura;
     }
-    if (captura.erro = Gravar_Substituindo_Arquivo(arquivo, png); !captura.erro.isEmpty()) {
-        return captura;
+    // A screen scaled above 1 gives more pixels than asked for.
+    if (imagem.size() != tamanho) {
+        imagem = imagem.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    captura.gravada = true;
+    Gravar_Png(imagem, arquivo, captura);
     return captura;
 }

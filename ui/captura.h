@@ -79,3 +79,9 @@ int Altura_Conteudo(QWebEngineView& vista, int limite_ms = 5000);
 // happens.
 SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo,
                          QDeadlineTimer prazo = QDeadlineTimer(LIMITE_IMAGEM));
+
+// Saves the page on display as an 8-bit RGB PNG of exactly `tamanho` pixels, whatever its content
+// measures: the view takes that size and the picture is what it shows (a share card is drawn to the
+// size a social network shows whole). The view gets its size back whatever happens.
+SCaptura Capturar_Tamanho(QWebEngineView& vista, const QString& arquivo, QSize tamanho,
+                          QDeadlineTimer prazo = QDeadlineTimer(LIMITE_IMAGEM));

@@ -1,9 +1,10 @@
 // Renders report pages into PNG pictures and PDF documents without a window:
-//     gerador-relatorio-png [--limite SEGUNDOS] PAGE OUT [PAGE OUT]...
-// where OUT ending in ".pdf" asks for a document. Started by the exporter, which stays free of Qt.
-// Each page gets one line on standard output, as soon as it is done: "Imagem gravada: OUT" or
-// "Erro: imagem não gravada: OUT: reason", "Documento PDF gravado: OUT" or "Erro: documento PDF não
-// gravado: OUT: reason" (the web engine talks on standard error). The exit status is 1 when
+//     gerador-relatorio-png [--limite SEGUNDOS] [--tamanho LxA] PAGE OUT [PAGE OUT]...
+// where OUT ending in ".pdf" asks for a document. With --tamanho every picture is exactly L x A
+// pixels, the view that size, instead of the window's width and the content's height. Started by the
+// exporter, which stays free of Qt. Each page gets one line on standard output, as soon as it is done:
+// "Imagem gravada: OUT" or "Erro: imagem não gravada: OUT: reason", "Documento PDF gravado: OUT" or "Erro:
+// documento PDF não gravado: OUT: reason" (the web engine talks on standard error). The exit status is 1 when
 // anything was not written.
 #include "output/imagem.h"
 #include "report/versao.h"
@@ -18,6 +19,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,13 +49,26 @@ struct SVista {
     std::unique_ptr<QWebEngineProfile> perfil;
     std::unique_ptr<QWebEngineView> vista;
 
-    SVista() : perfil(std::make_unique<QWebEngineProfile>()), vista(std::make_unique<QWebEngineView>()) {
+    explicit SVista(QSize tamanho)
+        : perfil(std::make_unique<QWebEngineProfile>()), vista(std::make_unique<QWebEngineView>()) {
         vista->setPage(new QWebEnginePage(perfil.get(), vista.get()));
         Configurar_Vista(*vista);
-        vista->resize(LARGURA_VISTA, ALTURA_VISTA);
+        vista->resize(tamanho);
         vista->show();
     }
 };
+
+// "1080x1350": a picture size, each side from 1 to 10000 pixels; an invalid size otherwise.
+QSize Ler_Tamanho(const QString& texto) {
+    const QStringList lados = texto.split(u'x');
+    bool ok_l = false, ok_a = false;
+    const int largura = lados.size() == 2 ? lados[0].toInt(&ok_l) : 0;
+    const int altura = lados.size() == 2 ? lados[1].toInt(&ok_a) : 0;
+    if (!ok_l || !ok_a || largura < 1 || altura < 1 || largura > 10000 || altura > 10000) {
+        return {};
+    }
+    return {largura, altura};
+}
 
 } // namespace
 
@@ -69,22 +84,31 @@ int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     QStringList argumentos = QApplication::arguments().mid(1);
     std::chrono::seconds limite = LIMITE_IMAGEM;
-    if (argumentos.value(0) == QStringLiteral("--limite")) {
-        bool ok = false;
-        limite = std::chrono::seconds(argumentos.value(1).toInt(&ok));
-        if (!ok || limite.count() < 1) {
-            argumentos.clear();
+    QSize fixo; // --tamanho: every picture this size
+    bool valido = true;
+    while (valido && argumentos.value(0).startsWith(QStringLiteral("--"))) {
+        const QString opcao = argumentos.value(0);
+        const QString valor = argumentos.value(1);
+        if (opcao == QStringLiteral("--limite")) {
+            bool ok = false;
+            limite = std::chrono::seconds(valor.toInt(&ok));
+            valido = ok && limite.count() >= 1;
+        } else if (opcao == QStringLiteral("--tamanho")) {
+            fixo = Ler_Tamanho(valor);
+            valido = fixo.isValid();
         } else {
-            argumentos.remove(0, 2);
+            valido = false;
         }
+        argumentos.remove(0, std::min<qsizetype>(2, argumentos.size()));
     }
-    if (argumentos.isEmpty() || argumentos.size() % 2 != 0) {
-        std::fputs("uso: gerador-relatorio-png [--limite SEGUNDOS] PAGINA.htm SAIDA.png|SAIDA.pdf "
-                   "[PAGINA.htm SAIDA]...\n",
+    if (!valido || argumentos.isEmpty() || argumentos.size() % 2 != 0) {
+        std::fputs("uso: gerador-relatorio-png [--limite SEGUNDOS] [--tamanho LxA] PAGINA.htm "
+                   "SAIDA.png|SAIDA.pdf [PAGINA.htm SAIDA]...\n",
                    stderr);
         return 2;
     }
-    auto vista = std::make_unique<SVista>();
+    const QSize tamanho_vista = fixo.isValid() ? fixo : QSize(LARGURA_VISTA, ALTURA_VISTA);
+    auto vista = std::make_unique<SVista>(tamanho_vista);
     int estado = 0;
     QString carregada; // the page on display: its picture and its document share one load
     for (qsizetype i = 0; i < argumentos.size(); i += 2) {
@@ -102,7 +126,8 @@ int main(int argc, char** argv) {
             gravada = impressao.gravado;
             erro = impressao.erro;
         } else {
-            const SCaptura captura = Capturar_Pagina(*vista->vista, saida, prazo);
+            const SCaptura captura = fixo.isValid() ? Capturar_Tamanho(*vista->vista, saida, fixo, prazo)
+                                                    : Capturar_Pagina(*vista->vista, saida, prazo);
             gravada = captura.gravada;
             erro = captura.erro;
         }
@@ -116,7 +141,7 @@ int main(int argc, char** argv) {
         // Whatever held this page must not hold the next.
         carregada.clear();
         vista.reset();
-        vista = std::make_unique<SVista>();
+        vista = std::make_unique<SVista>(tamanho_vista);
         Responder(Texto(Resposta_Nao_Gravada(tipo)) + saida + QStringLiteral(": ") + erro);
         estado = 1;
     }

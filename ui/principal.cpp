@@ -712,10 +712,12 @@ void TForm_Principal::BT_Abrir_Click() {
 void TForm_Principal::BT_Navegador_Click() {
     if (Em_Campeonato) {
         // The page, the spreadsheets and, when asked, the pilots' pages, as the exporter writes them.
-        if (const std::string choque = Saida_Sobre_Entrada(
-                Arquivos_Campeonato(Campeonato, !Etapas_Campeonato.empty(), Pasta_Do_Campeonato),
-                Entradas_Campeonato);
-            !choque.empty()) {
+        std::vector<std::filesystem::path> saidas =
+            Arquivos_Campeonato(Campeonato, !Etapas_Campeonato.empty(), Pasta_Do_Campeonato);
+        if (Cenarios_Campeonato) {
+            saidas.push_back(Caminho_Campeonato(ARQUIVO_PAGINA_E_SE));
+        }
+        if (const std::string choque = Saida_Sobre_Entrada(saidas, Entradas_Campeonato); !choque.empty()) {
             Interacao->Mensagem(this, QString::fromStdString("Erro: " + choque));
             return;
         }
@@ -725,13 +727,20 @@ void TForm_Principal::BT_Navegador_Click() {
             publicacoes = Gravar_Paginas_Pilotos(Campeonato, Etapas_Campeonato, Recordes_Campeonato, true,
                                                  Pasta_Do_Campeonato);
         }
-        const std::size_t pagina = publicacoes.size();
+        const std::size_t classificacao = publicacoes.size();
         for (SPublicacao& publicacao : Gravar_Campeonato(Campeonato, true, Pasta_Do_Campeonato)) {
             publicacoes.push_back(std::move(publicacao));
         }
+        std::optional<std::size_t> e_se;
+        if (Cenarios_Campeonato) {
+            Pagina pagina;
+            Pagina_E_Se(Campeonato, *Cenarios_Campeonato, true, pagina);
+            e_se = publicacoes.size();
+            publicacoes.push_back(Gravar_Arquivo(Caminho_Campeonato(ARQUIVO_PAGINA_E_SE), pagina.Bytes()));
+        }
         QStringList falhas;
         for (std::size_t i = 0; i < publicacoes.size(); ++i) {
-            if (i != pagina && !publicacoes[i].gravado) {
+            if (i != classificacao && !publicacoes[i].gravado) {
                 falhas.append(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                   .arg(Texto_Caminho(publicacoes[i].caminho.string()),
                                        QString::fromStdString(publicacoes[i].erro)));
@@ -740,7 +749,10 @@ void TForm_Principal::BT_Navegador_Click() {
         if (!falhas.isEmpty()) {
             Interacao->Mensagem(this, falhas.join(u'\n'));
         }
-        Mostrar_Publicacao(publicacoes[pagina], true);
+        Mostrar_Publicacao(publicacoes[classificacao], true);
+        if (e_se && publicacoes[*e_se].gravado) {
+            Mostrar_Publicacao(publicacoes[*e_se], true);
+        }
         return;
     }
     if (Modelo.Visao_Atual == VISAO_NENHUMA) {
@@ -813,12 +825,13 @@ void TForm_Principal::BT_Campeonato_Click() {
         return;
     }
     Mostrar_Campeonato(Form_Campeonato->Etapas(), Form_Campeonato->Regras(), Form_Campeonato->Nome(),
-                       Form_Campeonato->Classes(), Form_Campeonato->Recordes(), Form_Campeonato->Pilotos());
+                       Form_Campeonato->Classes(), Form_Campeonato->Recordes(), Form_Campeonato->Pilotos(),
+                       Form_Campeonato->E_Se());
 }
 
 void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras,
                                          const QString& nome, const QString& classes, bool recordes,
-                                         bool pilotos) {
+                                         bool pilotos, bool e_se) {
     SPedido_Temporada pedido;
     std::vector<std::u16string> arquivos;
     for (const QString& etapa : etapas) {
@@ -832,6 +845,7 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
     }
     pedido.Recordes = recordes;
     pedido.Pilotos = pilotos;
+    pedido.E_Se = e_se;
     SResultado_Temporada temporada;
     SPublicacao publicacao;
     try {
@@ -853,6 +867,8 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
     }
     Campeonato = std::move(temporada.Temporada.Campeonato);
     Recordes_Campeonato = std::move(temporada.Temporada.Recordes);
+    Cenarios_Campeonato =
+        e_se ? std::optional<std::vector<SCenario>>(std::move(temporada.Cenarios)) : std::nullopt;
     Etapas_Campeonato = pilotos ? std::move(temporada.Etapas) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
     Entradas_Campeonato.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "championship/campeonato.h"
+#include "championship/e_se.h"
 #include "politicas/seguir.h"
 #include "race/modelo.h"
 #include "report/opcoes.h"
@@ -13,7 +14,9 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SPublicacao;
 class QCheckBox;
@@ -98,9 +101,11 @@ public:
     // Loads the stages, shows the championship's page in place of the event views and tells what is
     // worth knowing; a stage that does not load is reported and nothing changes.
     // classes: the roster file, empty for none; recordes: the season's records on the page;
-    // pilotos: "Ver no Navegador" also writes a page for every pilot, linked from campeonato.htm.
+    // pilotos: "Ver no Navegador" also writes a page for every pilot, linked from campeonato.htm;
+    // e_se: it also writes campeonato_e_se.htm and opens it after the standings.
     void Mostrar_Campeonato(const QStringList& etapas, const SRegras& regras, const QString& nome,
-                            const QString& classes = {}, bool recordes = false, bool pilotos = false);
+                            const QString& classes = {}, bool recordes = false, bool pilotos = false,
+                            bool e_se = false);
     bool Campeonato_Em_Exibicao() const { return Em_Campeonato; }
 
     // The display options as the check boxes have them.
@@ -168,6 +173,8 @@ private:
     // not asked for.
     std::vector<SModelo> Etapas_Campeonato;
     SRecordes Recordes_Campeonato;
+    // The what-if scenarios, when they were asked for.
+    std::optional<std::vector<SCenario>> Cenarios_Campeonato;
     std::filesystem::path Pasta_Do_Campeonato;
     std::vector<std::filesystem::path> Entradas_Campeonato; // the stages and the roster: never written over
     bool Em_Campeonato = false;

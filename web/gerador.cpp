@@ -4,8 +4,12 @@
 
 #include "analysis/visao.h"
 #include "championship/campeonato.h"
+#include "championship/cartao.h"
 #include "championship/classes.h"
+#include "championship/e_se.h"
+#include "championship/explicacao.h"
 #include "championship/pagina_campeonato.h"
+#include "championship/resumo.h"
 #include "championship/temporada.h"
 #include "data/campeonato_json.h"
 #include "data/csv.h"
@@ -294,6 +298,16 @@ public:
         }
         SPedido_Temporada pedido;
         pedido.Regras = *regras.Regras;
+        if (const val planejadas = Tem(regras_js) ? regras_js["etapasPlanejadas"] : val::undefined();
+            Tem(planejadas) && Texto_Regra(planejadas) != u"") {
+            const std::optional<uint32_t> numero = Ler_Numero_Regra(Texto_Regra(planejadas));
+            if (!numero) {
+                Estado_ = "regras_invalidas";
+                Erro_ = Msg_Etapas_Invalidas();
+                return;
+            }
+            pedido.Regras.Etapas_Planejadas = *numero;
+        }
         pedido.Nome = De_Utf8(nome);
         const std::size_t quantas = etapas["length"].as<std::size_t>();
         for (std::size_t s = 0; s < quantas; ++s) {
@@ -309,12 +323,13 @@ public:
         }
         Pilotos_ = pedido.Pilotos;
         Dados_ = pedido.Dados;
+        pedido.E_Se = Tem(opcoes) && Sim(opcoes["eSe"]);
         SResultado_Temporada r = Calcular_Temporada(pedido);
         using E = SResultado_Temporada::Estado;
         for (const auto& [situacao, texto] :
              {std::pair{E::Calculada, "calculado"}, std::pair{E::Erro_Conversao, "erro_conversao"},
-              std::pair{E::Classes_Invalidas, "classes_invalidas"},
-              std::pair{E::Etapa_Invalida, "invalido"}}) {
+              std::pair{E::Classes_Invalidas, "classes_invalidas"}, std::pair{E::Etapa_Invalida, "invalido"},
+              std::pair{E::Etapas_Previstas, "etapas_invalidas"}}) {
             if (r.Situacao == situacao) {
                 Estado_ = texto;
             }
@@ -326,18 +341,32 @@ public:
             return;
         }
         Temporada_ = std::move(r.Temporada);
+        E_Se_ = pedido.E_Se;
+        Cenarios_ = std::move(r.Cenarios);
         if (Pilotos_) {
             Modelos_ = std::move(r.Etapas); // only the pilots' pages read the stages again
         }
     }
 
     // "calculado", or why not: "invalido" or "erro_conversao" (a stage), "classes_invalidas",
-    // "regras_invalidas"; Erro is then the whole message to show, as the exporter prints it.
+    // "regras_invalidas", "etapas_invalidas" (fewer stages planned than given); Erro is then the whole
+    // message to show, as the exporter prints it.
     std::string Estado() const { return Estado_; }
     std::string Erro() const { return Erro_; }
     std::string Arquivo() const { return Arquivo_; }
     val Avisos() const { return Lista_De(Avisos_); }
     bool Paginas_Pilotos_Pedidas() const { return Pilotos_; }
+    bool E_Se_Pedido() const { return E_Se_; }
+
+    // campeonato_e_se.htm when the what-if was asked for; null otherwise.
+    val E_Se(bool para_navegador) const {
+        if (!E_Se_) {
+            return val::null();
+        }
+        Pagina pagina;
+        Pagina_E_Se(Temporada_.Campeonato, Cenarios_, para_navegador, pagina);
+        return Matriz_De(pagina.Bytes());
+    }
 
     val Pagina_Js(bool para_navegador) const {
         Pagina pagina;
@@ -435,6 +464,8 @@ private:
     STemporada Temporada_;
     bool Pilotos_ = false;
     bool Dados_ = false;
+    bool E_Se_ = false;
+    std::vector<SCenario> Cenarios_;
 };
 
 // What the season panel starts with and shows, from the core: {nome, pontos, maximo}, and a
@@ -470,6 +501,33 @@ std::string Js_Nome_Arquivo(int32_t visao) {
     }
     // Only the file's own name: the name the page was given may carry folders of either system.
     return Para_Utf8(Nome_Simples(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]));
+}
+
+// The night in one paragraph, as `exportar --resumo` writes it.
+std::string Js_Resumo() {
+    return Resumo_Evento(Modelo);
+}
+
+// The share cards, one per pilot in the ranking's order: [{ arquivo, svg, largura, altura }], each
+// named as the exporter names its picture in the cards' folder, its picture that many pixels.
+val Js_Cartoes() {
+    const std::vector<SCartao> cartoes = Cartoes_Evento(Modelo);
+    const std::vector<std::u16string> arquivos = Arquivos_Cartoes(cartoes);
+    val lista = val::array();
+    for (std::size_t i = 0; i < cartoes.size(); ++i) {
+        val cartao = val::object();
+        cartao.set("arquivo", Para_Utf8(arquivos[i]));
+        cartao.set("svg", cartoes[i].Svg);
+        cartao.set("largura", LARGURA_CARTAO);
+        cartao.set("altura", ALTURA_CARTAO);
+        lista.call<void>("push", cartao);
+    }
+    return lista;
+}
+
+// "<race file stem>_cartoes": the exporter's folder of the cards, the name of their archive.
+std::string Js_Nome_Cartoes() {
+    return Para_Utf8(Nome_Cartoes(Modelo.Arquivo_Corrida));
 }
 
 // The event's "analise" object of the exporter's JSON, as text.
@@ -537,6 +595,8 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
         .property("arquivo", &Campeonato_Js::Arquivo)
         .property("avisos", &Campeonato_Js::Avisos)
         .property("paginasPilotos", &Campeonato_Js::Paginas_Pilotos_Pedidas)
+        .property("eSePedido", &Campeonato_Js::E_Se_Pedido)
+        .function("eSe", &Campeonato_Js::E_Se)
         .function("pagina", &Campeonato_Js::Pagina_Js)
         .function("csv", &Campeonato_Js::Csv)
         .function("json", &Campeonato_Js::Json)
@@ -559,5 +619,8 @@ EMSCRIPTEN_BINDINGS(gerador_relatorio) {
     emscripten::function("titulo", &Js_Titulo);
     emscripten::function("controles", &Js_Controles);
     emscripten::function("analise", &Js_Analise);
+    emscripten::function("resumo", &Js_Resumo);
+    emscripten::function("cartoes", &Js_Cartoes);
+    emscripten::function("nomeCartoes", &Js_Nome_Cartoes);
     emscripten::function("paginaInterativa", &Js_Pagina_Interativa);
 }

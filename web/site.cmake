@@ -14,10 +14,12 @@ set(GR_SCRIPTS_SITE
     impressao.js
     telefone.js
     acompanhar.js
-    telao_fonte.js)
+    telao_fonte.js
+    resumo.js)
 # Written into the built site as they are: from web/site, and the leaderboard from report/ (the one
 # the exporter's index page has too).
-set(GR_ARQUIVOS_SITE estilo.css janela.js campeonato.js impressao.js telefone.js acompanhar.js telao_fonte.js)
+set(GR_ARQUIVOS_SITE estilo.css janela.js campeonato.js impressao.js telefone.js acompanhar.js telao_fonte.js
+    resumo.js)
 set(GR_PASTA_PLACAR ${CMAKE_CURRENT_LIST_DIR}/../report)
 # The track screen's window, which the page writes into a window of its own (no file of its own, so
 # that the one-file page has it too): its markup, then its styles and scripts in this order, by path.

@@ -162,10 +162,13 @@ TEST(Classes, PaginaEPlanilha) {
     EXPECT_LT(pro, veteranos);
     EXPECT_LT(veteranos, etapas_tabela);
     EXPECT_NE(bytes.find("01 - ANA MARIA", pro), std::string::npos);
-    EXPECT_EQ(Csv_Classe(c, c.Classes[0]), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;Descartes\r\n"
-                                           "1;ANA MARIA;8;5;3;\r\n"
-                                           "2;Carla;8;2;6;\r\n"
-                                           "3;Bruno;6;4;2;\r\n");
+    // Tied on 8: ANA MARIA kept a 1st and a 2nd, Carla a 1st (with the fastest lap) and a 3rd.
+    EXPECT_EQ(
+        Csv_Classe(c, c.Classes[0]),
+        "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;Descartes;Desempate\r\n"
+        "1;ANA MARIA;8;5;3;;\"empatado com Carla em 8 pontos; à frente por 1 chegada em 2º contra 0\"\r\n"
+        "2;Carla;8;2;6;;\"empatado com ANA MARIA em 8 pontos; atrás por 0 chegadas em 2º contra 1\"\r\n"
+        "3;Bruno;6;4;2;;\r\n");
 }
 
 struct SLeitura {

@@ -522,14 +522,66 @@ TEST_F(Exportador_Campeonato, GravaPaginaEPlanilhaAoLadoDaUltimaEtapa) {
               Ler_Arquivo(fs::path(GR_DIR_TESTES) / "esperado/campeonato/copa_navegador.htm"));
     // The standings of the page: each pilot's worst stage discarded (an absent one counts 0), one
     // point for the fastest lap of a stage.
-    EXPECT_EQ(Ler_Arquivo(Etapa("campeonato.csv")), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes\r\n"
-                                                    "1;Ana Paula;46;25;;21;E2\r\n"
-                                                    "2;\"Bruno; o Rápido\";46;21;25;11;E3\r\n"
-                                                    "3;\"Carla \"\"Turbo\"\"\";42;16;17;25;E1\r\n"
-                                                    "4;Davi & Cia;26;13;13;13;E1\r\n"
-                                                    "5;Fábio;22;11;11;;E3\r\n"
-                                                    "6;Édson Müller;21;;21;;E1\r\n"
-                                                    "7;Fabio;16;;;16;E1\r\n");
+    // Ana and Bruno both keep a 1st and a 2nd; Ana's 2nd in E3 beats Bruno's 5th there.
+    EXPECT_EQ(
+        Ler_Arquivo(Etapa("campeonato.csv")),
+        "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes;Desempate\r\n"
+        "1;Ana Paula;46;25;;21;E2;\"empatado com Bruno; o Rápido em 46 pontos; à frente pelo resultado na "
+        "última etapa (2º contra 5º)\"\r\n"
+        "2;\"Bruno; o Rápido\";46;21;25;11;E3;\"empatado com Ana Paula em 46 pontos; atrás pelo resultado "
+        "na última etapa (5º contra 2º)\"\r\n"
+        "3;\"Carla \"\"Turbo\"\"\";42;16;17;25;E1;\r\n"
+        "4;Davi & Cia;26;13;13;13;E1;\r\n"
+        "5;Fábio;22;11;11;;E3;\r\n"
+        "6;Édson Müller;21;;21;;E1;\r\n"
+        "7;Fabio;16;;;16;E1;\r\n");
+}
+
+// Two stages before the end of a season of four... here one: with one discard a fourth stage keeps
+// three results, so Ana keeps at least 25 + 21, Bruno 21 + 25 + 11 = 57 and Carla 16 + 17 + 25 = 58;
+// Davi reaches at most 13 + 13 + 26 = 52 and is out. Ana, Bruno and Carla each need the win: second
+// with 20 leaves Ana 66 and Bruno 66, Carla 62, against a rival's 72 who wins with the fastest lap.
+TEST_F(Exportador_Campeonato, EtapasPlanejadasDizemAChanceDeCadaUm) {
+    std::vector<std::string> argumentos = {"campeonato"};
+    for (const std::string& etapa : Etapas()) {
+        argumentos.push_back(etapa);
+    }
+    for (const char* opcao : {"--descartes", "1", "--volta-rapida", "1", "--etapas", "4"}) {
+        argumentos.emplace_back(opcao);
+    }
+    const SExecucao e = Executar(argumentos);
+    ASSERT_EQ(e.status, 0) << e.erros;
+    std::vector<std::string> linhas;
+    const std::string csv = Ler_Arquivo(Etapa("campeonato.csv"));
+    for (std::size_t inicio = 0, fim; (fim = csv.find("\r\n", inicio)) != std::string::npos;
+         inicio = fim + 2) {
+        linhas.push_back(csv.substr(inicio, fim - inicio));
+    }
+    ASSERT_EQ(linhas.size(), 8u);
+    EXPECT_EQ(linhas[0], "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes;Desempate;Situação");
+    for (std::size_t i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(linhas[i].ends_with(";\"ainda pode ser campeão; basta chegar em 1º na próxima etapa\""))
+            << linhas[i];
+    }
+    EXPECT_EQ(linhas[4], "4;Davi & Cia;26;13;13;13;E1;;sem chance");
+    EXPECT_EQ(linhas[7], "7;Fabio;16;;;16;E1;;sem chance");
+    const std::string pagina = Ler_Arquivo(Etapa("campeonato.htm"));
+    EXPECT_NE(pagina.find("Classifica\xE7\xE3o (3 de 4 etapas)"), std::string::npos);
+    EXPECT_NE(pagina.find(">Situa\xE7\xE3o<"), std::string::npos);
+    EXPECT_NE(pagina.find(">sem chance<"), std::string::npos);
+}
+
+TEST_F(Exportador_Campeonato, EtapasPlanejadasMenosQueAsCorridas) {
+    std::vector<std::string> argumentos = {"campeonato"};
+    for (const std::string& etapa : Etapas()) {
+        argumentos.push_back(etapa);
+    }
+    argumentos.insert(argumentos.end(), {"--etapas", "2"});
+    const SExecucao e = Executar(argumentos);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.erros,
+              "Erro: --etapas 2: o campeonato já tem 3 etapas; diga quantas a temporada terá ao todo\n");
+    EXPECT_TRUE(Sem_Arquivos(pasta.Caminho() / "etapas"));
 }
 
 // Another order, other points, the window's variant, a folder made for the output.
@@ -542,13 +594,16 @@ TEST_F(Exportador_Campeonato, SaidaPontosEVarianteEmbutida) {
     EXPECT_TRUE(
         esperado::Pagina("campeonato/pontos_10_5_1_embutida.htm", Ler_Arquivo(saida / "campeonato.htm")));
     // Carla wins E1 (etapa3) and is 3rd in E2 (etapa1); Ana is 2nd then 1st.
-    EXPECT_EQ(Ler_Arquivo(saida / "campeonato.csv"), "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;Descartes\r\n"
-                                                     "1;Ana Paula;15;5;10;\r\n"
-                                                     "2;\"Carla \"\"Turbo\"\"\";11;10;1;\r\n"
-                                                     "3;\"Bruno; o Rápido\";5;0;5;\r\n"
-                                                     "4;Fabio;1;1;;\r\n"
-                                                     "5;Davi & Cia;0;0;0;\r\n"
-                                                     "6;Fábio;0;;0;\r\n");
+    // Davi twice 4th, Fábio once, both without points.
+    EXPECT_EQ(
+        Ler_Arquivo(saida / "campeonato.csv"),
+        "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;Descartes;Desempate\r\n"
+        "1;Ana Paula;15;5;10;;\r\n"
+        "2;\"Carla \"\"Turbo\"\"\";11;10;1;;\r\n"
+        "3;\"Bruno; o Rápido\";5;0;5;;\r\n"
+        "4;Fabio;1;1;;;\r\n"
+        "5;Davi & Cia;0;0;0;;\"empatado com Fábio em 0 pontos; à frente por 2 chegadas em 4º contra 0\"\r\n"
+        "6;Fábio;0;;0;;\"empatado com Davi & Cia em 0 pontos; atrás por 0 chegadas em 4º contra 2\"\r\n");
 }
 
 // The stage is named with the reason it was refused for.
@@ -675,9 +730,9 @@ TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
               "Aviso: pilotos do arquivo de classes que não correram: \"Ninguém\"\n");
     // No bonus. Pro: E1 Ana 1st, Bruno 2nd; E2 Bruno alone; E3 Ana (2nd overall) before Bruno (5th).
     EXPECT_EQ(Ler_Arquivo(Etapa("campeonato_Pro.csv")),
-              "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes\r\n"
-              "1;\"Bruno; o Rápido\";65;20;25;20;\r\n"
-              "2;Ana Paula;50;25;;25;\r\n");
+              "\xEF\xBB\xBFPosição;Piloto;Total;E1;E2;E3;Descartes;Desempate\r\n"
+              "1;\"Bruno; o Rápido\";65;20;25;20;;\r\n"
+              "2;Ana Paula;50;25;;25;;\r\n");
     const std::string pagina = Ler_Arquivo(Etapa("campeonato.htm"));
     EXPECT_NE(pagina.find("<a href=\"pilotos/Bruno%3B%20o%20R%C3%A1pido.htm\">"), std::string::npos);
     EXPECT_NE(pagina.find(">Recordes<"), std::string::npos);

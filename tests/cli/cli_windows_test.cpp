@@ -60,14 +60,14 @@ TEST_F(Exportador, BarrasComunsEMisturadas) {
 
 TEST_F(Exportador, ImagensEPdfRecusadosSemGravarNada) {
     const fs::path arquivo = Etapa(pasta.Caminho());
-    for (const char* opcao : {"--png", "--pdf"}) {
+    for (const char* opcao : {"--png", "--pdf", "--cartoes"}) {
         const SExecucao e = Executar({"exportar", Impresso(arquivo), opcao});
         EXPECT_EQ(e.status, 2) << opcao;
         EXPECT_EQ(e.saida, "");
         EXPECT_EQ(e.erros,
-                  "Erro nos argumentos: --png e --pdf ainda não funcionam no Windows: esta versão não "
-                  "tem o programa que desenha as imagens e os documentos. Exporte sem --png e --pdf e "
-                  "abra as páginas no navegador.\n"
+                  "Erro nos argumentos: --png, --pdf e --cartoes ainda não funcionam no Windows: esta "
+                  "versão não tem o programa que desenha as imagens e os documentos. Exporte sem essas "
+                  "opções e abra as páginas no navegador.\n"
                   "Use --help para ver as opções.\n");
         EXPECT_FALSE(fs::exists(pasta.Caminho() / "etapa_Final.htm"));
     }

@@ -292,6 +292,71 @@ private slots:
         }
     }
 
+    // --cartoes: a 1080 x 1350 picture per pilot of the event, in its ranking's order, in a folder
+    // beside the pages; the strip over the best lap's box has that lap's lane colour (read off the
+    // pages: Sérgio's 4,9565 on Branca in Semifinal B, André's 5,6516 on Laranja in Semifinal A). The
+    // SVG files the pictures are drawn from do not stay behind.
+    void cartoes_por_piloto() {
+        QTemporaryDir saida;
+        QTemporaryDir temporaria;
+        QProcess exportador;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TEMP"), temporaria.path());
+        exportador.setProcessEnvironment(ambiente);
+        exportador.start(QStringLiteral(GR_EXPORTADOR),
+                         {QStringLiteral("exportar"), QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini"),
+                          QStringLiteral("--saida"), saida.path(), QStringLiteral("--cartoes")});
+        QVERIFY(exportador.waitForFinished(120000));
+        QCOMPARE(exportador.exitCode(), 0);
+        const QStringList escritos =
+            QString::fromUtf8(exportador.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QString pasta = QDir(saida.path()).filePath(QStringLiteral("etapa_cartoes"));
+        QStringList cartoes;
+        for (const char* nome :
+             {"Sérgio Falcão", "Conceição Guimarães", "Márcia Gonçalves", "José Simões", "Fábio Conceição",
+              "João Araújo", "Lúcia Brandão", "Antônio Magalhães", "André Assunção", "Inês Fróes"}) {
+            cartoes.append(QDir(pasta).filePath(QString::fromUtf8(nome) + QStringLiteral(".png")));
+        }
+        QCOMPARE(escritos.mid(escritos.size() - cartoes.size()), cartoes);
+        for (const QString& cartao : cartoes) {
+            const SCabecalho_Png cabecalho = Cabecalho_Png(Ler(cartao));
+            QVERIFY2(cabecalho.tipo_cor == 2 && cabecalho.profundidade == 8, qPrintable(cartao));
+            QCOMPARE(cabecalho.largura, 1080);
+            QCOMPARE(cabecalho.altura, 1350);
+        }
+        // The strip runs from x 710 to 1000 and from y 720 to 734; the card's ground around it.
+        for (const auto& [cartao, cor] :
+             {std::pair{cartoes[0], qRgb(0xFF, 0xFF, 0xFF)}, std::pair{cartoes[8], qRgb(0xFF, 0x99, 0x22)}}) {
+            const QImage imagem(cartao);
+            QCOMPARE(imagem.pixel(855, 727), cor);
+            QCOMPARE(imagem.pixel(855, 700), qRgb(0x10, 0x24, 0x3E));
+        }
+        const QStringList sobras =
+            QDir(temporaria.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& sobra : sobras) {
+            QVERIFY2(QDir(QDir(temporaria.path()).filePath(sobra))
+                         .entryList({QStringLiteral("*.svg"), QStringLiteral("cartoes-*")},
+                                    QDir::AllEntries | QDir::Hidden)
+                         .isEmpty(),
+                     qPrintable(sobra));
+        }
+    }
+
+    // The renderer's fixed size is a width and a height, each from 1 to 10000 pixels.
+    void tamanho_invalido_recusado() {
+        QTemporaryDir pasta;
+        const QString imagem = pasta.filePath(QStringLiteral("x.png"));
+        for (const char* tamanho : {"1080", "0x1350", "1080x", "1080x1350x2", "10001x10", "ax1"}) {
+            QProcess renderizador;
+            renderizador.start(QStringLiteral(GR_RENDERIZADOR),
+                               {QStringLiteral("--tamanho"), QString::fromLatin1(tamanho),
+                                QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini"), imagem});
+            QVERIFY(renderizador.waitForFinished(60000));
+            QVERIFY2(renderizador.exitCode() == 2, tamanho);
+            QVERIFY(!QFile::exists(imagem));
+        }
+    }
+
     void renderizador_ausente_ou_pagina_ilegivel() {
         QTemporaryDir pasta;
         QProcess renderizador;

@@ -57,7 +57,7 @@ class Teste_Campeonato : public QObject, Base_Janela {
     // The dialog filled in as the user would; the rules of the pinned season unless told otherwise.
     void Preencher(const QStringList& etapas,
                    const QString& pontos = QStringLiteral("25,20,16,13,11,10,9,8,7,6,5,4,3,2,1"),
-                   int descartes = 1, int volta_rapida = 1) {
+                   int descartes = 1, int volta_rapida = 1, int previstas = 0, bool e_se = false) {
         registro->preencher = [=](QDialog& dialogo) {
             auto& campeonato = static_cast<TForm_Campeonato&>(dialogo);
             campeonato.LB_Etapas->clear();
@@ -66,6 +66,8 @@ class Teste_Campeonato : public QObject, Base_Janela {
             campeonato.ED_Pontos->setText(pontos);
             campeonato.SE_Descartes->setValue(descartes);
             campeonato.SE_Volta_Rapida->setValue(volta_rapida);
+            campeonato.SE_Etapas->setValue(previstas);
+            campeonato.CK_E_Se->setChecked(e_se);
         };
     }
 
@@ -121,6 +123,49 @@ private slots:
         }
     }
 
+    // Three stages of five and "E se…": the page shows each pilot's chance, and "Ver no Navegador"
+    // writes and opens the standings, then the what-if page; each the exporter's --etapas 5 --e-se file.
+    void etapas_previstas_e_e_se() {
+        Preencher(Copa(), QStringLiteral("25,20,16,13,11,10,9,8,7,6,5,4,3,2,1"), 1, 1, 5, true);
+        QVERIFY(Esperar_Pagina(*janela, [this] { janela->BT_Campeonato->click(); }));
+        QTemporaryDir saida;
+        for (const auto& [pasta, variante] :
+             {std::pair{QStringLiteral("navegador"), QStringList{}},
+              std::pair{QStringLiteral("embutida"), QStringList{"--embutida"}}}) {
+            QProcess exportador;
+            exportador.start(QStringLiteral(GR_EXPORTADOR),
+                             QStringList{QStringLiteral("campeonato")} + Copa() +
+                                 QStringList{"--saida", QDir(saida.path()).filePath(pasta), "--nome",
+                                             "Copa \"Clube\" & Amigos", "--descartes", "1", "--volta-rapida",
+                                             "1", "--etapas", "5", "--e-se"} +
+                                 variante);
+            QVERIFY(exportador.waitForFinished(60000));
+            QCOMPARE(exportador.exitCode(), 0);
+        }
+        const auto exportado = [&](const QString& variante, const QString& nome) {
+            return Ler(QDir(saida.path()).filePath(variante + QStringLiteral("/") + nome));
+        };
+        QCOMPARE(Ler(Pagina_Em_Exibicao()),
+                 exportado(QStringLiteral("embutida"), QStringLiteral("campeonato.htm")));
+        QVERIFY(
+            Texto_Na_Tela(*janela->Browser).contains(QStringLiteral("basta chegar em 4º na próxima etapa")));
+        Recebe_Url navegador;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
+        janela->BT_Navegador->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(navegador.urls, (QList<QUrl>{QUrl::fromLocalFile(Dado("campeonato.htm")),
+                                              QUrl::fromLocalFile(Dado("campeonato_e_se.htm"))}));
+        QCOMPARE(Ler(Dado("campeonato.htm")),
+                 exportado(QStringLiteral("navegador"), QStringLiteral("campeonato.htm")));
+        QCOMPARE(Ler(Dado("campeonato_e_se.htm")),
+                 exportado(QStringLiteral("navegador"), QStringLiteral("campeonato_e_se.htm")));
+        const QSettings lembrado(QStringLiteral("gerador-relatorio"), QStringLiteral("gerador-relatorio"));
+        QCOMPARE(lembrado.value(QStringLiteral("campeonato/etapas_previstas")).toInt(), 5);
+        QCOMPARE(lembrado.value(QStringLiteral("campeonato/e_se")).toBool(), true);
+        QFile::remove(Dado("campeonato.htm"));
+        QFile::remove(Dado("campeonato_e_se.htm"));
+    }
+
     // Both beside the last stage: the browser's variant of the page, and the picture.
     void ver_no_navegador_e_gravar_imagem() {
         QVERIFY(Mostrar_Copa());
@@ -132,9 +177,12 @@ private slots:
         QCOMPARE(Ler(Dado("campeonato.htm")), Esperada("copa_navegador.htm"));
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Esperada("copa_embutida.htm"));
         // The spreadsheet beside it, as the exporter writes it; no pilots' pages unless asked for.
-        QVERIFY(Ler(Dado("campeonato.csv"))
-                    .startsWith("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;"
-                                "Descartes\r\n1;Ana Paula;46;25;;21;E2\r\n"));
+        QVERIFY(
+            Ler(Dado("campeonato.csv"))
+                .startsWith("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;Descartes;Desempate\r\n"
+                            "1;Ana Paula;46;25;;21;E2;\"empatado com Bruno; o R\xC3\xA1pido em 46 pontos; "
+                            "\xC3\xA0 frente pelo resultado na \xC3\xBAltima etapa (2\xC2\xBA contra "
+                            "5\xC2\xBA)\"\r\n"));
         QVERIFY(!QFileInfo::exists(Dado("pilotos")));
 
         registro->resposta = Dado("copa.png");
@@ -347,12 +395,20 @@ private slots:
         QCOMPARE(Ler(Dado("campeonato.htm")), Esperada("copa_classes_navegador.htm"));
         QCOMPARE(Ler(Dado("pilotos/Ana Paula.htm")), Esperada("piloto_navegador.htm"));
         // Worked out by hand from the overall table: among the three, all on 46 with one discard, one
-        // win and one second kept each; E3 (Carla 1st, Ana 2nd, Bruno 3rd) settles it.
-        QCOMPARE(Ler(Dado("campeonato_Pro.csv")),
-                 QByteArray("\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;Descartes\r\n"
-                            "1;\"Carla \"\"Turbo\"\"\";46;16;21;25;E1\r\n"
-                            "2;Ana Paula;46;25;;21;E2\r\n"
-                            "3;\"Bruno; o R\xC3\xA1pido\";46;21;25;16;E3\r\n"));
+        // win and one second kept each; E3 (Carla 1st, Ana 2nd, Bruno 3rd) settles it, and each row
+        // says so of its neighbours.
+        QCOMPARE(
+            Ler(Dado("campeonato_Pro.csv")),
+            QByteArray(
+                "\xEF\xBB\xBFPosi\xC3\xA7\xC3\xA3o;Piloto;Total;E1;E2;E3;Descartes;Desempate\r\n"
+                "1;\"Carla \"\"Turbo\"\"\";46;16;21;25;E1;\"empatado com Ana Paula em 46 pontos; "
+                "\xC3\xA0 frente pelo resultado na \xC3\xBAltima etapa (1\xC2\xBA contra 2\xC2\xBA)\"\r\n"
+                "2;Ana Paula;46;25;;21;E2;\"empatado com Carla \"\"Turbo\"\" e Bruno; o R\xC3\xA1pido em "
+                "46 pontos; atr\xC3\xA1s de Carla \"\"Turbo\"\" pelo resultado na \xC3\xBAltima etapa "
+                "(2\xC2\xBA contra 1\xC2\xBA); \xC3\xA0 frente de Bruno; o R\xC3\xA1pido pelo resultado "
+                "na \xC3\xBAltima etapa (2\xC2\xBA contra 3\xC2\xBA)\"\r\n"
+                "3;\"Bruno; o R\xC3\xA1pido\";46;21;25;16;E3;\"empatado com Ana Paula em 46 pontos; "
+                "atr\xC3\xA1s pelo resultado na \xC3\xBAltima etapa (3\xC2\xBA contra 2\xC2\xBA)\"\r\n"));
 
         QTemporaryDir saida;
         QProcess exportador;
@@ -409,27 +465,31 @@ private slots:
     void recusado_data() {
         QTest::addColumn<QStringList>("etapas");
         QTest::addColumn<QString>("pontos");
+        QTest::addColumn<int>("previstas");
         QTest::addColumn<QString>("mensagem");
-        QTest::addRow("sem etapas") << QStringList{} << "10,5"
-                                    << "Escolha ao menos uma etapa.";
+        QTest::addRow("sem etapas") << QStringList{} << "10,5" << 0 << "Escolha ao menos uma etapa.";
         const QString pontos =
             QStringLiteral("Pontos inválidos: escreva os pontos das posições 1, 2, 3… como números "
                            "inteiros de 0 a 999999999 separados por vírgulas "
                            "(25,20,16,13,11,10,9,8,7,6,5,4,3,2,1).");
-        QTest::addRow("pontos com ponto e vírgula") << QStringList{"etapa1.ini"} << "25;20" << pontos;
-        QTest::addRow("pontos vazios") << QStringList{"etapa1.ini"} << "" << pontos;
+        QTest::addRow("pontos com ponto e vírgula") << QStringList{"etapa1.ini"} << "25;20" << 0 << pontos;
+        QTest::addRow("pontos vazios") << QStringList{"etapa1.ini"} << "" << 0 << pontos;
+        QTest::addRow("menos etapas previstas que escolhidas")
+            << QStringList{"etapa1.ini", "etapa2.ini"} << "10,5" << 1
+            << "Etapas previstas 1: o campeonato já tem 2 etapas; diga quantas a temporada terá ao todo";
     }
 
     // The dialog stays open with a box, and nothing is remembered.
     void recusado() {
         QFETCH(QStringList, etapas);
         QFETCH(QString, pontos);
+        QFETCH(int, previstas);
         QFETCH(QString, mensagem);
         QStringList caminhos;
         for (const QString& etapa : etapas) {
             caminhos.append(Dado(etapa));
         }
-        Preencher(caminhos, pontos);
+        Preencher(caminhos, pontos, 1, 1, previstas);
         janela->BT_Campeonato->click();
         QCOMPARE(registro->mensagens, QStringList{mensagem});
         QCOMPARE(registro->donos.value(0), static_cast<QWidget*>(janela->Form_Campeonato));

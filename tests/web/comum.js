@@ -74,7 +74,8 @@ function lerZip(bytes) {
     'z = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))\n' +
     'assert z.testzip() is None\n' +
     'print(json.dumps([[i.filename, base64.b64encode(z.read(i)).decode(), list(i.date_time)] for i in z.infolist()]))';
-  const lista = JSON.parse(execFileSync('python3', ['-c', programa], { input: bytes, encoding: 'utf8' }));
+  // Room for archives of pictures: the default 1 MB of output would cut them.
+  const lista = JSON.parse(execFileSync('python3', ['-c', programa], { input: bytes, encoding: 'utf8', maxBuffer: 1 << 28 }));
   return lista.map(([nome, base64, data]) => [nome, Buffer.from(base64, 'base64'), data]);
 }
 

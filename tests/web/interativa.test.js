@@ -150,6 +150,20 @@ for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {
         assert.ok(await quadroMostra(pagina, fs.readFileSync(PAGINAS[0])));
       });
 
+      // grande.ini opens on its general standings of the finals; the cards' zip writer is inside.
+      test('mostra o resumo da noite sobre a geral e oferece os cartões', async () => {
+        assert.equal(await pagina.$eval('#Browser', (quadro) => quadro.dataset.visao), '-4');
+        const resumo = path.join(TEMP, 'resumo');
+        fs.mkdirSync(resumo, { recursive: true });
+        execFileSync(path.join(BIN, 'gerador-relatorio-cli'), ['exportar', GRANDE, '--saida', resumo, '--resumo'], { stdio: 'ignore' });
+        const esperado = fs.readFileSync(path.join(resumo, 'grande <!--<script> 🏁_resumo.txt'), 'utf8').trimEnd();
+        assert.ok(esperado.startsWith('Grande Prêmio de Fim de Ano (20/12/2026): Vinícius Araújo venceu a Final A'));
+        assert.equal(await pagina.$eval('#Resumo', (r) => !r.hidden && r.getBoundingClientRect().height > 0), true);
+        assert.equal(await pagina.$eval('#TX_Resumo', (p) => p.textContent), esperado);
+        assert.equal(await pagina.$eval('#BT_Cartoes', (b) => b.disabled), false);
+        assert.equal(await pagina.evaluate(() => typeof fflate.zipSync), 'function');
+      });
+
       test('cada visão escolhida mostra a sua página', async () => {
         const visoes = await pagina.$$eval('#Painel_Auxiliar button', (bs) => bs.map((b) => b.dataset.visao));
         assert.equal(visoes.length, PAGINAS.length);

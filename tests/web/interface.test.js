@@ -260,3 +260,21 @@ test('opcoesIniciais e controles: as caixas da janela pelos nomes da página', (
       correcao: true, progressao: true },
   });
 });
+
+// The summary is the exporter's <stem>_resumo.txt byte for byte (UTF-8, accents and all); the cards
+// are one per pilot in the ranking's order, under the names of the exporter's cards folder.
+for (const [evento, origem] of EVENTOS.slice(0, 4)) {
+  test(`resumo e cartões de ${evento}: o texto e os nomes do exportador`, () => {
+    const arquivo = typeof origem === 'function' ? origem() : origem;
+    assert.equal(carregarArquivo(arquivo).estado, 'carregado');
+    const pasta = path.join(TEMP, 'resumo', evento);
+    const gravados = exportar(arquivo, {}, true, pasta, ['--resumo']);
+    const resumo = gravados.find((gravado) => gravado.endsWith('_resumo.txt'));
+    assert.ok(Buffer.from(g.resumo(), 'utf8').equals(fs.readFileSync(resumo)));
+    assert.equal(g.nomeCartoes(), `${path.basename(arquivo, '.ini')}_cartoes`);
+    for (const { svg, largura, altura } of g.cartoes()) {
+      assert.ok(svg.startsWith('<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1350"'));
+      assert.deepEqual([largura, altura], [1080, 1350]);
+    }
+  });
+}

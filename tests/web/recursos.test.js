@@ -122,6 +122,68 @@ for (const tipo of NAVEGADORES) {
       await pagina.close();
     });
 
+    // Three stages of five: the standings with each pilot's chance; "E se…" turns the frame to the
+    // what-if page and back; both are the exporter's --etapas 5 --e-se files.
+    test('o painel do campeonato com etapas previstas e "E se…": as páginas do exportador, lembradas', async () => {
+      const etapas = ['etapa1', 'etapa2', 'etapa3'].map((n) => path.join(TEMPORADA, `${n}.ini`));
+      const esperado = {};
+      for (const [variante, extra] of [['navegador', []], ['embutida', ['--embutida']]]) {
+        const destino = path.join(TEMP, `e_se_${tipo}`, variante);
+        execFileSync(CLI, ['campeonato', ...etapas, '--saida', destino, '--etapas', '5', '--descartes', '1', '--volta-rapida', '1',
+          '--e-se', ...extra], { stdio: 'ignore' });
+        esperado[variante] = ['campeonato.htm', 'campeonato_e_se.htm'].map((nome) => fs.readFileSync(path.join(destino, nome)));
+      }
+      assert.match(new TextDecoder('windows-1252').decode(esperado.embutida[0]), /basta chegar em 4º na próxima etapa/);
+      const pagina = await abrirSite(navegador);
+      await pagina.evaluate(() => localStorage.clear());
+      await pagina.click('#BT_Campeonato');
+      await pagina.waitForFunction(() => document.getElementById('Form_Campeonato').open);
+      await (await pagina.$('#AddDialog')).uploadFile(...etapas);
+      await pagina.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+      for (const [id, valor] of [['#SE_Etapas', '5'], ['#SE_Descartes', '1'], ['#SE_Volta_Rapida', '1']]) {
+        await pagina.$eval(id, (e) => {
+          e.value = '';
+        });
+        await pagina.type(id, valor);
+      }
+      await pagina.click('#CK_E_Se');
+      await pagina.click('#BT_Campeonato_OK');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato === '1');
+      await caixaAberta(pagina); // the season's own message on the names
+      assert.ok(await quadroMostra(pagina, esperado.embutida[0]));
+      const botao = () => pagina.$eval('#BT_E_Se', (b) => [b.hidden, b.disabled, b.textContent]);
+      assert.deepEqual(await botao(), [false, false, 'E se…']);
+      await pagina.click('#BT_E_Se');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato === '2');
+      assert.ok(await quadroMostra(pagina, esperado.embutida[1]));
+      assert.deepEqual(await botao(), [false, false, 'Classificação']);
+      await pagina.click('#BT_Baixar');
+      assert.ok((await baixado(pagina, 'campeonato_e_se.htm')).equals(esperado.navegador[1]));
+      await pagina.click('#BT_E_Se');
+      await pagina.waitForFunction(() => document.getElementById('Browser').dataset.campeonato === '3');
+      assert.ok(await quadroMostra(pagina, esperado.embutida[0]));
+      await pagina.click('#BT_Baixar');
+      assert.ok((await baixado(pagina, 'campeonato.htm')).equals(esperado.navegador[0]));
+      // Remembered; fewer stages planned than chosen is refused in the core's words.
+      const outra = await abrirSite(navegador);
+      await outra.click('#BT_Campeonato');
+      await outra.waitForFunction(() => document.getElementById('LB_Etapas').options.length === 3);
+      assert.deepEqual(await outra.evaluate(() => [document.getElementById('SE_Etapas').value,
+        document.getElementById('CK_E_Se').checked]), ['5', true]);
+      await outra.$eval('#SE_Etapas', (e) => {
+        e.value = '2';
+      });
+      await outra.click('#BT_Campeonato_OK');
+      assert.equal(await caixaAberta(outra), 'Etapas previstas 2: o campeonato já tem 3 etapas; diga quantas a temporada terá ao todo');
+      assert.equal(await outra.$eval('#Browser', (q) => q.dataset.campeonato), undefined);
+      // A view of an event brings the button away.
+      await carregarNoSite(pagina, ETAPA);
+      assert.deepEqual(await botao(), [true, true, 'E se…']);
+      assert.deepEqual([...pagina.erros, ...outra.erros], []);
+      await outra.close();
+      await pagina.close();
+    });
+
     test('o painel do campeonato com classes, recordes e páginas dos pilotos: os arquivos do exportador, lembrados', async () => {
       const pagina = await abrirSite(navegador);
       await pagina.evaluate(() => localStorage.clear());

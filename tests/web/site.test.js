@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
-const { EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, pastaTemporaria, exportar, simular } = require('./comum.js');
+const { EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, pastaTemporaria, exportar, simular, lerZip } = require('./comum.js');
 const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-site-');
@@ -91,7 +91,8 @@ for (const tipo of NAVEGADORES) {
     test('antes de abrir um arquivo, só "Abrir Corrida" e "Campeonato" respondem', async () => {
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: false, BT_Campeonato: true, BT_Baixar: false, BT_Planilha: false,
-        BT_Dados: false, BT_Pilotos: false, BT_Tudo: false, BT_Imagem: false, BT_Imprimir: false, BT_Telao: false,
+        BT_Dados: false, BT_Pilotos: false, BT_E_Se: false, BT_Tudo: false, BT_Cartoes: false, BT_Imagem: false, BT_Imprimir: false,
+        BT_Telao: false,
         CK_Volta: [true, false], CK_Voltas_por_Fenda: [false, false], CK_Melhor: [true, false], CK_Media: [false, false],
         CK_Tomada: [true, false], CK_Time_Penalti: [false, false], CK_Correcao: [false, false], CK_Progressao: [true, false],
       });
@@ -125,7 +126,8 @@ for (const tipo of NAVEGADORES) {
       assert.ok(await quadroMostra(paginaExportada('Final')));
       assert.deepEqual(await estadoDosControles(), {
         BT_Menu: true, BT_Abrir: true, BT_Recarregar: tipo === 'firefox', BT_Campeonato: true, BT_Baixar: true, BT_Planilha: false,
-        BT_Dados: true, BT_Pilotos: false, BT_Tudo: true, BT_Imagem: true, BT_Imprimir: true, BT_Telao: true,
+        BT_Dados: true, BT_Pilotos: false, BT_E_Se: false, BT_Tudo: true, BT_Cartoes: true, BT_Imagem: true, BT_Imprimir: true,
+        BT_Telao: true,
         CK_Volta: [true, true], CK_Voltas_por_Fenda: [false, true], CK_Melhor: [true, true], CK_Media: [false, true],
         CK_Tomada: [true, true], CK_Time_Penalti: [false, true], CK_Correcao: [false, true], CK_Progressao: [true, true],
       });
@@ -193,6 +195,66 @@ for (const tipo of NAVEGADORES) {
         return n;
       }, png.toString('base64'));
       assert.ok(vermelhos > 500, `${vermelhos} pontos vermelhos`);
+    });
+
+    // Over the general standings only, the exporter's --resumo text; "Copiar" hands that text to the
+    // clipboard (the page's clipboard is stood in for, to read what it was given).
+    test('o resumo da noite aparece sobre a geral, com "Copiar"', async () => {
+      const esperado = fs.readFileSync(exportar(ETAPA, {}, true, path.join(TEMP, 'resumo'), ['--resumo'])
+        .find((gravado) => gravado.endsWith('_resumo.txt')), 'utf8').trimEnd();
+      assert.ok(esperado.startsWith('3ª Etapa do Campeonato do Clube (14/12/2026): Sérgio Falcão venceu a Final'));
+      const resumoVisivel = () => pagina.$eval('#Resumo', (r) => !r.hidden && r.getBoundingClientRect().height > 0);
+      await clicarBotaoVisao('Final', 2);
+      assert.equal(await resumoVisivel(), false);
+      await clicarBotaoVisao('Geral (Semis)', -3);
+      assert.equal(await resumoVisivel(), true);
+      assert.equal(await pagina.$eval('#TX_Resumo', (p) => p.textContent), esperado);
+      await pagina.evaluate(() => {
+        Object.defineProperty(navigator.clipboard, 'writeText', {
+          configurable: true,
+          value: async (texto) => {
+            window.__copiado = texto;
+          },
+        });
+      });
+      await pagina.click('#BT_Copiar_Resumo');
+      await pagina.waitForFunction(() => document.getElementById('TX_Copiado').textContent === 'Resumo copiado.');
+      assert.equal(await pagina.evaluate(() => window.__copiado), esperado);
+      await clicarBotaoVisao('Tomada', -1);
+      assert.equal(await resumoVisivel(), false);
+    });
+
+    // One zip named as the exporter's folder, an entry per pilot in the ranking's order, each a
+    // 1080 x 1350 PNG whose strip over the best lap's box has that lap's lane colour (read off the
+    // pages: Sérgio's 4,9565 on Branca, André's 5,6516 on Laranja), on the card's ground.
+    test('"Baixar Cartões" baixa um zip com o cartão PNG de cada piloto', async () => {
+      await pagina.click('#BT_Cartoes');
+      const entradas = Object.fromEntries(lerZip(await esperarArquivo('etapa_cartoes.zip')));
+      assert.deepEqual(Object.keys(entradas), ['Sérgio Falcão.png', 'Conceição Guimarães.png', 'Márcia Gonçalves.png',
+        'José Simões.png', 'Fábio Conceição.png', 'João Araújo.png', 'Lúcia Brandão.png', 'Antônio Magalhães.png',
+        'André Assunção.png', 'Inês Fróes.png']);
+      for (const [nome, bytes] of Object.entries(entradas)) {
+        const png = Buffer.from(bytes);
+        assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG', nome);
+        assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1080, 1350], nome);
+      }
+      const cores = await pagina.evaluate(async (imagens) => {
+        const lidas = [];
+        for (const base64 of imagens) {
+          const imagem = new Image();
+          imagem.src = 'data:image/png;base64,' + base64;
+          await imagem.decode();
+          const tela = document.createElement('canvas');
+          tela.width = imagem.width;
+          tela.height = imagem.height;
+          const contexto = tela.getContext('2d');
+          contexto.drawImage(imagem, 0, 0);
+          lidas.push([855, 727, 855, 700].reduce((pontos, v, i, lista) => (i % 2 ? pontos
+            : [...pontos, Array.from(contexto.getImageData(v, lista[i + 1], 1, 1).data.slice(0, 3))]), []));
+        }
+        return lidas;
+      }, ['Sérgio Falcão.png', 'André Assunção.png'].map((nome) => Buffer.from(entradas[nome]).toString('base64')));
+      assert.deepEqual(cores, [[[0xFF, 0xFF, 0xFF], [0x10, 0x24, 0x3E]], [[0xFF, 0x99, 0x22], [0x10, 0x24, 0x3E]]]);
     });
 
     // The box's text, and below it why, as the exporter says it.

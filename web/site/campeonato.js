@@ -1,5 +1,5 @@
 // The "Campeonato" panel: the stages of a season (chosen, dropped, removed, reordered), its rules, the
-// classes' roster and what else to make (records, pilots' pages), remembered in this browser; OK shows
+// classes' roster and what else to make (records, pilots' pages, the what-if page), remembered in this browser; OK shows
 // the standings in the frame through the module's campeonato().
 'use strict';
 
@@ -21,6 +21,9 @@
   const ClassesDialog = $('ClassesDialog');
   const CK_Recordes = $('CK_Recordes');
   const CK_Pilotos = $('CK_Pilotos');
+  const SE_Etapas = $('SE_Etapas');
+  const CK_E_Se = $('CK_E_Se');
+  const BT_E_Se = $('BT_E_Se');
 
   // The stages in championship order: { nomeArquivo, bytes }.
   let etapas = [];
@@ -38,7 +41,7 @@
   function lembrar() {
     const configuracao = {
       nome: ED_Nome.value, pontos: ED_Pontos.value, descartes: SE_Descartes.value, voltaRapida: SE_Volta_Rapida.value,
-      recordes: CK_Recordes.checked, pilotos: CK_Pilotos.checked,
+      recordes: CK_Recordes.checked, pilotos: CK_Pilotos.checked, etapasPlanejadas: SE_Etapas.value, eSe: CK_E_Se.checked,
     };
     const arquivo = (e) => ({ nomeArquivo: e.nomeArquivo, bytes: base64(e.bytes) });
     try {
@@ -62,13 +65,15 @@
     } catch {
       guardada = {};
     }
-    SE_Descartes.max = SE_Volta_Rapida.max = String(padrao().maximo);
+    SE_Descartes.max = SE_Volta_Rapida.max = SE_Etapas.max = String(padrao().maximo);
     ED_Nome.value = guardada.nome ?? padrao().nome;
     ED_Pontos.value = guardada.pontos ?? padrao().pontos;
     SE_Descartes.value = guardada.descartes ?? '0';
     SE_Volta_Rapida.value = guardada.voltaRapida ?? '0';
     CK_Recordes.checked = guardada.recordes === true;
     CK_Pilotos.checked = guardada.pilotos === true;
+    SE_Etapas.value = guardada.etapasPlanejadas ?? '0';
+    CK_E_Se.checked = guardada.eSe === true;
     const arquivo = (e) => ({ nomeArquivo: String(e.nomeArquivo), bytes: Uint8Array.from(atob(e.bytes), (c) => c.charCodeAt(0)) });
     etapas = (Array.isArray(guardada.etapas) ? guardada.etapas : []).map(arquivo);
     mostrarClasses(guardada.classes ? arquivo(guardada.classes) : null);
@@ -145,9 +150,21 @@
     }
     lembrar();
     Form.close();
-    const opcoes = { classes, recordes: CK_Recordes.checked, pilotos: CK_Pilotos.checked };
-    await J.enfileirar(() => calcular(regras, ED_Nome.value, opcoes));
+    const opcoes = { classes, recordes: CK_Recordes.checked, pilotos: CK_Pilotos.checked, eSe: CK_E_Se.checked };
+    await J.enfileirar(() => calcular({ ...regras, etapasPlanejadas: SE_Etapas.value }, ED_Nome.value, opcoes));
   }
+
+  // "E se…" while a season with a what-if page is on show: its standings and that page in turn.
+  J.aoMudar.push(() => {
+    BT_E_Se.hidden = !(J.estado.campeonato !== null && J.estado.campeonato.eSePedido);
+    BT_E_Se.disabled = BT_E_Se.hidden;
+    BT_E_Se.textContent = J.estado.eSe ? 'Classificação' : 'E se…';
+  });
+  BT_E_Se.addEventListener('click', () => {
+    if (J.estado.campeonato !== null) {
+      J.mostrarCampeonato(J.estado.campeonato, !J.estado.eSe);
+    }
+  });
 
   $('BT_Campeonato').addEventListener('click', async () => {
     await J.geradorPronto;

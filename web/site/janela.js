@@ -38,7 +38,8 @@
   const geradorPronto = GeradorRelatorio();
   let gerador = null;
   // campeonato: the season on show instead of a view (the module's Campeonato), or null.
-  const estado = { carregada: false, semTomada: false, visaoAtual: VISAO_NENHUMA, campeonato: null, arquivo: '' };
+  // eSe: the season's what-if page is on show instead of its standings.
+  const estado = { carregada: false, semTomada: false, visaoAtual: VISAO_NENHUMA, campeonato: null, eSe: false, arquivo: '' };
   // Called after every change of what is on show (the phone's view list follows it).
   const aoMudar = [];
 
@@ -134,6 +135,7 @@
     }
     estado.visaoAtual = visao;
     estado.campeonato = null;
+    estado.eSe = false;
     delete Browser.dataset.campeonato;
     escreverNoQuadro(decodificador.decode(bytes));
     fecharSplash(); // a page on show is never under it
@@ -142,10 +144,12 @@
     atualizarControles();
   }
 
-  // The season's page in the frame, in place of the view on show; a view button brings the view back.
-  function mostrarCampeonato(campeonato) {
+  // The season's page in the frame, in place of the view on show: its standings, or its what-if page
+  // when it has one and `eSe` asks for it; a view button brings the view back.
+  function mostrarCampeonato(campeonato, eSe = false) {
     estado.campeonato = campeonato;
-    escreverNoQuadro(decodificador.decode(campeonato.pagina(false)));
+    estado.eSe = eSe && campeonato.eSePedido;
+    escreverNoQuadro(decodificador.decode(estado.eSe ? campeonato.eSe(false) : campeonato.pagina(false)));
     delete Browser.dataset.visao;
     Browser.dataset.campeonato = String(Number(Browser.dataset.campeonato || 0) + 1);
     marcarBotaoAtual(VISAO_NENHUMA);
@@ -155,6 +159,7 @@
   function limparVisoes() {
     Painel_Auxiliar.replaceChildren();
     estado.campeonato = null;
+    estado.eSe = false;
     delete Browser.dataset.campeonato;
     escreverNoQuadro('');
     delete Browser.dataset.visao;
@@ -304,7 +309,11 @@
 
   function baixarPagina() {
     if (estado.campeonato !== null) {
-      baixar(estado.campeonato.pagina(true), 'campeonato.htm', 'text/html');
+      if (estado.eSe) {
+        baixar(estado.campeonato.eSe(true), 'campeonato_e_se.htm', 'text/html');
+      } else {
+        baixar(estado.campeonato.pagina(true), 'campeonato.htm', 'text/html');
+      }
       return;
     }
     if (estado.visaoAtual === VISAO_NENHUMA) {
@@ -370,6 +379,9 @@
       if (json !== null) {
         arquivos.push(['campeonato.json', json]);
       }
+      if (campeonato.eSePedido) {
+        arquivos.push(['campeonato_e_se.htm', campeonato.eSe(true)]);
+      }
       baixarZip('campeonato.zip', arquivos);
       return;
     }
@@ -407,7 +419,8 @@
   }
 
   function nomeDaImagem() {
-    const pagina = estado.campeonato !== null ? 'campeonato.htm' : gerador.nomeArquivo(estado.visaoAtual);
+    const pagina = estado.campeonato === null ? gerador.nomeArquivo(estado.visaoAtual)
+      : estado.eSe ? 'campeonato_e_se.htm' : 'campeonato.htm';
     return pagina.replace(/\.htm$/, '.png');
   }
 
@@ -593,6 +606,7 @@
     caixa,
     enfileirar,
     baixar,
+    baixarZip,
     gerarVisao,
     mostrarCampeonato,
     recarregarCorrida,
