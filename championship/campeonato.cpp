@@ -251,8 +251,74 @@ std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa, const std::set<std:
 
 namespace {
 
+// What a stage gives every table of the season, the overall one and each class's, worked out once:
+// its ranking, each pilot number's name key, and each number's best lap in the phased races.
+struct SEtapa_Pronta {
+    std::vector<int32_t> ordem;
+    std::map<int32_t, std::u16string> chaves;
+    std::map<int32_t, uint32_t> melhores;
+};
+
+SEtapa_Pronta Preparar_Etapa(const SModelo& etapa) {
+    SEtapa_Pronta pronta;
+    pronta.ordem = Classificar_Etapa(etapa);
+    for (const auto& [numero, piloto] : etapa.Pilotos) {
+        pronta.chaves.emplace(numero, Chave_Piloto(piloto.Nome));
+    }
+    for (const auto& [corrida, dados] : etapa.Dados) {
+        if (!Na_Fase(etapa, 0, corrida) && !Na_Fase(etapa, 1, corrida)) {
+            continue;
+        }
+        for (const auto& [piloto, d] : dados) {
+            if (const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor)) {
+                auto [melhor, novo] = pronta.melhores.try_emplace(piloto, proprio->tempo);
+                if (!novo) {
+                    melhor->second = std::min(melhor->second, proprio->tempo);
+                }
+            }
+        }
+    }
+    return pronta;
+}
+
+std::vector<SEtapa_Pronta> Preparar_Etapas(std::span<const SModelo> etapas) {
+    std::vector<SEtapa_Pronta> prontas;
+    prontas.reserve(etapas.size());
+    for (const SModelo& etapa : etapas) {
+        prontas.push_back(Preparar_Etapa(etapa));
+    }
+    return prontas;
+}
+
+const std::u16string& Chave_Do_Numero(const SEtapa_Pronta& pronta, int32_t numero) {
+    static const std::u16string vazia = Chave_Piloto(u"");
+    const auto achada = pronta.chaves.find(numero);
+    return achada != pronta.chaves.end() ? achada->second : vazia;
+}
+
+// Volta_Mais_Rapida from the stage's prepared best laps.
+std::vector<int32_t> Mais_Rapidos(const SEtapa_Pronta& pronta, const std::set<std::u16string>* chaves) {
+    const auto conta = [&](int32_t piloto) {
+        return chaves == nullptr || chaves->contains(Chave_Do_Numero(pronta, piloto));
+    };
+    uint32_t recorde = SEM_TEMPO;
+    for (const auto& [piloto, tempo] : pronta.melhores) {
+        if (conta(piloto)) {
+            recorde = std::min(recorde, tempo);
+        }
+    }
+    std::vector<int32_t> pilotos;
+    for (const auto& [piloto, tempo] : pronta.melhores) {
+        if (tempo == recorde && conta(piloto)) {
+            pilotos.push_back(piloto);
+        }
+    }
+    return pilotos;
+}
+
 // The championship among every pilot, or among the pilots with one of the keys.
-SCampeonato Calcular(std::span<const SModelo> etapas, const SRegras& regras, std::u16string_view nome,
+SCampeonato Calcular(std::span<const SModelo> etapas, std::span<const SEtapa_Pronta> prontas,
+                     const SRegras& regras, std::u16string_view nome,
                      const std::set<std::u16string>* chaves) {
     SCampeonato c;
     c.Nome = nome;
@@ -264,23 +330,23 @@ SCampeonato Calcular(std::span<const SModelo> etapas, const SRegras& regras, std
         const SModelo& etapa = etapas[s];
         c.Etapas.push_back(
             {etapa.Nome_Evento, etapa.Data_Evento, std::u16string(Nome_Do_Arquivo(etapa.Arquivo_Corrida))});
-        std::vector<int32_t> ordem = Classificar_Etapa(etapa);
+        const SEtapa_Pronta& pronta = prontas[s];
+        std::vector<int32_t> ordem = pronta.ordem;
         if (ordem.empty() && chaves == nullptr) {
             c.Avisos.push_back(Etapa_Do_Aviso(c, s) +
                                ": nenhuma corrida classificada; ninguém pontua nesta etapa");
         }
         if (chaves != nullptr) {
-            std::erase_if(ordem, [&](int32_t numero) {
-                return !chaves->contains(Chave_Piloto(Piloto_De(etapa, numero).Nome));
-            });
+            std::erase_if(ordem,
+                          [&](int32_t numero) { return !chaves->contains(Chave_Do_Numero(pronta, numero)); });
         }
-        const std::vector<int32_t> rapidos = Volta_Mais_Rapida(etapa, chaves);
+        const std::vector<int32_t> rapidos = Mais_Rapidos(pronta, chaves);
         std::set<std::size_t> repetidos;
         uint32_t posicao = 0;
         for (int32_t numero : ordem) {
             ++posicao;
             const std::u16string_view nome_piloto = Piloto_De(etapa, numero).Nome;
-            auto [entrada, novo] = por_chave.try_emplace(Chave_Piloto(nome_piloto), c.Pilotos.size());
+            auto [entrada, novo] = por_chave.try_emplace(Chave_Do_Numero(pronta, numero), c.Pilotos.size());
             if (novo) {
                 c.Pilotos.push_back({{}, entrada->first, 0, std::vector<SResultado_Etapa>(n)});
             }
@@ -353,10 +419,22 @@ SCampeonato Calcular(std::span<const SModelo> etapas, const SRegras& regras, std
 
 SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& regras,
                                 std::u16string_view nome) {
-    return Calcular(etapas, regras, nome, nullptr);
+    return Calcular(etapas, Preparar_Etapas(etapas), regras, nome, nullptr);
 }
 
 std::vector<SPiloto_Campeonato> Calcular_Classe(std::span<const SModelo> etapas, const SRegras& regras,
                                                 const std::set<std::u16string>& chaves) {
-    return Calcular(etapas, regras, u"", &chaves).Pilotos;
+    return Calcular(etapas, Preparar_Etapas(etapas), regras, u"", &chaves).Pilotos;
+}
+
+std::vector<std::vector<SPiloto_Campeonato>>
+Calcular_Classes_Juntas(std::span<const SModelo> etapas, const SRegras& regras,
+                        std::span<const std::set<std::u16string>> classes) {
+    const std::vector<SEtapa_Pronta> prontas = Preparar_Etapas(etapas);
+    std::vector<std::vector<SPiloto_Campeonato>> tabelas;
+    tabelas.reserve(classes.size());
+    for (const std::set<std::u16string>& chaves : classes) {
+        tabelas.push_back(Calcular(etapas, prontas, regras, u"", &chaves).Pilotos);
+    }
+    return tabelas;
 }

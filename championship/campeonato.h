@@ -126,3 +126,9 @@ SCampeonato Calcular_Campeonato(std::span<const SModelo> etapas, const SRegras& 
 // the fastest-lap bonus goes to their own fastest. Its warnings are the overall ones: none here.
 std::vector<SPiloto_Campeonato> Calcular_Classe(std::span<const SModelo> etapas, const SRegras& regras,
                                                 const std::set<std::u16string>& chaves);
+
+// Calcular_Classe of each set of keys, the stages ranked once for all of them: the classes cost
+// one pass over the stages, not one each.
+std::vector<std::vector<SPiloto_Campeonato>>
+Calcular_Classes_Juntas(std::span<const SModelo> etapas, const SRegras& regras,
+                        std::span<const std::set<std::u16string>> classes);

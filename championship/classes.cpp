@@ -168,13 +168,18 @@ std::string Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, co
     }
     // A class none of whose pilots drove would be standings of nobody: a typo, most likely.
     std::vector<std::u16string> vazias;
+    std::vector<std::set<std::u16string>> grupos;
     for (const std::u16string& nome : nomes) {
         const std::set<std::u16string>& da_classe = chaves.at(nome);
         if (std::none_of(da_classe.begin(), da_classe.end(),
                          [&](const std::u16string& chave) { return na_temporada.contains(chave); })) {
             vazias.push_back(nome);
         }
-        c.Classes.push_back({nome, Calcular_Classe(etapas, c.Regras, da_classe)});
+        grupos.push_back(da_classe);
+    }
+    std::vector<std::vector<SPiloto_Campeonato>> tabelas = Calcular_Classes_Juntas(etapas, c.Regras, grupos);
+    for (std::size_t k = 0; k < nomes.size(); ++k) {
+        c.Classes.push_back({nomes[k], std::move(tabelas[k])});
     }
     std::vector<std::u16string> sem_classe;
     for (const SPiloto_Campeonato& piloto : c.Pilotos) {
@@ -218,21 +223,8 @@ std::string Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, co
 std::vector<std::u16string> Arquivos_Classes(const std::vector<SClasse>& classes) {
     std::vector<std::u16string> arquivos;
     std::unordered_set<std::u16string> tomados;
-    const auto dobrada = [](std::u16string texto) {
-        for (char16_t& c : texto) {
-            c = Dobrar(c);
-        }
-        return texto;
-    };
     for (const SClasse& classe : classes) {
-        const std::u16string radical = u"campeonato_" + Palavra_Arquivo(classe.Nome);
-        std::u16string nome = radical + u".csv";
-        for (int n = 2; tomados.contains(dobrada(nome)); ++n) {
-            const std::string sufixo = " (" + std::to_string(n) + ").csv";
-            nome = radical + std::u16string(sufixo.begin(), sufixo.end());
-        }
-        tomados.insert(dobrada(nome));
-        arquivos.push_back(std::move(nome));
+        arquivos.push_back(Nome_Unico(u"campeonato_", Palavra_Arquivo(classe.Nome), u".csv", tomados));
     }
     return arquivos;
 }

@@ -34,6 +34,6 @@ SLista_Classes Ler_Classes(std::string_view bytes);
 // pilots drove; empty when they can.
 std::string Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, const SLista_Classes& lista);
 
-// The class's spreadsheet name: "campeonato_" + the class made safe as a view word + ".csv"; a name
-// already taken by an earlier class (letter case aside) gets " (2)", " (3)"... before ".csv".
+// The class's spreadsheet name: "campeonato_" + the class made safe as a view word + ".csv", by
+// Nome_Unico: cut to fit a file name, " (2)", " (3)"... for a name an earlier class took.
 std::vector<std::u16string> Arquivos_Classes(const std::vector<SClasse>& classes);

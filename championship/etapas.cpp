@@ -2,14 +2,16 @@
 
 #include "championship/campeonato.h"
 #include "race/carga.h"
+#include "race/identidade.h"
 #include "race/leitor.h"
 #include "race/texto.h"
 
 #include <exception>
-#include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -41,26 +43,58 @@ std::optional<std::string> Bytes_Da_Etapa(const SArquivo_Entrada& etapa) {
 }
 
 // The same file named twice (by any path to it), or a copy of it, would count one event as two
-// stages. Bytes given without a file are the same file when their names are the same too.
+// stages. Bytes given without a file are the same file when their names are the same too. Each
+// stage is looked up by its file's identity and by its bytes, each in a map: one look per stage,
+// not one per pair.
 std::string Etapa_Repetida(std::span<const SArquivo_Entrada> etapas,
                            const std::vector<std::optional<std::string>>& bytes) {
-    auto mesmo_arquivo = [&](std::size_t s, std::size_t t) {
-        if (etapas[s].Bytes || etapas[t].Bytes || etapas[s].Grande || etapas[t].Grande) {
-            return etapas[s].Nome == etapas[t].Nome && bytes[s] == bytes[t];
-        }
-        std::error_code erro;
-        return std::filesystem::equivalent(Caminho_De(etapas[s].Nome), Caminho_De(etapas[t].Nome), erro) &&
-               !erro;
-    };
-    for (std::size_t t = 1; t < etapas.size(); ++t) {
-        for (std::size_t s = 0; s < t; ++s) {
-            const bool arquivo = mesmo_arquivo(s, t);
-            if (arquivo || (bytes[s] && bytes[s] == bytes[t])) {
-                return Para_Utf8(Rotulo_Etapa(t)) + " (" + Para_Utf8(etapas[t].Nome) +
-                       (arquivo ? "): é o mesmo arquivo que " : "): tem o mesmo conteúdo que ") +
-                       Para_Utf8(Rotulo_Etapa(s)) + " (" + Para_Utf8(etapas[s].Nome) +
-                       "); cada etapa entra uma vez só";
+    const auto em_memoria = [&](std::size_t s) { return etapas[s].Bytes.has_value() || etapas[s].Grande; };
+    std::vector<std::optional<SIdentidade_Arquivo>> identidades(etapas.size());
+    std::map<SIdentidade_Arquivo, std::size_t> por_arquivo;
+    std::unordered_map<std::string_view, std::size_t> por_conteudo;
+    std::map<std::u16string, std::size_t> sem_bytes_memoria, sem_bytes_arquivo; // by name
+    for (std::size_t t = 0; t < etapas.size(); ++t) {
+        std::optional<std::size_t> s;
+        const auto candidato = [&](std::size_t c) { s = s ? std::min(*s, c) : c; };
+        if (!em_memoria(t)) {
+            identidades[t] = Identidade_Arquivo(etapas[t].Nome);
+            if (identidades[t]) {
+                if (const auto achado = por_arquivo.find(*identidades[t]); achado != por_arquivo.end()) {
+                    candidato(achado->second);
+                }
             }
+        }
+        if (bytes[t]) {
+            if (const auto achado = por_conteudo.find(*bytes[t]); achado != por_conteudo.end()) {
+                candidato(achado->second);
+            }
+        } else {
+            if (const auto achado = sem_bytes_memoria.find(etapas[t].Nome);
+                achado != sem_bytes_memoria.end()) {
+                candidato(achado->second);
+            }
+            if (const auto achado = sem_bytes_arquivo.find(etapas[t].Nome);
+                em_memoria(t) && achado != sem_bytes_arquivo.end()) {
+                candidato(achado->second);
+            }
+        }
+        if (s) {
+            const bool arquivo =
+                em_memoria(*s) || em_memoria(t)
+                    ? etapas[*s].Nome == etapas[t].Nome && bytes[*s] == bytes[t]
+                    : identidades[*s] && identidades[t] && *identidades[*s] == *identidades[t];
+            return Para_Utf8(Rotulo_Etapa(t)) + " (" + Para_Utf8(etapas[t].Nome) +
+                   (arquivo ? "): é o mesmo arquivo que " : "): tem o mesmo conteúdo que ") +
+                   Para_Utf8(Rotulo_Etapa(*s)) + " (" + Para_Utf8(etapas[*s].Nome) +
+                   "); cada etapa entra uma vez só";
+        }
+        if (identidades[t]) {
+            por_arquivo.emplace(*identidades[t], t);
+        }
+        if (bytes[t]) {
+            por_conteudo.emplace(*bytes[t], t);
+        } else {
+            (em_memoria(t) ? sem_bytes_memoria : sem_bytes_arquivo).emplace(etapas[t].Nome, t);
         }
     }
     return {};

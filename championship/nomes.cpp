@@ -1,31 +1,12 @@
 #include "championship/nomes.h"
 
 #include "race/texto.h"
+#include "race/unicode.h"
 
 namespace {
 
 bool Branco(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x00A0;
-}
-
-char16_t Minuscula(char16_t c) {
-    if (const char16_t d = Dobrar(c); d != c) {
-        return d;
-    }
-    // Latin Extended-A pairs its letters upper then lower, the odd runs starting one later.
-    const bool par =
-        (c >= 0x0100 && c <= 0x012F) || (c >= 0x0132 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177);
-    const bool impar = (c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E);
-    if ((par && c % 2 == 0) || (impar && c % 2 == 1)) {
-        return static_cast<char16_t>(c + 1);
-    }
-    if (c == 0x0178) {
-        return 0x00FF; // Ÿ
-    }
-    if (c == 0x017F) {
-        return u's'; // long s
-    }
-    return c;
 }
 
 // Base letters of U+00C0-U+00FF and U+0100-U+017F; '.' keeps the character (Æ, ß, Œ, × ...).
@@ -63,11 +44,7 @@ std::u16string Nome_Limpo(std::u16string_view nome) {
 }
 
 std::u16string Chave_Piloto(std::u16string_view nome) {
-    std::u16string chave = Nome_Limpo(nome);
-    for (char16_t& c : chave) {
-        c = Minuscula(c);
-    }
-    return chave;
+    return Chave_Sem_Caixa(Nome_Limpo(nome));
 }
 
 std::u16string Sem_Acentos(std::u16string_view chave) {

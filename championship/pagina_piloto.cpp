@@ -27,8 +27,7 @@ void Titulo(Pagina& pagina, const SCampeonato& c, std::size_t i, int colunas) {
     Fechar_Linha_Titulo(pagina);
 }
 
-void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
-                   std::span<const SAnalise> analises) {
+void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, const SIndice_Pilotos& indice) {
     const SPiloto_Campeonato& piloto = c.Pilotos[i];
     pagina << Linha_Tabela;
     Titulo(pagina, c, i, 6);
@@ -40,9 +39,13 @@ void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::spa
                                {"Regularidade", 20}});
     for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
         const SResultado_Etapa& r = piloto.Etapas[s];
-        const SDesempenho d = s < etapas.size() && s < analises.size()
-                                  ? Desempenho_Na_Etapa(etapas[s], analises[s], piloto.Chave)
-                                  : SDesempenho{};
+        SDesempenho d;
+        if (s < indice.Desempenhos.size()) {
+            if (const auto achado = indice.Desempenhos[s].find(piloto.Chave);
+                achado != indice.Desempenhos[s].end()) {
+                d = achado->second;
+            }
+        }
         pagina << "  <tr>\n";
         Celula_Texto(pagina, ALINHA_CENTRO, Rotulo_Etapa(s));
         pagina << "    " << Abrir_Celula(ALINHA_CENTRO, 0, 0);
@@ -82,6 +85,10 @@ void Tabela_Etapas(Pagina& pagina, const SCampeonato& c, std::size_t i, std::spa
 }
 
 // Positions across the stages: 1st at the top; a missed stage breaks the line.
+// The chart's places: up to FAIXA_LUGARES of them spread as before, beyond in a fixed height.
+constexpr uint32_t FAIXA_LUGARES = 17;
+constexpr int64_t FAIXA_GRAFICO = 12 * (FAIXA_LUGARES - 1);
+
 void Grafico(Pagina& pagina, const SCampeonato& c, std::size_t i) {
     const SPiloto_Campeonato& piloto = c.Pilotos[i];
     uint32_t ultimo = std::max<uint32_t>(2, static_cast<uint32_t>(c.Pilotos.size()));
@@ -90,16 +97,44 @@ void Grafico(Pagina& pagina, const SCampeonato& c, std::size_t i) {
     }
     const int64_t largura = 600;
     const int64_t margem = 40;
+    // Up to 17 places, 12 to 24 px each; a larger field shares the height of 17 (192 px between the
+    // first and the last place), so that the page does not grow with the field.
     const int64_t passo_y = std::clamp<int64_t>(200 / ultimo, 12, 24);
-    const int64_t altura = margem + passo_y * (ultimo - 1) + 30;
+    const int64_t faixa = std::min<int64_t>(passo_y * (ultimo - 1), FAIXA_GRAFICO);
+    const int64_t altura = margem + faixa + 30;
     const std::size_t n = std::max<std::size_t>(c.Etapas.size(), 1);
     const auto x = [&](std::size_t s) {
         return n == 1
                    ? largura / 2
                    : margem + static_cast<int64_t>(s) * (largura - 2 * margem) / static_cast<int64_t>(n - 1);
     };
-    const auto y = [&](uint32_t posicao) { return int64_t{20} + passo_y * (posicao - 1); };
-
+    const auto y = [&](uint32_t posicao) {
+        return int64_t{20} + faixa * (posicao - 1) / (int64_t{ultimo} - 1);
+    };
+    // Every place up to 12; then the first, the last and every 5th; past 17 places, the first and a
+    // round step (5, 10, 20, 50, 100, ...) that gives at most 10 more, and the last unless it would
+    // crowd the mark before it.
+    std::vector<uint32_t> marcas;
+    if (ultimo <= FAIXA_LUGARES) {
+        for (uint32_t p = 1; p <= ultimo; ++p) {
+            if (ultimo <= 12 || p == 1 || p == ultimo || p % 5 == 0) {
+                marcas.push_back(p);
+            }
+        }
+    } else {
+        uint32_t passo_marca = 5;
+        for (uint32_t k = 1, base = 1; ultimo / passo_marca > 10; ++k) {
+            base = k % 3 == 0 ? base * 10 : base;
+            passo_marca = (k % 3 == 0 ? 5 : k % 3 == 1 ? 10 : 20) * base;
+        }
+        marcas.push_back(1);
+        for (uint32_t p = passo_marca; p <= ultimo; p += passo_marca) {
+            marcas.push_back(p);
+        }
+        if (marcas.back() != ultimo && (ultimo - marcas.back()) * 2 >= passo_marca) {
+            marcas.push_back(ultimo);
+        }
+    }
     pagina << Linha_Tabela;
     Abrir_Linha_Titulo(pagina, 1);
     pagina << "Posi\xE7\xE3o em cada etapa";
@@ -107,15 +142,13 @@ void Grafico(Pagina& pagina, const SCampeonato& c, std::size_t i) {
     pagina << "  <tr>\n    " << Abrir_Celula(ALINHA_CENTRO, 0, 0) << "\n";
     pagina << "      <svg width=\"" << largura << "\" height=\"" << altura << "\" viewBox=\"0 0 " << largura
            << " " << altura << "\" style=\"background-color:#FFFFFF\">\n";
-    for (uint32_t p = 1; p <= ultimo; ++p) {
-        if (ultimo <= 12 || p == 1 || p == ultimo || p % 5 == 0) {
-            pagina << "        <line x1=\"" << margem - 10 << "\" y1=\"" << y(p) << "\" x2=\""
-                   << largura - margem + 10 << "\" y2=\"" << y(p)
-                   << "\" style=\"stroke:#D0D0D0;stroke-width:1\" />\n";
-            pagina << "        <text x=\"" << margem - 14 << "\" y=\"" << y(p) + 4
-                   << "\" font-family=\"Tahoma\" font-size=\"11\" text-anchor=\"end\">" << int64_t{p}
-                   << Ordinal << "</text>\n";
-        }
+    for (const uint32_t p : marcas) {
+        pagina << "        <line x1=\"" << margem - 10 << "\" y1=\"" << y(p) << "\" x2=\""
+               << largura - margem + 10 << "\" y2=\"" << y(p)
+               << "\" style=\"stroke:#D0D0D0;stroke-width:1\" />\n";
+        pagina << "        <text x=\"" << margem - 14 << "\" y=\"" << y(p) + 4
+               << "\" font-family=\"Tahoma\" font-size=\"11\" text-anchor=\"end\">" << int64_t{p} << Ordinal
+               << "</text>\n";
     }
     for (std::size_t s = 0; s < c.Etapas.size(); ++s) {
         pagina << "        <text x=\"" << x(s) << "\" y=\"" << altura - 8
@@ -148,10 +181,17 @@ bool Mesma_Volta(const SVolta_Recorde& a, const SVolta_Recorde& b) {
 }
 
 // The pilot's best lap of the season and on each lane, marking the season records the pilot holds.
-void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
+void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, const SIndice_Pilotos& indice,
                      const SRecordes& recordes) {
     const SPiloto_Campeonato& piloto = c.Pilotos[i];
-    const std::vector<SVolta_Recorde> fendas = Melhores_Por_Fenda(etapas, piloto.Chave, piloto.Nome);
+    const auto achado = indice.Fendas.find(piloto.Chave);
+    std::vector<SVolta_Recorde> fendas =
+        achado != indice.Fendas.end() ? achado->second : std::vector<SVolta_Recorde>(indice.Num_Fendas);
+    for (SVolta_Recorde& v : fendas) {
+        if (v.Tempo != SEM_TEMPO) {
+            v.Piloto = piloto.Nome;
+        }
+    }
     pagina << Linha_Tabela;
     Abrir_Linha_Titulo(pagina, 5);
     pagina << "Recordes do piloto";
@@ -190,20 +230,8 @@ void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, std::s
 std::vector<std::u16string> Arquivos_Pilotos(const SCampeonato& c) {
     std::vector<std::u16string> arquivos;
     std::unordered_set<std::u16string> tomados;
-    const auto dobrada = [](std::u16string texto) {
-        for (char16_t& letra : texto) {
-            letra = Dobrar(letra);
-        }
-        return texto;
-    };
     for (const SPiloto_Campeonato& piloto : c.Pilotos) {
-        const std::u16string palavra = Palavra_Arquivo(piloto.Nome);
-        std::u16string nome = palavra + u".htm";
-        for (int n = 2; tomados.contains(dobrada(nome)); ++n) {
-            nome = palavra + Ascii(" (" + std::to_string(n) + ").htm");
-        }
-        tomados.insert(dobrada(nome));
-        arquivos.push_back(std::move(nome));
+        arquivos.push_back(Nome_Unico(u"", Palavra_Arquivo(piloto.Nome), u".htm", tomados));
     }
     return arquivos;
 }
@@ -215,14 +243,14 @@ void Ligar_Pilotos(SCampeonato& c) {
     }
 }
 
-void Pagina_Piloto(const SCampeonato& c, std::size_t i, std::span<const SModelo> etapas,
-                   std::span<const SAnalise> analises, const SRecordes& recordes, std::u16string_view arquivo,
-                   bool para_navegador, Pagina& pagina) {
+void Pagina_Piloto(const SCampeonato& c, std::size_t i, const SIndice_Pilotos& indice,
+                   const SRecordes& recordes, std::u16string_view arquivo, bool para_navegador,
+                   Pagina& pagina) {
     Abrir_Pagina(pagina, para_navegador);
     Abrir_Secao(pagina, para_navegador);
-    Tabela_Etapas(pagina, c, i, etapas, analises);
+    Tabela_Etapas(pagina, c, i, indice);
     Grafico(pagina, c, i);
-    Tabela_Recordes(pagina, c, i, etapas, recordes);
+    Tabela_Recordes(pagina, c, i, indice, recordes);
     Gravar_Rodape(arquivo, para_navegador, pagina);
     Fechar_Secao(pagina, para_navegador);
     Fechar_Pagina(pagina);

@@ -4,6 +4,7 @@
 
 #include "analysis/analise.h"
 #include "championship/campeonato.h"
+#include "championship/recordes.h"
 #include "report/pagina.h"
 
 #include <span>
@@ -15,14 +16,15 @@
 inline constexpr std::u16string_view PASTA_PILOTOS = u"pilotos";
 
 // The pages' file names (no folder), in the standings' order: the pilot's name made safe as a view
-// word, then ".htm"; a name already taken (letter case aside) gets " (2)", " (3)"... before ".htm".
+// word, then ".htm", by Nome_Unico: cut to fit a file name, " (2)", " (3)"... for a name taken.
 std::vector<std::u16string> Arquivos_Pilotos(const SCampeonato& campeonato);
 
 // Points the standings page's pilot names at "pilotos/<file>" (browser variant only).
 void Ligar_Pilotos(SCampeonato& campeonato);
 
-// The page of the standings' pilot i (Windows-1252), its file name in the footer. analises holds
-// Analisar of each stage; the records are the season's, to mark the ones the pilot holds.
-void Pagina_Piloto(const SCampeonato& campeonato, std::size_t i, std::span<const SModelo> etapas,
-                   std::span<const SAnalise> analises, const SRecordes& recordes, std::u16string_view arquivo,
-                   bool para_navegador, Pagina& pagina);
+// The page of the standings' pilot i (Windows-1252), its file name in the footer. `indice` is
+// Indexar_Pilotos of the stages and their analyses, made once for every page; the records are the
+// season's, to mark the ones the pilot holds.
+void Pagina_Piloto(const SCampeonato& campeonato, std::size_t i, const SIndice_Pilotos& indice,
+                   const SRecordes& recordes, std::u16string_view arquivo, bool para_navegador,
+                   Pagina& pagina);

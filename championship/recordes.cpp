@@ -28,13 +28,32 @@ template <typename F> void Cada_Trecho(const SModelo& etapa, F visita) {
 
 } // namespace
 
-SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, const SAnalise& analise, std::u16string_view chave) {
-    SDesempenho desempenho;
-    SVolta_Recorde& melhor = desempenho.Melhor;
+namespace {
+
+// Each pilot number's name key in the stage, computed once.
+std::map<int32_t, std::u16string> Chaves_Da_Etapa(const SModelo& etapa) {
+    std::map<int32_t, std::u16string> chaves;
+    for (const auto& [numero, piloto] : etapa.Pilotos) {
+        chaves.emplace(numero, Chave_Piloto(piloto.Nome));
+    }
+    return chaves;
+}
+
+const std::u16string& Chave_Do_Numero(const std::map<int32_t, std::u16string>& chaves, int32_t numero) {
+    static const std::u16string vazia = Chave_Piloto(u"");
+    const auto achada = chaves.find(numero);
+    return achada != chaves.end() ? achada->second : vazia;
+}
+
+std::map<std::u16string, SDesempenho> Desempenhos(const SAnalise& analise,
+                                                  const std::map<int32_t, std::u16string>& chaves) {
+    std::map<std::u16string, SDesempenho> desempenhos;
     for (const SPiloto_Analise& piloto : analise.Pilotos) {
-        if (!piloto.Melhor_Volta || Chave_Piloto(Piloto_De(etapa, piloto.Numero).Nome) != chave) {
+        if (!piloto.Melhor_Volta) {
             continue;
         }
+        SDesempenho& desempenho = desempenhos[Chave_Do_Numero(chaves, piloto.Numero)];
+        SVolta_Recorde& melhor = desempenho.Melhor;
         const SVolta_Do_Piloto& volta = *piloto.Melhor_Volta;
         // Pilots come by number, so only a strictly better lap replaces the one kept.
         if (melhor.Tempo == SEM_TEMPO || std::tie(volta.Tempo, volta.Corrida, volta.Fenda) <
@@ -45,7 +64,41 @@ SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, const SAnalise& analise, s
             desempenho.Regularidade = piloto.Regularidade;
         }
     }
-    return desempenho;
+    return desempenhos;
+}
+
+} // namespace
+
+SDesempenho Desempenho_Na_Etapa(const SModelo& etapa, const SAnalise& analise, std::u16string_view chave) {
+    const std::map<std::u16string, SDesempenho> todos = Desempenhos(analise, Chaves_Da_Etapa(etapa));
+    const auto achado = todos.find(std::u16string(chave));
+    return achado != todos.end() ? achado->second : SDesempenho{};
+}
+
+SIndice_Pilotos Indexar_Pilotos(std::span<const SModelo> etapas, std::span<const SAnalise> analises) {
+    SIndice_Pilotos indice;
+    for (std::size_t s = 0; s < etapas.size(); ++s) {
+        const SModelo& etapa = etapas[s];
+        const std::map<int32_t, std::u16string> chaves = Chaves_Da_Etapa(etapa);
+        indice.Desempenhos.push_back(s < analises.size() ? Desempenhos(analises[s], chaves)
+                                                         : std::map<std::u16string, SDesempenho>{});
+        const auto fendas = static_cast<std::size_t>(Fendas(etapa));
+        indice.Num_Fendas = std::max(indice.Num_Fendas, fendas);
+        Cada_Trecho(etapa, [&](int32_t corrida, int32_t numero, int f, const SDados& d) {
+            std::vector<SVolta_Recorde>& do_piloto = indice.Fendas[Chave_Do_Numero(chaves, numero)];
+            if (do_piloto.size() < fendas) {
+                do_piloto.resize(fendas);
+            }
+            SVolta_Recorde& melhor = do_piloto[static_cast<std::size_t>(f)];
+            if (d.Melhor[f] < melhor.Tempo) {
+                melhor = {d.Melhor[f], std::u16string(), s, corrida, f + 1};
+            }
+        });
+    }
+    for (auto& [chave, fendas] : indice.Fendas) {
+        fendas.resize(indice.Num_Fendas);
+    }
+    return indice;
 }
 
 SRecordes Calcular_Recordes(const SCampeonato& c, std::span<const SModelo> etapas) {
@@ -95,18 +148,14 @@ SRecordes Calcular_Recordes(const SCampeonato& c, std::span<const SModelo> etapa
 
 std::vector<SVolta_Recorde> Melhores_Por_Fenda(std::span<const SModelo> etapas, std::u16string_view chave,
                                                std::u16string_view nome) {
-    std::vector<SVolta_Recorde> fendas;
-    for (std::size_t s = 0; s < etapas.size(); ++s) {
-        const SModelo& etapa = etapas[s];
-        if (fendas.size() < static_cast<std::size_t>(Fendas(etapa))) {
-            fendas.resize(static_cast<std::size_t>(Fendas(etapa)));
+    const SIndice_Pilotos indice = Indexar_Pilotos(etapas, {});
+    const auto achado = indice.Fendas.find(std::u16string(chave));
+    std::vector<SVolta_Recorde> fendas =
+        achado != indice.Fendas.end() ? achado->second : std::vector<SVolta_Recorde>(indice.Num_Fendas);
+    for (SVolta_Recorde& v : fendas) {
+        if (v.Tempo != SEM_TEMPO) {
+            v.Piloto = nome;
         }
-        Cada_Trecho(etapa, [&](int32_t corrida, int32_t numero, int f, const SDados& d) {
-            SVolta_Recorde& melhor = fendas[static_cast<std::size_t>(f)];
-            if (d.Melhor[f] < melhor.Tempo && Chave_Piloto(Piloto_De(etapa, numero).Nome) == chave) {
-                melhor = {d.Melhor[f], std::u16string(nome), s, corrida, f + 1};
-            }
-        });
     }
     return fendas;
 }

@@ -8,6 +8,7 @@
 #include "championship/campeonato.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,3 +31,13 @@ SRecordes Calcular_Recordes(const SCampeonato& c, std::span<const SModelo> etapa
 // ties: the earliest stage, then race. Piloto is the given name.
 std::vector<SVolta_Recorde> Melhores_Por_Fenda(std::span<const SModelo> etapas, std::u16string_view chave,
                                                std::u16string_view nome);
+
+// What every pilot's page needs of the stages, found in one pass over them for the whole field
+// (one search per page made the pages cost the square of the field): per stage, each name key's
+// Desempenho_Na_Etapa; over the season, each key's Melhores_Por_Fenda (Piloto left empty).
+struct SIndice_Pilotos {
+    std::vector<std::map<std::u16string, SDesempenho>> Desempenhos; // one map per stage
+    std::map<std::u16string, std::vector<SVolta_Recorde>> Fendas;
+    std::size_t Num_Fendas = 0; // the widest stage's lanes
+};
+SIndice_Pilotos Indexar_Pilotos(std::span<const SModelo> etapas, std::span<const SAnalise> analises);

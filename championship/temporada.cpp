@@ -157,19 +157,27 @@ std::vector<SArquivo_Temporada> Planilhas_Classes(const SCampeonato& campeonato)
     return planilhas;
 }
 
-std::vector<SArquivo_Temporada> Paginas_Pilotos(const SCampeonato& campeonato,
-                                                std::span<const SModelo> etapas, const SRecordes& recordes,
-                                                bool para_navegador) {
+void Fazer_Paginas_Pilotos(const SCampeonato& campeonato, std::span<const SModelo> etapas,
+                           const SRecordes& recordes, bool para_navegador,
+                           const std::function<void(SArquivo_Temporada&&)>& receber) {
     std::vector<SAnalise> analises;
     for (const SModelo& etapa : etapas) {
         analises.push_back(Analisar(etapa));
     }
+    const SIndice_Pilotos indice = Indexar_Pilotos(etapas, analises);
     const std::vector<std::u16string> arquivos = Arquivos_Pilotos(campeonato);
-    std::vector<SArquivo_Temporada> paginas;
     for (std::size_t i = 0; i < arquivos.size(); ++i) {
         Pagina pagina;
-        Pagina_Piloto(campeonato, i, etapas, analises, recordes, arquivos[i], para_navegador, pagina);
-        paginas.push_back({std::u16string(PASTA_PILOTOS) + u"/" + arquivos[i], std::move(pagina).Bytes()});
+        Pagina_Piloto(campeonato, i, indice, recordes, arquivos[i], para_navegador, pagina);
+        receber({std::u16string(PASTA_PILOTOS) + u"/" + arquivos[i], std::move(pagina).Bytes()});
     }
+}
+
+std::vector<SArquivo_Temporada> Paginas_Pilotos(const SCampeonato& campeonato,
+                                                std::span<const SModelo> etapas, const SRecordes& recordes,
+                                                bool para_navegador) {
+    std::vector<SArquivo_Temporada> paginas;
+    Fazer_Paginas_Pilotos(campeonato, etapas, recordes, para_navegador,
+                          [&](SArquivo_Temporada&& pagina) { paginas.push_back(std::move(pagina)); });
     return paginas;
 }

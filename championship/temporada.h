@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,3 +102,9 @@ std::vector<SArquivo_Temporada> Planilhas_Classes(const SCampeonato& campeonato)
 std::vector<SArquivo_Temporada> Paginas_Pilotos(const SCampeonato& campeonato,
                                                 std::span<const SModelo> etapas, const SRecordes& recordes,
                                                 bool para_navegador);
+
+// The same pages handed to `receber` one at a time, as each is made, so that a season's pages need
+// never be in memory together.
+void Fazer_Paginas_Pilotos(const SCampeonato& campeonato, std::span<const SModelo> etapas,
+                           const SRecordes& recordes, bool para_navegador,
+                           const std::function<void(SArquivo_Temporada&&)>& receber);

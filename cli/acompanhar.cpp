@@ -10,6 +10,7 @@
 #include "servidor/qr_terminal.h"
 #include "servidor/servidor.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <memory>
@@ -59,6 +60,9 @@ public:
         : argumentos_(argumentos), saida_(saida), erros_(erros),
           arquivo_(Caminho_Do_Argumento(argumentos.arquivo)), servico_(servico) {}
 
+    // When a smaller version held back is to be looked at again, though the file has not changed.
+    std::optional<std::chrono::steady_clock::time_point> Prazo() const { return prazo_; }
+
     void Atualizar() {
         // A file the timer has not written yet (or has just removed to write anew): said once, then
         // the folder is watched until it appears.
@@ -75,6 +79,14 @@ public:
         const std::string bytes = Ler_Arquivo_Corrida(Texto_De(arquivo_)).value_or(std::string());
         SVersao_Seguida versao = Seguir_Versao(seguido_, bytes, Texto_De(arquivo_));
         const std::string hora = Hora_Local();
+        if (versao.acao == SVersao_Seguida::Acao::Aguardar) {
+            if (prazo_ != versao.prazo) { // told once for each version held back
+                erros_ << hora << " " << Aviso_Versao_Menor() << std::endl;
+            }
+            prazo_ = versao.prazo;
+            return;
+        }
+        prazo_.reset();
         if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
             if (!versao.recusa.empty()) {
                 erros_ << hora << " versão ignorada: " << versao.recusa
@@ -106,7 +118,7 @@ public:
         }
         if (!argumentos_.pasta.empty()) {
             const SVersao_Gravada gravacao =
-                Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr);
+                Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr, &bytes);
             Remover_Desaparecidos(gravacao);
             paginas = gravacao.paginas;
             sem_falha = gravacao.status == Saida::Ok;
@@ -140,6 +152,7 @@ private:
     SArquivo_Seguido seguido_;
     const SServico& servico_;
     long long numero_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> prazo_;
     bool aguardando_ = false;
     std::set<fs::path> nossos_;
 };
@@ -208,7 +221,16 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
     Acompanhamento acompanhamento(argumentos, saida, erros, servico);
     acompanhamento.Atualizar();
     while (parar == 0) {
-        if (!observador->Esperar(VIGILIA)) {
+        const auto prazo = acompanhamento.Prazo();
+        const auto agora = std::chrono::steady_clock::now();
+        if (prazo && agora >= *prazo) {
+            acompanhamento.Atualizar();
+            continue;
+        }
+        const milliseconds vigilia =
+            prazo ? std::clamp(std::chrono::ceil<milliseconds>(*prazo - agora), milliseconds(1), VIGILIA)
+                  : VIGILIA;
+        if (!observador->Esperar(vigilia)) {
             continue;
         }
         const auto limite = std::chrono::steady_clock::now() + ESPERA_MAXIMA;

@@ -204,7 +204,8 @@ SPedido_Exportacao Pedido_De(const SArgumentos& argumentos, const SAtualizacao& 
 }
 
 SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
-                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista) {
+                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista,
+                              const std::string* bytes_corrida) {
     SVersao_Gravada gravacao;
     const fs::path pasta = Pasta_Saida(argumentos);
     if (!argumentos.pasta.empty() && !Criar_Pasta_Saida(pasta, erros)) {
@@ -219,6 +220,25 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     const SPedido_Exportacao pedido = Pedido_De(argumentos, atualizacao);
     const SPlano_Exportacao plano = Plano_Exportacao(modelo, De_Utf8(argumentos.arquivo), pedido);
     auto destino_de = [&](const SArquivo_Plano& arquivo) { return pasta / Caminho_De(arquivo.Caminho); };
+    if (!plano.Visoes.empty() && plano.Visoes.front().Arquivo.empty()) {
+        erros << "Erro: " << Msg_Radical_Longo(De_Utf8(argumentos.arquivo)) << "\n";
+        gravacao.status = Saida::Invalido;
+        return gravacao;
+    }
+    {
+        // Whatever this version would write, against the race file it comes from.
+        std::vector<fs::path> saidas;
+        for (const SArquivo_Plano& arquivo : plano.Arquivos) {
+            saidas.push_back(destino_de(arquivo));
+        }
+        if (const std::string choque =
+                Saida_Sobre_Entrada(saidas, {Caminho_Do_Argumento(argumentos.arquivo)});
+            !choque.empty()) {
+            erros << "Erro: " << choque << "\n";
+            gravacao.status = Saida::Invalido;
+            return gravacao;
+        }
+    }
     // The pages and their data first, in one batch: the pictures are drawn from the pages in place.
     // A view's CSV goes only with a page that could be prepared.
     Lote dados(gravacao, erros, listar, argumentos.descarga);
@@ -259,7 +279,7 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
     for (const SArquivo_Plano& arquivo : plano.Arquivos) {
         if (arquivo.Tipo == Tipo_Arquivo::Interativa) {
             const SPagina_Interativa interativa =
-                Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta);
+                Gravar_Pagina_Interativa(Caminho_Do_Argumento(argumentos.arquivo), pasta, {}, bytes_corrida);
             gravacao.previstos.push_back(interativa.caminho);
             if (interativa.erro.empty()) {
                 gravacao.escritos.push_back(interativa.caminho);

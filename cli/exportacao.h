@@ -67,5 +67,7 @@ std::filesystem::path Pasta_Saida(const SArgumentos& argumentos);
 // (atualizacao.versao not empty), the status script last. Each file
 // is replaced whole. Files that cannot be written are reported on `erros`, one line each; `lista`,
 // when given, gets the path of each page, data file, picture, PDF and index as it is written.
+// `bytes`: the race file's bytes the model was loaded from, which the interactive page carries.
 SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argumentos,
-                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista);
+                              const SAtualizacao& atualizacao, std::ostream& erros, std::ostream* lista,
+                              const std::string* bytes = nullptr);

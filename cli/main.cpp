@@ -13,9 +13,11 @@
 #include "cli/plataforma.h"
 #include "cli/png.h"
 #include "data/campeonato_json.h"
+#include "output/arquivo.h"
 #include "output/campeonato.h"
 #include "output/publicar.h"
 #include "race/carga.h"
+#include "race/leitor.h"
 #include "race/texto.h"
 #include "report/opcoes.h"
 #include "report/versao.h"
@@ -105,7 +107,11 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
 
 int Exportar(const SArgumentos& a) {
     SModelo modelo;
-    const SCarga carga = Carregar_Corrida(modelo, De_Utf8(a.arquivo));
+    // Read once: the pages and the interactive page are made of the same bytes, even while the
+    // lap-timing program is writing the file.
+    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(De_Utf8(a.arquivo));
+    const SCarga carga = bytes ? Carregar_Corrida_Bytes(modelo, *bytes, De_Utf8(a.arquivo))
+                               : Carregar_Corrida(modelo, De_Utf8(a.arquivo));
     if (carga.estado != SCarga::Estado::Carregado) {
         std::cerr << carga.erro << "\n" << a.arquivo << ": " << carga.motivo << "\n";
         return Status(Saida::Invalido);
@@ -113,7 +119,8 @@ int Exportar(const SArgumentos& a) {
     for (const std::string& aviso : carga.avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
     }
-    const SVersao_Gravada gravacao = Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout);
+    const SVersao_Gravada gravacao =
+        Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout, bytes ? &*bytes : nullptr);
     if (gravacao.paginas == 0 && gravacao.status == Saida::Ok) {
         std::cerr << MSG_NENHUMA_PAGINA << "\n";
     }
@@ -238,10 +245,36 @@ int Campeonato(const SArgumentos_Campeonato& a) {
 
     const std::filesystem::path pasta =
         a.pasta.empty() ? Pasta_Campeonato(arquivos) : Caminho_Do_Argumento(a.pasta);
+    std::vector<std::filesystem::path> entradas;
+    for (const std::u16string& arquivo : arquivos) {
+        entradas.push_back(Caminho_De(arquivo));
+    }
+    if (!a.classes.empty()) {
+        entradas.push_back(Caminho_Do_Argumento(a.classes));
+    }
+    std::vector<std::filesystem::path> saidas = Arquivos_Campeonato(campeonato, a.pilotos, pasta);
+    if (a.dados) {
+        saidas.push_back(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO));
+    }
+    if (a.e_se) {
+        saidas.push_back(pasta / Caminho_De(ARQUIVO_PAGINA_E_SE));
+    }
+    if (const std::string choque = Saida_Sobre_Entrada(saidas, entradas); !choque.empty()) {
+        std::cerr << "Erro: " << choque << "\n";
+        return Status(Saida::Invalido);
+    }
     if (!a.pasta.empty() && !Criar_Pasta_Saida(pasta, std::cerr)) {
         return Status(Saida::Gravacao);
     }
-    std::vector<SPublicacao> publicacoes = Gravar_Campeonato(campeonato, !a.embutida, pasta);
+    // The pilots' pages before the standings that link them: a run stopped half-way leaves no link
+    // to a page not written yet.
+    std::vector<SPublicacao> publicacoes;
+    if (a.pilotos) {
+        publicacoes = Gravar_Paginas_Pilotos(campeonato, temporada.Etapas, recordes, !a.embutida, pasta);
+    }
+    for (SPublicacao& publicacao : Gravar_Campeonato(campeonato, !a.embutida, pasta)) {
+        publicacoes.push_back(std::move(publicacao));
+    }
     if (a.dados) {
         publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_JSON_CAMPEONATO),
                                              Json_Do_Campeonato(campeonato, recordes)));
@@ -250,12 +283,6 @@ int Campeonato(const SArgumentos_Campeonato& a) {
         Pagina pagina;
         Pagina_E_Se(campeonato, temporada.Cenarios, !a.embutida, pagina);
         publicacoes.push_back(Gravar_Arquivo(pasta / Caminho_De(ARQUIVO_PAGINA_E_SE), pagina.Bytes()));
-    }
-    if (a.pilotos) {
-        for (SPublicacao& publicacao :
-             Gravar_Paginas_Pilotos(campeonato, temporada.Etapas, recordes, !a.embutida, pasta)) {
-            publicacoes.push_back(std::move(publicacao));
-        }
     }
     Saida status = Saida::Ok;
     for (const SPublicacao& publicacao : publicacoes) {
@@ -273,6 +300,7 @@ int Campeonato(const SArgumentos_Campeonato& a) {
 
 int main(int argc, char** argv) {
     Preparar_Console();
+    Limpar_Temporarios_Ao_Interromper();
     CLI::App app("Gerador de relatórios para o LapWarden: grava as páginas de um evento, ou a classificação "
                  "de um campeonato, sem abrir a janela.",
                  "gerador-relatorio-cli");

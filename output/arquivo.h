@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -57,6 +58,20 @@ SGravacao Gravar_No_Lugar(const std::filesystem::path& caminho, std::string_view
 // kept; the path itself otherwise. Empty, with the reason in `erro`, when the link leads nowhere.
 std::filesystem::path Destino_Da_Gravacao(const std::filesystem::path& caminho, std::string& erro);
 
-// The name of a temporary twin: ".gr-" and 16 hex digits of `sorteio`, then ".tmp" (24 bytes), so
-// that it fits wherever its target's name does. Hidden, and never ends in ".htm".
-std::string Nome_Temporario(std::uint64_t sorteio);
+// The name of a temporary twin: ".gr-", 8 hex digits of the process that writes it and 8 of
+// `sorteio`, then ".tmp" (24 bytes), so that it fits wherever its target's name does. Hidden, and
+// never ends in ".htm".
+std::string Nome_Temporario(std::uint32_t processo, std::uint32_t sorteio);
+
+// The process that wrote a twin, read from its name; none for any other name.
+std::optional<std::uint32_t> Processo_Do_Temporario(std::string_view nome);
+
+// Removes the twins left in the folder by a run that was killed: older than this run, of a process
+// no longer running (or of this one's number, reused). Looked at once per folder and run, before
+// the first twin is written there.
+void Remover_Temporarios_Velhos(const std::filesystem::path& pasta);
+
+// From now on the twins not yet renamed are removed when the program is stopped (SIGINT, SIGTERM;
+// on Windows Ctrl-C, Ctrl-Break, the console closed), which then ends as the signal asks. For a
+// program that writes from one thread: the exporter calls it first thing.
+void Limpar_Temporarios_Ao_Interromper();

@@ -4,11 +4,18 @@
 #include "output/motivo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <string>
+#include <unordered_set>
 #include <utility>
+
+#include <pthread.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,23 +61,102 @@ int Gravar_Tudo(int descritor, std::string_view bytes) {
 }
 
 // A name of the same folder that nobody else is using, short whatever the target's length (a name
-// cut to the system's limit must still have room for its twin).
+// cut to the system's limit must still have room for its twin). Known to the stop handler before
+// it exists, so that no moment leaves it behind.
 int Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
     std::random_device semente;
-    std::mt19937_64 sorteio((static_cast<std::uint64_t>(semente()) << 32) ^ semente());
+    std::mt19937 sorteio(semente());
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         temporario = alvo;
-        temporario.replace_filename(Nome_Temporario(sorteio()));
+        temporario.replace_filename(Nome_Temporario(Processo_Atual(), static_cast<std::uint32_t>(sorteio())));
+        Registrar_Gemeo(temporario);
         const int descritor = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descritor >= 0 || errno != EEXIST) {
+            if (descritor < 0) {
+                const int codigo = errno;
+                Esquecer_Gemeo(temporario);
+                errno = codigo;
+            }
             return descritor;
         }
+        Esquecer_Gemeo(temporario); // somebody else's
     }
     errno = EEXIST;
     return -1;
 }
 
+// The twins the stop handler removes, changed only with SIGINT and SIGTERM held back, so the
+// handler never sees the set half-changed. Kept only once the handler is in place.
+std::atomic<bool> limpeza_ao_interromper{false};
+
+std::unordered_set<std::string>& Gemeos_Vivos() {
+    static std::unordered_set<std::string> gemeos;
+    return gemeos;
+}
+
+class Sinais_Retidos {
+public:
+    Sinais_Retidos() {
+        sigset_t sinais;
+        sigemptyset(&sinais);
+        sigaddset(&sinais, SIGINT);
+        sigaddset(&sinais, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &sinais, &antes_);
+    }
+    ~Sinais_Retidos() { ::pthread_sigmask(SIG_SETMASK, &antes_, nullptr); }
+    Sinais_Retidos(const Sinais_Retidos&) = delete;
+    Sinais_Retidos& operator=(const Sinais_Retidos&) = delete;
+
+private:
+    sigset_t antes_{};
+};
+
+extern "C" void Ao_Interromper(int sinal) {
+    for (const std::string& gemeo : Gemeos_Vivos()) {
+        ::unlink(gemeo.c_str()); // async-signal-safe; the set is not changing now
+    }
+    ::signal(sinal, SIG_DFL);
+    ::raise(sinal);
+}
+
 } // namespace
+
+std::uint32_t Processo_Atual() {
+    return static_cast<std::uint32_t>(::getpid());
+}
+
+bool Processo_Vivo(std::uint32_t processo) {
+    if (processo == 0 || processo > static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max())) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(processo), 0) == 0 || errno == EPERM;
+}
+
+void Registrar_Gemeo(const std::filesystem::path& temporario) {
+    if (limpeza_ao_interromper) {
+        const Sinais_Retidos retidos;
+        Gemeos_Vivos().insert(temporario.native());
+    }
+}
+
+void Esquecer_Gemeo(const std::filesystem::path& temporario) {
+    if (limpeza_ao_interromper) {
+        const Sinais_Retidos retidos;
+        Gemeos_Vivos().erase(temporario.native());
+    }
+}
+
+void Limpar_Temporarios_Ao_Interromper() {
+    Gemeos_Vivos().reserve(1024);
+    limpeza_ao_interromper = true;
+    struct sigaction acao {};
+    acao.sa_handler = Ao_Interromper;
+    sigemptyset(&acao.sa_mask);
+    sigaddset(&acao.sa_mask, SIGINT);
+    sigaddset(&acao.sa_mask, SIGTERM);
+    ::sigaction(SIGINT, &acao, nullptr);
+    ::sigaction(SIGTERM, &acao, nullptr);
+}
 
 namespace {
 
@@ -109,6 +195,7 @@ Lote_Gravacao::~Lote_Gravacao() {
     for (const Estado::SGemeo& gemeo : estado_->gemeos) {
         if (gemeo.gravacao.gravado) {
             ::unlink(gemeo.temporario.c_str());
+            Esquecer_Gemeo(gemeo.temporario);
         }
     }
 }
@@ -123,6 +210,7 @@ SGravacao Lote_Gravacao::Preparar(const std::filesystem::path& caminho, std::str
     if (gemeo.alvo.empty()) {
         return gravacao;
     }
+    Remover_Temporarios_Velhos(gemeo.alvo.parent_path());
     const int descritor = Criar_Temporario(gemeo.alvo, gemeo.temporario);
     if (descritor < 0) {
         gravacao.erro = Motivo(errno);
@@ -201,6 +289,8 @@ std::vector<SGravacao> Lote_Gravacao::Concluir() {
     for (Estado::SGemeo& gemeo : gemeos) {
         if (gemeo.gravacao.gravado && ::rename(gemeo.temporario.c_str(), gemeo.alvo.c_str()) != 0) {
             Estado::Descartar(gemeo, Motivo(errno));
+        } else if (gemeo.gravacao.gravado) {
+            Esquecer_Gemeo(gemeo.temporario);
         }
     }
     // The renames on disk, each folder once. A folder that cannot be flushed leaves its new files in

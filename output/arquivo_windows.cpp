@@ -5,8 +5,11 @@
 
 #include "race/texto.h"
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 
 #ifndef NOMINMAX
@@ -90,13 +93,20 @@ DWORD Gravar_Tudo(HANDLE arquivo, std::string_view bytes) {
 // cut to the system's limit must still have room for its twin).
 HANDLE Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
     std::random_device semente;
-    std::mt19937_64 sorteio((static_cast<std::uint64_t>(semente()) << 32) ^ semente());
+    std::mt19937 sorteio(semente());
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         temporario = alvo;
-        temporario.replace_filename(Nome_Temporario(sorteio()));
+        temporario.replace_filename(Nome_Temporario(Processo_Atual(), static_cast<std::uint32_t>(sorteio())));
+        Registrar_Gemeo(temporario);
         const HANDLE arquivo = CreateFileW(temporario.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                            FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (arquivo != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
+        const DWORD codigo = GetLastError();
+        if (arquivo != INVALID_HANDLE_VALUE) {
+            return arquivo;
+        }
+        Esquecer_Gemeo(temporario);
+        if (codigo != ERROR_FILE_EXISTS) {
+            SetLastError(codigo);
             return arquivo;
         }
     }
@@ -104,7 +114,59 @@ HANDLE Criar_Temporario(const std::filesystem::path& alvo, std::filesystem::path
     return INVALID_HANDLE_VALUE;
 }
 
+// The twins the console handler removes; it runs on a thread of its own, so a lock guards them.
+std::atomic<bool> limpeza_ao_interromper{false};
+std::mutex guarda_gemeos;
+
+std::set<std::wstring>& Gemeos_Vivos() {
+    static std::set<std::wstring> gemeos;
+    return gemeos;
+}
+
+BOOL WINAPI Ao_Interromper(DWORD) {
+    const std::lock_guard trava(guarda_gemeos);
+    for (const std::wstring& gemeo : Gemeos_Vivos()) {
+        DeleteFileW(gemeo.c_str());
+    }
+    Gemeos_Vivos().clear();
+    return FALSE; // and the program ends as it would have
+}
+
 } // namespace
+
+std::uint32_t Processo_Atual() {
+    return GetCurrentProcessId();
+}
+
+bool Processo_Vivo(std::uint32_t processo) {
+    const HANDLE alvo = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processo);
+    if (alvo == nullptr) {
+        return GetLastError() == ERROR_ACCESS_DENIED; // someone else's, running
+    }
+    DWORD saida = 0;
+    const bool vivo = GetExitCodeProcess(alvo, &saida) && saida == STILL_ACTIVE;
+    CloseHandle(alvo);
+    return vivo;
+}
+
+void Registrar_Gemeo(const std::filesystem::path& temporario) {
+    if (limpeza_ao_interromper) {
+        const std::lock_guard trava(guarda_gemeos);
+        Gemeos_Vivos().insert(temporario.native());
+    }
+}
+
+void Esquecer_Gemeo(const std::filesystem::path& temporario) {
+    if (limpeza_ao_interromper) {
+        const std::lock_guard trava(guarda_gemeos);
+        Gemeos_Vivos().erase(temporario.native());
+    }
+}
+
+void Limpar_Temporarios_Ao_Interromper() {
+    limpeza_ao_interromper = true;
+    SetConsoleCtrlHandler(Ao_Interromper, TRUE);
+}
 
 Lote_Gravacao::Lote_Gravacao(Descarga descarga) : estado_(std::make_unique<Estado>()) {
     estado_->descarga = descarga;
@@ -114,6 +176,7 @@ Lote_Gravacao::~Lote_Gravacao() {
     for (const Estado::SGemeo& gemeo : estado_->gemeos) {
         if (gemeo.gravacao.gravado) {
             DeleteFileW(gemeo.temporario.c_str());
+            Esquecer_Gemeo(gemeo.temporario);
         }
     }
 }
@@ -128,6 +191,7 @@ SGravacao Lote_Gravacao::Preparar(const std::filesystem::path& caminho, std::str
     if (gemeo.alvo.empty()) {
         return gravacao;
     }
+    Remover_Temporarios_Velhos(gemeo.alvo.parent_path());
     const HANDLE arquivo = Criar_Temporario(gemeo.alvo, gemeo.temporario);
     if (arquivo == INVALID_HANDLE_VALUE) {
         gravacao.erro = Motivo(GetLastError());
@@ -160,6 +224,8 @@ std::vector<SGravacao> Lote_Gravacao::Concluir() {
     for (Estado::SGemeo& gemeo : gemeos) {
         if (gemeo.gravacao.gravado && !MoveFileExW(gemeo.temporario.c_str(), gemeo.alvo.c_str(), modo)) {
             Estado::Descartar(gemeo, Motivo(GetLastError()));
+        } else if (gemeo.gravacao.gravado) {
+            Esquecer_Gemeo(gemeo.temporario);
         }
         resultados.push_back(std::move(gemeo.gravacao));
     }

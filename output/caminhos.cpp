@@ -1,6 +1,7 @@
 #include "output/caminhos.h"
 #include "output/impresso.h"
 
+#include "race/palavra_arquivo.h"
 #include "race/texto.h"
 #include "report/visoes.h"
 
@@ -15,39 +16,6 @@ std::u16string_view Radical(std::u16string_view arquivo) {
     const std::u16string_view nome = Nome_Do_Arquivo(arquivo);
     const auto ponto = nome.rfind(u'.');
     return ponto == std::u16string_view::npos ? nome : nome.substr(0, ponto);
-}
-
-std::size_t Bytes_Utf8(std::u16string_view texto) {
-    return Para_Utf8(texto).size();
-}
-
-// The longest start of the word, on a character boundary, that fits in the byte budget.
-std::u16string_view Cortar(std::u16string_view palavra, std::size_t orcamento) {
-    std::size_t usados = 0;
-    std::size_t fim = 0;
-    while (fim < palavra.size()) {
-        const std::size_t unidades = Par_Surrogato(palavra, fim) ? 2 : 1;
-        const std::size_t bytes = Bytes_Utf8(palavra.substr(fim, unidades));
-        if (usados + bytes > orcamento) {
-            break;
-        }
-        usados += bytes;
-        fim += unidades;
-    }
-    return palavra.substr(0, fim);
-}
-
-// "<stem>_<word><suffix>.htm", the word cut so the whole name stays within MAX_BYTES_NOME.
-std::u16string Montar_Nome(std::u16string_view radical, std::u16string_view palavra,
-                           std::u16string_view sufixo) {
-    const std::size_t fixos = Bytes_Utf8(radical) + 1 + Bytes_Utf8(sufixo) + 4;
-    const std::size_t orcamento = fixos < MAX_BYTES_NOME ? MAX_BYTES_NOME - fixos : 0;
-    std::u16string nome(radical);
-    nome += u'_';
-    nome += Cortar(palavra, orcamento);
-    nome += sufixo;
-    nome += u".htm";
-    return nome;
 }
 
 } // namespace
@@ -67,30 +35,36 @@ std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo,
 }
 
 std::vector<std::u16string> Nomes_Arquivos_Visoes(const SModelo& modelo, const std::vector<int32_t>& visoes) {
-    const std::u16string_view radical = Radical(modelo.Arquivo_Corrida);
+    const std::u16string prefixo = std::u16string(Radical(modelo.Arquivo_Corrida)) + u"_";
     std::vector<std::u16string> nomes(visoes.size());
     std::unordered_set<std::u16string> tomados;
-    // The qualifying and general views keep their names whatever the races are called.
-    for (std::size_t i = 0; i < visoes.size(); ++i) {
-        if (visoes[i] < 0) {
-            nomes[i] = Montar_Nome(radical, Palavra_Arquivo(Nome_Visao(modelo, visoes[i])), u"");
-            tomados.insert(Dobrar_Caixa(nomes[i]));
+    // The qualifying and general views first: they keep their names whatever the races are called.
+    for (const bool gerais : {true, false}) {
+        for (std::size_t i = 0; i < visoes.size(); ++i) {
+            if ((visoes[i] < 0) != gerais) {
+                continue;
+            }
+            nomes[i] = Nome_Unico(prefixo, Palavra_Arquivo(Nome_Visao(modelo, visoes[i])), u".htm", tomados);
+            if (nomes[i].empty()) {
+                return std::vector<std::u16string>(visoes.size());
+            }
         }
-    }
-    for (std::size_t i = 0; i < visoes.size(); ++i) {
-        if (visoes[i] < 0) {
-            continue;
-        }
-        const std::u16string palavra = Palavra_Arquivo(Nome_Visao(modelo, visoes[i]));
-        std::u16string nome = Montar_Nome(radical, palavra, u"");
-        for (int n = 2; tomados.contains(Dobrar_Caixa(nome)); ++n) {
-            const std::string sufixo = " (" + std::to_string(n) + ")";
-            nome = Montar_Nome(radical, palavra, std::u16string(sufixo.begin(), sufixo.end()));
-        }
-        tomados.insert(Dobrar_Caixa(nome));
-        nomes[i] = std::move(nome);
     }
     return nomes;
+}
+
+std::string Msg_Radical_Longo(std::u16string_view arquivo) {
+    return "o nome do arquivo " + Para_Utf8(Nome_Do_Arquivo(arquivo)) + " é longo demais: com " +
+           std::to_string(Para_Utf8(Radical(arquivo)).size()) +
+           " bytes antes da extensão, não sobra lugar para o nome de cada página (o limite é de " +
+           std::to_string(MAX_BYTES_NOME) + " bytes por nome); encurte o nome do arquivo";
+}
+
+std::u16string Nome_Simples(std::u16string_view nome) {
+    const std::size_t barra = nome.find_last_of(u"/\\");
+    std::u16string simples(barra == std::u16string_view::npos ? nome : nome.substr(barra + 1));
+    std::replace(simples.begin(), simples.end(), u'\0', u'_');
+    return simples;
 }
 
 std::filesystem::path Caminho_Do_Argumento(const std::string& argumento) {

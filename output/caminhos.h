@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 enum class Tipo_Saida { Temporaria, Html, Png };
@@ -25,7 +26,14 @@ std::u16string Caminho_Saida(const SModelo& modelo, std::u16string_view arquivo,
                              Tipo_Saida tipo);
 
 // The page file names (no folder) of views written in one run, in the same order: each
-// "<race file stem>_<view word>.htm". The qualifying and general views keep their names; a race
-// view whose name is already taken (letter case aside) gets " (2)", " (3)" ... before ".htm".
-// A word that would make a name longer than MAX_BYTES_NOME is cut on a character boundary.
+// "<race file stem>_<view word>.htm", made by Nome_Unico: the qualifying and general views first
+// (they keep their names whatever the races are called), then the races. Empty, all of them, when
+// the stem is too long to leave each view a name of its own (Msg_Radical_Longo).
 std::vector<std::u16string> Nomes_Arquivos_Visoes(const SModelo& modelo, const std::vector<int32_t>& visoes);
+
+// Why the pages of a race file with too long a name cannot be named.
+std::string Msg_Radical_Longo(std::u16string_view arquivo);
+
+// A file name given from outside without any folder in it, whichever separator it uses ("/" or
+// "\\"), with NUL made "_": what the web edition names its files after.
+std::u16string Nome_Simples(std::u16string_view nome);

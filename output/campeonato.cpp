@@ -29,6 +29,22 @@ std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquiv
     return Caminho_De(arquivos.back()).parent_path();
 }
 
+std::vector<std::filesystem::path> Arquivos_Campeonato(const SCampeonato& campeonato, bool pilotos,
+                                                       const std::filesystem::path& pasta) {
+    std::vector<std::filesystem::path> arquivos = {pasta / Caminho_De(ARQUIVO_PAGINA_CAMPEONATO),
+                                                   pasta / Caminho_De(ARQUIVO_CSV_CAMPEONATO)};
+    for (const std::u16string& planilha : Arquivos_Classes(campeonato.Classes)) {
+        arquivos.push_back(pasta / Caminho_De(planilha));
+    }
+    if (pilotos) {
+        const std::filesystem::path pasta_pilotos = pasta / Caminho_De(PASTA_PILOTOS);
+        for (const std::u16string& pagina : Arquivos_Pilotos(campeonato)) {
+            arquivos.push_back(pasta_pilotos / Caminho_De(pagina));
+        }
+    }
+    return arquivos;
+}
+
 SPublicacao Gravar_Pagina_Campeonato(const SCampeonato& campeonato, bool para_navegador,
                                      const std::filesystem::path& destino) {
     Pagina pagina;
@@ -63,10 +79,11 @@ std::vector<SPublicacao> Gravar_Paginas_Pilotos(const SCampeonato& campeonato,
     }
     std::vector<std::filesystem::path> destinos;
     Lote_Gravacao lote;
-    for (const SArquivo_Temporada& pagina : Paginas_Pilotos(campeonato, etapas, recordes, para_navegador)) {
+    // Each page to its twin as soon as it is made: only one page is in memory at a time.
+    Fazer_Paginas_Pilotos(campeonato, etapas, recordes, para_navegador, [&](SArquivo_Temporada&& pagina) {
         // The file's own name under the folder, so that the path has the platform's separators.
         destinos.push_back(pasta_pilotos / Caminho_De(Nome_Do_Arquivo(pagina.Arquivo)));
         lote.Preparar(destinos.back(), pagina.Bytes);
-    }
+    });
     return Publicacoes(lote, destinos);
 }

@@ -13,6 +13,11 @@
 // Where the championship's files go unless asked otherwise: the folder of the last stage.
 std::filesystem::path Pasta_Campeonato(const std::vector<std::u16string>& arquivos);
 
+// The files of the season written into the folder: the page, its spreadsheet and each class's, and
+// each pilot's page when `pilotos` (the data file, campeonato.json, is the caller's).
+std::vector<std::filesystem::path> Arquivos_Campeonato(const SCampeonato& campeonato, bool pilotos,
+                                                       const std::filesystem::path& pasta);
+
 // The standings page written to the given path: the working page or the one for the browser.
 SPublicacao Gravar_Pagina_Campeonato(const SCampeonato& campeonato, bool para_navegador,
                                      const std::filesystem::path& destino);

@@ -60,7 +60,7 @@ SModelo_Interativa Ler_Modelo_Interativa() {
 }
 
 SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::path& pasta,
-                                            std::u16string_view nome) {
+                                            std::u16string_view nome, const std::string* carregados) {
     SPagina_Interativa resultado;
     resultado.caminho =
         pasta / Caminho_De(nome.empty() ? Nome_Pagina_Interativa(Texto_De(corrida.filename())) : nome);
@@ -70,7 +70,8 @@ SPagina_Interativa Gravar_Pagina_Interativa(const fs::path& corrida, const fs::p
         return resultado;
     }
     const std::optional<std::string>& modelo = modelo_lido.bytes;
-    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(Texto_De(corrida));
+    const std::optional<std::string> bytes = carregados != nullptr ? std::optional<std::string>(*carregados)
+                                                                   : Ler_Arquivo_Corrida(Texto_De(corrida));
     if (!bytes) {
         resultado.erro = "Erro: não foi possível ler o arquivo " + Caminho_Impresso(corrida);
         return resultado;

@@ -34,8 +34,8 @@ struct SPagina_Interativa {
 };
 
 // Writes <race file stem>.html (or `nome`, when given) in the folder: the template found in
-// Pastas_Web() with the race file inside. The race file is read again here, so the page holds
-// exactly the bytes on disk.
+// Pastas_Web() with the race file inside: `bytes`, the ones the pages beside it were made from, or
+// when not given the file as it is on disk now.
 SPagina_Interativa Gravar_Pagina_Interativa(const std::filesystem::path& corrida,
-                                            const std::filesystem::path& pasta,
-                                            std::u16string_view nome = {});
+                                            const std::filesystem::path& pasta, std::u16string_view nome = {},
+                                            const std::string* bytes = nullptr);

@@ -51,6 +51,23 @@ SPublicacao Gerar_Visao_Em(const SModelo& modelo, int32_t visao, bool para_naveg
     return Gravar_Arquivo(destino, Pagina_Da_Visao(modelo, visao, para_navegador, opcoes));
 }
 
+std::string Saida_Sobre_Entrada(const std::vector<std::filesystem::path>& saidas,
+                                const std::vector<std::filesystem::path>& entradas) {
+    for (const std::filesystem::path& saida : saidas) {
+        for (const std::filesystem::path& entrada : entradas) {
+            std::error_code codigo;
+            // An output not there yet is no input; equivalent() follows links as a write would.
+            if (std::filesystem::equivalent(saida, entrada, codigo) && !codigo) {
+                std::filesystem::path s = saida, e = entrada;
+                return "o arquivo de saída " + Para_Utf8(Texto_De(s.make_preferred())) +
+                       " é o arquivo de entrada " + Para_Utf8(Texto_De(e.make_preferred())) +
+                       "; nada foi gravado: escolha outra pasta de saída ou dê outro nome à entrada";
+            }
+        }
+    }
+    return {};
+}
+
 bool Criar_Pastas(const std::filesystem::path& pasta, std::string& erro) {
     std::error_code codigo;
     std::filesystem::create_directories(pasta, codigo);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SPublicacao {
     bool aberto = false;           // the file could be created: the window then takes the view as shown
@@ -30,6 +31,12 @@ SPublicacao Gerar_Relatorio(const SModelo& modelo, int32_t visao, bool para_nave
 // The page of any view written to the given path; VISAO_TOMADA gives the qualifying page.
 SPublicacao Gerar_Visao_Em(const SModelo& modelo, int32_t visao, bool para_navegador, const SOpcoes& opcoes,
                            const std::filesystem::path& destino);
+
+// The first output that is one of the inputs, by any path to it (a link, a hard link, another
+// spelling of the folder), as the message that refuses the run and names both; empty when none is.
+// A run whose outputs would replace its race file, stages or roster writes nothing.
+std::string Saida_Sobre_Entrada(const std::vector<std::filesystem::path>& saidas,
+                                const std::vector<std::filesystem::path>& entradas);
 
 // The folder and the ones above it, created when missing. False with the reason in erro.
 bool Criar_Pastas(const std::filesystem::path& pasta, std::string& erro);

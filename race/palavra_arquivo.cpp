@@ -1,6 +1,7 @@
 #include "race/palavra_arquivo.h"
 
 #include "race/texto.h"
+#include "race/unicode.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool Proibido(char16_t c) {
 // "nul.htm" cannot be made there. The raised digits count as digits for COM and LPT.
 bool Nome_De_Dispositivo(std::u16string_view nome) {
     const std::u16string dobrado = Dobrar_Caixa(nome);
-    for (std::u16string_view reservado : {u"con", u"prn", u"aux", u"nul"}) {
+    for (std::u16string_view reservado : {u"con", u"prn", u"aux", u"nul", u"conin$", u"conout$"}) {
         if (dobrado == reservado) {
             return true;
         }
@@ -36,6 +37,26 @@ std::size_t Fim_De_Dispositivo(std::u16string_view palavra) {
         base.remove_suffix(1);
     }
     return Nome_De_Dispositivo(base) ? base.size() : 0;
+}
+
+std::size_t Bytes_Utf8(std::u16string_view texto) {
+    return Para_Utf8(texto).size();
+}
+
+// The longest start of the word, on a character boundary, that fits in the byte budget.
+std::u16string_view Cortar(std::u16string_view palavra, std::size_t orcamento) {
+    std::size_t usados = 0;
+    std::size_t fim = 0;
+    while (fim < palavra.size()) {
+        const std::size_t unidades = Par_Surrogato(palavra, fim) ? 2 : 1;
+        const std::size_t bytes = Bytes_Utf8(palavra.substr(fim, unidades));
+        if (usados + bytes > orcamento) {
+            break;
+        }
+        usados += bytes;
+        fim += unidades;
+    }
+    return palavra.substr(0, fim);
 }
 
 } // namespace
@@ -67,4 +88,26 @@ std::u16string Palavra_Arquivo(std::u16string_view palavra) {
         saida.insert(fim, 1, u'_');
     }
     return saida;
+}
+
+std::u16string Chave_Arquivo(std::u16string_view nome) {
+    return Chave_Sem_Caixa(nome);
+}
+
+std::u16string Nome_Unico(std::u16string_view prefixo, std::u16string_view palavra,
+                          std::u16string_view extensao, std::unordered_set<std::u16string>& tomados) {
+    const std::size_t fixos = Bytes_Utf8(prefixo) + Bytes_Utf8(extensao);
+    for (int n = 1;; ++n) {
+        const std::string numero = n == 1 ? std::string() : " (" + std::to_string(n) + ")";
+        if (fixos + numero.size() > MAX_BYTES_NOME) {
+            return {};
+        }
+        std::u16string nome(prefixo);
+        nome += Cortar(palavra, MAX_BYTES_NOME - fixos - numero.size());
+        nome += std::u16string(numero.begin(), numero.end());
+        nome += extensao;
+        if (tomados.insert(Chave_Arquivo(nome)).second) {
+            return nome;
+        }
+    }
 }

@@ -16,8 +16,8 @@ std::vector<bool> Selecao(const SModelo& modelo, int32_t visao) {
     default:
         break;
     }
-    if (visao < 0) {
-        return {};
+    if (visao < 0 || (!modelo.Corridas.contains(visao) && !modelo.Dados.contains(visao))) {
+        return {}; // a race the model lacks selects nothing, however large its number
     }
     std::vector<bool> selecao(static_cast<std::size_t>(visao) + 1);
     selecao.back() = true;

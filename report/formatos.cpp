@@ -129,19 +129,66 @@ std::string Formatar_Uma_Casa(double valor) {
     return saida;
 }
 
-std::string Campo_Csv(std::string_view texto) {
-    if (texto.find_first_of(";\"\r\n") == std::string_view::npos) {
-        return std::string(texto);
-    }
-    std::string campo = "\"";
-    for (char c : texto) {
-        if (c == '"') {
-            campo += '"';
+namespace {
+
+// An optional sign, digits, and a decimal part after "." or ",": what the spreadsheets' own numbers
+// look like, which stay numbers.
+bool Numero_Csv(std::string_view texto) {
+    std::size_t i = !texto.empty() && (texto[0] == '-' || texto[0] == '+') ? 1 : 0;
+    const auto digitos = [&] {
+        const std::size_t inicio = i;
+        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
+            ++i;
         }
-        campo += c;
+        return i > inicio;
+    };
+    if (!digitos()) {
+        return false;
     }
-    campo += '"';
-    return campo;
+    if (i < texto.size() && (texto[i] == '.' || texto[i] == ',')) {
+        ++i;
+        if (!digitos()) {
+            return false;
+        }
+    }
+    return i == texto.size();
+}
+
+} // namespace
+
+std::string Campo_Csv(std::string_view texto) {
+    std::string campo;
+    campo.reserve(texto.size() + 3);
+    // A spreadsheet takes a cell starting with one of these as a formula (OWASP's list): a leading
+    // quote makes it text, shown as typed.
+    if (!texto.empty() && std::string_view("=+-@\t\r").find(texto[0]) != std::string_view::npos &&
+        !Numero_Csv(texto)) {
+        campo += '\'';
+    }
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        if (c < 0x20 || c == 0x7F) {
+            campo += ' '; // C0 controls and DEL, line breaks and NUL included
+        } else if (c == 0xC2 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(texto[i + 1]) <= 0x9F) {
+            campo += ' '; // a C1 control in UTF-8
+            ++i;
+        } else {
+            campo += static_cast<char>(c);
+        }
+    }
+    if (campo.find_first_of(";\"") == std::string::npos) {
+        return campo;
+    }
+    std::string citado = "\"";
+    for (char c : campo) {
+        if (c == '"') {
+            citado += '"';
+        }
+        citado += c;
+    }
+    citado += '"';
+    return citado;
 }
 
 Planilha& Planilha::Texto(std::string_view texto) {

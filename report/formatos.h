@@ -20,8 +20,10 @@ std::string Formatar_Posicao(int64_t numero);
 // decimal, each time half away from zero (81.25 -> 81.3; the float 12.45 -> 12.5).
 std::string Formatar_Uma_Casa(double valor);
 
-// One spreadsheet field as RFC 4180 writes it, with ";" between fields: quoted when it holds ";",
-// a quote or a line break, quotes doubled.
+// One spreadsheet field as RFC 4180 writes it, with ";" between fields: quoted when it holds ";" or
+// a quote, quotes doubled. Control characters (C0, DEL, C1; line breaks too) become spaces, and a
+// text a spreadsheet would run as a formula (first "=", "+", "-", "@", TAB or CR, not a number)
+// gets a leading "'".
 std::string Campo_Csv(std::string_view texto);
 
 // A spreadsheet for a Brazilian user: UTF-8 with a BOM, ";" between fields quoted by Campo_Csv,

@@ -80,3 +80,22 @@ std::vector<SBotao_Visao> Botoes_Janela(const SModelo& modelo) {
     }
     return botoes;
 }
+
+bool Visao_Existe(const SModelo& modelo, int32_t visao) {
+    switch (visao) {
+    case VISAO_TOMADA:
+    case VISAO_GERAL:
+    case VISAO_GERAL_SEMIS:
+    case VISAO_GERAL_FINAIS:
+    case VISAO_ANALISE:
+        return true;
+    default:
+        return visao >= 0 && modelo.Corridas.contains(visao);
+    }
+}
+
+std::string Msg_Visao_Inexistente(int32_t visao) {
+    return "visão inexistente: " + std::to_string(visao) +
+           " (use -1 para a tomada, -2 a -4 para as gerais, -5 para a análise ou o número de uma corrida do "
+           "evento)";
+}

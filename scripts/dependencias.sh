@@ -4,7 +4,9 @@ gr_pacotes_comuns=(cmake ninja-build g++ pkg-config libcli11-dev nlohmann-json3-
     libeigen3-dev libqrencode-dev zlib1g-dev qt6-base-dev
     qt6-webengine-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-wine fontconfig xvfb xauth)
 gr_pacotes_teste=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-15 locales chromium python3-jsonschema
-    poppler-utils qpdf)
+    poppler-utils qpdf unicode-data)
+# The fuzz targets: clang brings libFuzzer and the sanitizers' runtime.
+gr_pacotes_fuzz=(clang)
 # The web edition: the compiler, the header-only libraries of the core and the browsers its tests
 # drive (Node comes with emscripten).
 gr_pacotes_web=(emscripten libboost-math-dev libeigen3-dev chromium firefox-esr)

@@ -1,5 +1,6 @@
 #include "servidor/evento.h"
 
+#include "championship/resumo.h"
 #include "output/plano.h"
 #include "race/texto.h"
 #include "report/telao.h"
@@ -49,10 +50,11 @@ json Linhas_Json(const std::vector<SLinha_Telao>& linhas) {
 
 // What the phone page's script reads: the views with their leaderboards, the downloads and the
 // addresses to join.
-std::string Estado_Json(const std::string& titulo, const std::vector<SVisao_Servida>& visoes,
-                        const std::vector<SBaixar>& baixar, const SAtualizacao& atualizacao,
-                        const std::vector<std::string>& enderecos) {
-    json estado = {{"versao", atualizacao.versao}, {"hora", atualizacao.hora}, {"evento", titulo}};
+std::string Estado_Json(const std::string& titulo, const std::string& resumo,
+                        const std::vector<SVisao_Servida>& visoes, const std::vector<SBaixar>& baixar,
+                        const SAtualizacao& atualizacao, const std::vector<std::string>& enderecos) {
+    json estado = {
+        {"versao", atualizacao.versao}, {"hora", atualizacao.hora}, {"evento", titulo}, {"resumo", resumo}};
     json lista = json::array();
     for (const SVisao_Servida& v : visoes) {
         lista.push_back({{"titulo", Para_Utf8(v.entrada.Titulo)},
@@ -78,8 +80,9 @@ std::string Html_Texto(std::string_view utf8) {
 
 // The phone page. Without its script it is a plain list of links to every view's page and file;
 // the script turns the list into tabs and shows the chosen page inside.
-std::string Pagina_Telefone(const std::string& titulo, const std::vector<SVisao_Servida>& visoes,
-                            const std::vector<SBaixar>& baixar, const SAtualizacao& atualizacao) {
+std::string Pagina_Telefone(const std::string& titulo, const std::string& resumo,
+                            const std::vector<SVisao_Servida>& visoes, const std::vector<SBaixar>& baixar,
+                            const SAtualizacao& atualizacao) {
     std::string p = "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                     "<meta name=\"color-scheme\" content=\"light dark\">\n<title>";
@@ -89,7 +92,11 @@ std::string Pagina_Telefone(const std::string& titulo, const std::vector<SVisao_
     p += "<p id=\"situacao\"><span id=\"atualizado\">" +
          (atualizacao.versao.empty() ? std::string("aguardando o arquivo da corrida")
                                      : "atualizado às " + atualizacao.hora) +
-         "</span> <span id=\"aviso\" hidden></span></p>\n</header>\n";
+         "</span> <span id=\"aviso\" hidden></span></p>\n";
+    // The night so far in one paragraph, as the exporter's --resumo writes it; folded, so that the
+    // tabs stay on the phone's first screen.
+    p += "<details id=\"noite\"><summary>Resumo da noite</summary><p id=\"resumo\">" + Html_Texto(resumo) +
+         "</p></details>\n</header>\n";
     p += "<nav id=\"visoes\" aria-label=\"Visões\">\n<ul>\n";
     for (const SVisao_Servida& v : visoes) {
         p += "<li><a href=\"" + Url_Relativa(v.entrada.Arquivo) + "\">" + Html_Utf8(v.entrada.Titulo) +
@@ -191,9 +198,13 @@ std::shared_ptr<const SConteudo> Conteudo_Do_Evento(const SModelo& modelo, const
         conteudo->arquivos.find("/telao")->second.scripts_embutidos = true;
     }
     const std::string titulo = Para_Utf8(Titulo_Evento(modelo));
-    Adicionar(*conteudo, "/", Pagina_Telefone(titulo, visoes, baixar, evento.atualizacao));
+    std::string resumo = Resumo_Evento(modelo);
+    while (!resumo.empty() && resumo.back() == '\n') {
+        resumo.pop_back();
+    }
+    Adicionar(*conteudo, "/", Pagina_Telefone(titulo, resumo, visoes, baixar, evento.atualizacao));
     Adicionar(*conteudo, "/estado.json",
-              Estado_Json(titulo, visoes, baixar, evento.atualizacao, evento.enderecos));
+              Estado_Json(titulo, resumo, visoes, baixar, evento.atualizacao, evento.enderecos));
     Recursos_Fixos(*conteudo);
     return conteudo;
 }
@@ -201,8 +212,8 @@ std::shared_ptr<const SConteudo> Conteudo_Do_Evento(const SModelo& modelo, const
 std::shared_ptr<const SConteudo> Conteudo_Aguardando(const std::vector<std::string>& enderecos) {
     auto conteudo = std::make_shared<SConteudo>();
     const SAtualizacao nenhuma;
-    Adicionar(*conteudo, "/", Pagina_Telefone("Resultados ao vivo", {}, {}, nenhuma));
-    Adicionar(*conteudo, "/estado.json", Estado_Json("Resultados ao vivo", {}, {}, nenhuma, enderecos));
+    Adicionar(*conteudo, "/", Pagina_Telefone("Resultados ao vivo", "", {}, {}, nenhuma));
+    Adicionar(*conteudo, "/estado.json", Estado_Json("Resultados ao vivo", "", {}, {}, nenhuma, enderecos));
     // The TV waits too, and its script loads the viewer once a version is there.
     Adicionar(
         *conteudo, "/telao",

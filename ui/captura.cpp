@@ -3,6 +3,9 @@
 #include "ui/ambiente.h"
 #include "ui/png.h"
 
+#include "output/publicar.h"
+#include "race/texto.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -117,18 +120,12 @@ QImage Desenhar(QWebEngineView& vista, const QSize& tamanho, int conteudo, bool 
 // Encodes and writes the picture; `captura` says how it went.
 void Gravar_Png(const QImage& imagem, const QString& arquivo, SCaptura& captura) {
     captura.tamanho = imagem.size();
-    QFile arquivo_png(arquivo);
-    if (!arquivo_png.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        captura.erro = arquivo_png.errorString();
-        return;
-    }
     const QByteArray png = Codificar_Png(imagem);
     if (png.isEmpty()) {
         captura.erro = QStringLiteral("a imagem não pôde ser comprimida");
         return;
     }
-    if (arquivo_png.write(png) != png.size() || !arquivo_png.flush()) {
-        captura.erro = arquivo_png.errorString();
+    if (captura.erro = Gravar_Substituindo_Arquivo(arquivo, png); !captura.erro.isEmpty()) {
         return;
     }
     captura.gravada = true;
@@ -162,6 +159,12 @@ int Altura_Conteudo(QWebEngineView& vista, int limite_ms) {
     bool ok = false;
     const int valor = altura.toInt(&ok);
     return ok ? valor : -1;
+}
+
+QString Gravar_Substituindo_Arquivo(const QString& arquivo, const QByteArray& bytes) {
+    const SPublicacao publicacao = Gravar_Arquivo(Caminho_De(arquivo.toStdU16String()),
+                                                  std::string_view(bytes.constData(), bytes.size()));
+    return publicacao.gravado ? QString() : QString::fromStdString(publicacao.erro);
 }
 
 SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo, QDeadlineTimer prazo) {

@@ -24,6 +24,11 @@ struct SCaptura {
     QSize tamanho; // size of the picture
 };
 
+// Replaces the file with the bytes as the pages are replaced: a temporary twin in its folder,
+// flushed, then renamed over it, so that a full disk or a kill leaves the old file whole. The
+// system's reason when it could not, empty when written.
+QString Gravar_Substituindo_Arquivo(const QString& arquivo, const QByteArray& bytes);
+
 // Asks the web engine for something answered later through a callback and waits for the answer,
 // at most `limite_ms`: pedir(callback) starts the request. A default T when none came in time.
 template <typename T, typename Pedido> T Esperar_Resposta(Pedido pedir, int limite_ms) {

@@ -60,13 +60,7 @@ SImpressao Imprimir_Pdf(QWebEngineView& vista, const QString& arquivo, QDeadline
         impressao.erro = prazo.hasExpired() ? tarde : QStringLiteral("a página não pôde ser impressa");
         return impressao;
     }
-    QFile documento(arquivo);
-    if (!documento.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        impressao.erro = documento.errorString();
-        return impressao;
-    }
-    if (documento.write(pdf) != pdf.size() || !documento.flush()) {
-        impressao.erro = documento.errorString();
+    if (impressao.erro = Gravar_Substituindo_Arquivo(arquivo, pdf); !impressao.erro.isEmpty()) {
         return impressao;
     }
     impressao.gravado = true;

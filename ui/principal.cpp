@@ -403,8 +403,7 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
         lidos = Ler_Arquivo_Corrida(nome); // it appeared between the two reads
     }
     Vigia->Seguir(caminho);
-    Seguido = SArquivo_Seguido{
-        std::move(lidos).value_or(std::string()), std::nullopt, {carga.avisos.begin(), carga.avisos.end()}};
+    Seguido = Seguido_Desde(std::move(lidos).value_or(std::string()), Modelo, carga.avisos);
     for (const std::string& aviso : carga.avisos) {
         Interacao->Mensagem(this, QString::fromStdString(aviso));
     }
@@ -427,6 +426,14 @@ void TForm_Principal::Recarregar_Corrida() {
     SVersao_Seguida versao = Seguir_Versao(Seguido, Ler_Arquivo_Corrida(nome).value_or(std::string()), nome);
     if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
         return; // the same, or caught half-written perhaps: the next save tries again
+    }
+    if (versao.acao == SVersao_Seguida::Acao::Aguardar) {
+        // Smaller than the one on display: asked again when it has stayed the same long enough.
+        const auto espera =
+            std::chrono::ceil<std::chrono::milliseconds>(versao.prazo - std::chrono::steady_clock::now());
+        QTimer::singleShot(std::max(espera, std::chrono::milliseconds(1)), this,
+                           &TForm_Principal::Recarregar_Corrida);
+        return;
     }
     // No page of the old version is made from here on; the pages ready stay until the new ones are
     // known.
@@ -705,12 +712,24 @@ void TForm_Principal::BT_Abrir_Click() {
 void TForm_Principal::BT_Navegador_Click() {
     if (Em_Campeonato) {
         // The page, the spreadsheets and, when asked, the pilots' pages, as the exporter writes them.
-        std::vector<SPublicacao> publicacoes = Gravar_Campeonato(Campeonato, true, Pasta_Do_Campeonato);
+        std::vector<std::filesystem::path> saidas =
+            Arquivos_Campeonato(Campeonato, !Etapas_Campeonato.empty(), Pasta_Do_Campeonato);
+        if (Cenarios_Campeonato) {
+            saidas.push_back(Caminho_Campeonato(ARQUIVO_PAGINA_E_SE));
+        }
+        if (const std::string choque = Saida_Sobre_Entrada(saidas, Entradas_Campeonato); !choque.empty()) {
+            Interacao->Mensagem(this, QString::fromStdString("Erro: " + choque));
+            return;
+        }
+        // The pilots' pages first, then the standings that link them; the standings page is shown.
+        std::vector<SPublicacao> publicacoes;
         if (!Etapas_Campeonato.empty()) {
-            for (SPublicacao& publicacao : Gravar_Paginas_Pilotos(
-                     Campeonato, Etapas_Campeonato, Recordes_Campeonato, true, Pasta_Do_Campeonato)) {
-                publicacoes.push_back(std::move(publicacao));
-            }
+            publicacoes = Gravar_Paginas_Pilotos(Campeonato, Etapas_Campeonato, Recordes_Campeonato, true,
+                                                 Pasta_Do_Campeonato);
+        }
+        const std::size_t classificacao = publicacoes.size();
+        for (SPublicacao& publicacao : Gravar_Campeonato(Campeonato, true, Pasta_Do_Campeonato)) {
+            publicacoes.push_back(std::move(publicacao));
         }
         std::optional<std::size_t> e_se;
         if (Cenarios_Campeonato) {
@@ -720,8 +739,8 @@ void TForm_Principal::BT_Navegador_Click() {
             publicacoes.push_back(Gravar_Arquivo(Caminho_Campeonato(ARQUIVO_PAGINA_E_SE), pagina.Bytes()));
         }
         QStringList falhas;
-        for (std::size_t i = 1; i < publicacoes.size(); ++i) {
-            if (!publicacoes[i].gravado) {
+        for (std::size_t i = 0; i < publicacoes.size(); ++i) {
+            if (i != classificacao && !publicacoes[i].gravado) {
                 falhas.append(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                   .arg(Texto_Caminho(publicacoes[i].caminho.string()),
                                        QString::fromStdString(publicacoes[i].erro)));
@@ -730,7 +749,7 @@ void TForm_Principal::BT_Navegador_Click() {
         if (!falhas.isEmpty()) {
             Interacao->Mensagem(this, falhas.join(u'\n'));
         }
-        Mostrar_Publicacao(publicacoes.front(), true);
+        Mostrar_Publicacao(publicacoes[classificacao], true);
         if (e_se && publicacoes[*e_se].gravado) {
             Mostrar_Publicacao(publicacoes[*e_se], true);
         }
@@ -852,6 +871,13 @@ void TForm_Principal::Mostrar_Campeonato(const QStringList& etapas, const SRegra
         e_se ? std::optional<std::vector<SCenario>>(std::move(temporada.Cenarios)) : std::nullopt;
     Etapas_Campeonato = pilotos ? std::move(temporada.Etapas) : std::vector<SModelo>{};
     Pasta_Do_Campeonato = Pasta_Campeonato(arquivos);
+    Entradas_Campeonato.clear();
+    for (const std::u16string& arquivo : arquivos) {
+        Entradas_Campeonato.push_back(Caminho_De(arquivo));
+    }
+    if (!classes.isEmpty()) {
+        Entradas_Campeonato.push_back(Caminho_De(QDir::fromNativeSeparators(classes).toStdU16String()));
+    }
     Em_Campeonato = publicacao.gravado;
     Mostrar_Publicacao(publicacao, false);
     Aquecer_Visoes();

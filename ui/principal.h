@@ -176,6 +176,7 @@ private:
     // The what-if scenarios, when they were asked for.
     std::optional<std::vector<SCenario>> Cenarios_Campeonato;
     std::filesystem::path Pasta_Do_Campeonato;
+    std::vector<std::filesystem::path> Entradas_Campeonato; // the stages and the roster: never written over
     bool Em_Campeonato = false;
     bool Mostrada = false;
     bool Carregando = false;

@@ -114,11 +114,8 @@ val Botoes_Do_Modelo() {
 val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     const SCarga carga = Carregar_Em(Modelo, bytes, nome_arquivo);
     // What is on show from now on, for the follow rule.
-    Seguido = {};
-    if (carga.estado == SCarga::Estado::Carregado) {
-        Seguido.exibida = Bytes_De(bytes);
-        Seguido.avisos.insert(carga.avisos.begin(), carga.avisos.end());
-    }
+    Seguido = carga.estado == SCarga::Estado::Carregado ? Seguido_Desde(Bytes_De(bytes), Modelo, carga.avisos)
+                                                        : SArquivo_Seguido{};
     val resultado = val::object();
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
@@ -142,6 +139,16 @@ val Js_Recarregar(const val& bytes, const std::string& nome_arquivo) {
     const bool grande = bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA);
     SVersao_Seguida versao =
         Seguir_Versao(Seguido, grande ? std::string() : Bytes_De(bytes), De_Utf8(nome_arquivo));
+    if (versao.acao == SVersao_Seguida::Acao::Aguardar) {
+        // Smaller than the one on show: the same bytes are to be given again after `espera` ms.
+        resultado.set("estado", std::string("aguardando"));
+        resultado.set("aviso", Aviso_Versao_Menor());
+        resultado.set("espera", static_cast<double>(std::max<long long>(
+                                    1, std::chrono::ceil<std::chrono::milliseconds>(
+                                           versao.prazo - std::chrono::steady_clock::now())
+                                           .count())));
+        return resultado;
+    }
     if (versao.acao == SVersao_Seguida::Acao::Ignorar) {
         resultado.set("estado", std::string(versao.recusa.empty() ? "igual" : "ignorado"));
         if (!versao.recusa.empty()) {
@@ -226,7 +233,16 @@ val Js_Controles(const val& estado) {
     return resultado;
 }
 
+// A view number from the caller is checked before anything is made of it: the caller gets an Error
+// with the core's message, never a bare number thrown from an allocation.
+void Conferir_Visao(int32_t visao) {
+    if (!Visao_Existe(Modelo, visao)) {
+        val::global("Error").new_(Msg_Visao_Inexistente(visao)).throw_();
+    }
+}
+
 val Js_Pagina(int32_t visao, const val& opcoes, bool para_navegador) {
+    Conferir_Visao(visao);
     return Matriz_De(Pagina_Da_Visao(Modelo, visao, para_navegador, Opcoes_De(opcoes)));
 }
 
@@ -238,6 +254,7 @@ std::string Js_Marca(int32_t visao, const val& opcoes) {
 
 // The view's CSV and the event's JSON, as `exportar --dados` writes them.
 val Js_Csv(int32_t visao) {
+    Conferir_Visao(visao);
     return Matriz_De(Csv_Da_Visao(Modelo, visao));
 }
 
@@ -248,6 +265,7 @@ val Js_Json() {
 // The track screen's leaderboard of a view, as the exporter's index page gets it: one plain object
 // per row, {posicao, numero, nome, voltas, diferenca, melhor, cor, corTexto}.
 val Js_Telao(int32_t visao) {
+    Conferir_Visao(visao);
     val linhas = val::array();
     for (const SLinha_Telao& l : Classificacao_Telao(Modelo, visao)) {
         val linha = val::object();
@@ -472,6 +490,7 @@ std::string Js_Rotulo_Etapa(std::size_t indice) {
 // Named as the exporter names it in a run over every view button, this view taken last when it
 // has no button.
 std::string Js_Nome_Arquivo(int32_t visao) {
+    Conferir_Visao(visao);
     std::vector<int32_t> visoes = Visoes_Dos_Botoes(Botoes_Visao(Modelo));
     std::size_t indice = 0;
     while (indice < visoes.size() && visoes[indice] != visao) {
@@ -480,7 +499,8 @@ std::string Js_Nome_Arquivo(int32_t visao) {
     if (indice == visoes.size()) {
         visoes.push_back(visao);
     }
-    return Para_Utf8(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]);
+    // Only the file's own name: the name the page was given may carry folders of either system.
+    return Para_Utf8(Nome_Simples(Nomes_Arquivos_Visoes(Modelo, visoes)[indice]));
 }
 
 // The night in one paragraph, as `exportar --resumo` writes it.

@@ -260,6 +260,9 @@
     estado = novo;
     $('evento').textContent = novo.evento;
     document.title = novo.evento;
+    if ($('resumo')) {
+      $('resumo').textContent = novo.resumo || '';
+    }
     $('atualizado').textContent = novo.versao ? 'atualizado às ' + novo.hora : 'aguardando o arquivo da corrida';
     document.body.dataset.versao = novo.versao;
     const lista = $('pilotos');

@@ -25,7 +25,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SNome{u"ÂNGELA MÜLLER-ÇÃO", u"ângela müller-ção", u"angela muller-cao"},
                       SNome{u"ŠTĚPÁN ŁUKASZ ŸVES", u"štěpán łukasz ÿves", u"stepan lukasz yves"},
                       SNome{u"ÆSIR ßØ ŒUVRE", u"æsir ßø œuvre", u"æsir ßo œuvre"},
-                      SNome{u"José", u"josé", u"jose"}, SNome{u"Jose\u0301", u"jose\u0301", u"jose"},
+                      SNome{u"José", u"josé", u"jose"},
+                      // Typed with a combining accent, as macOS keeps names: the same pilot.
+                      SNome{u"Jose\u0301", u"josé", u"jose"},
+                      // Every script's letters, as the file systems fold them (CaseFolding.txt).
+                      SNome{u"АНА", u"ана", u"ана"}, SNome{u"ΣΟΦΊΑ", u"σοφία", u"σοφία"},
+                      SNome{u"Σοφία", u"σοφία", u"σοφία"}, SNome{u"\u212Aelvin", u"kelvin", u"kelvin"},
                       SNome{u"", u"", u""}, SNome{u" \t ", u"", u""}));
 
 TEST(Piloto, NomeLimpoGuardaAsLetras) {

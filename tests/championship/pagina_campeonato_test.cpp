@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <string>
 #include <vector>
 
@@ -98,8 +100,53 @@ TEST(Pagina_Campeonato, ClassesRecordesEPaginasDosPilotos) {
     for (const SModelo& etapa : etapas) {
         analises.push_back(Analisar(etapa));
     }
-    Pagina_Piloto(c, 0, etapas, analises, recordes, arquivos[0], true, piloto);
+    Pagina_Piloto(c, 0, Indexar_Pilotos(etapas, analises), recordes, arquivos[0], true, piloto);
     EXPECT_TRUE(esperado::Pagina("campeonato/piloto_navegador.htm", piloto.Bytes()));
+}
+
+// The chart of a large field keeps the height of a field of 17 and marks the places at a round
+// step, so that a page no longer grows with the field (4000 pilots made it 48,058 px tall).
+TEST(Pagina_Piloto, GraficoDeAlturaFixa) {
+    const std::regex marca("<text x=\"26\" y=\"(\\d+)\" font-family=\"Tahoma\" font-size=\"11\" "
+                           "text-anchor=\"end\">(\\d+)\xBA</text>");
+    struct SCaso {
+        uint32_t pilotos;
+        std::vector<std::string> lugares; // the marks, top to bottom
+    };
+    const SCaso casos[] = {
+        {18, {"1", "5", "10", "15", "18"}},
+        {56, {"1", "10", "20", "30", "40", "50", "56"}},
+        {4000, {"1", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"}},
+        {8000, {"1", "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000"}},
+    };
+    for (const SCaso& caso : casos) {
+        SCampeonato c;
+        c.Etapas.resize(2);
+        for (uint32_t i = 0; i < caso.pilotos; ++i) {
+            c.Pilotos.push_back(
+                {u"P", u"p", 0, {{i + 1, 0, false, false}, {caso.pilotos - i, 0, false, false}}});
+        }
+        Pagina pagina;
+        Pagina_Piloto(c, 0, SIndice_Pilotos{}, SRecordes{}, u"p.htm", true, pagina);
+        const std::string& bytes = pagina.Bytes();
+        // 20 px above the first place, 192 px down to the last, the stage names below.
+        EXPECT_NE(bytes.find("<svg width=\"600\" height=\"262\" viewBox=\"0 0 600 262\""), std::string::npos)
+            << caso.pilotos;
+        std::vector<std::string> lugares;
+        std::vector<int> alturas;
+        for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), marca); it != std::sregex_iterator();
+             ++it) {
+            lugares.push_back((*it)[2]);
+            alturas.push_back(std::stoi((*it)[1]));
+        }
+        EXPECT_EQ(lugares, caso.lugares) << caso.pilotos;
+        ASSERT_FALSE(alturas.empty());
+        EXPECT_EQ(alturas.front(), 24) << caso.pilotos;
+        EXPECT_LE(alturas.back(), 24 + 192) << caso.pilotos;
+        for (std::size_t k = 1; k < alturas.size(); ++k) {
+            EXPECT_GE(alturas[k] - alturas[k - 1], 14) << caso.pilotos << ": marcas legíveis";
+        }
+    }
 }
 
 // One stage: one date in the title; no bonus: no mark and no word of it.

@@ -1,6 +1,7 @@
 // gerador-relatorio-cli acompanhar, run as a program on a race file that grows heat by heat, and the
 // file watching under it.
 #include "cli/observador.h"
+#include "output/interativa.h"
 #include "tests/pasta_teste.h"
 #include "tests/report/pagina_esperada.h"
 #include "tests/versao_teste.h"
@@ -102,6 +103,22 @@ public:
             std::this_thread::sleep_for(10ms);
         }
         return true;
+    }
+
+    void Enviar(int sinal) const { ::kill(pid_, sinal); }
+
+    // Waits for the end and gives the signal that ended it; -1 when none did in time.
+    int Sinal_Do_Fim(std::chrono::milliseconds limite = 10s) {
+        const auto fim = std::chrono::steady_clock::now() + limite;
+        int estado = 0;
+        while (::waitpid(pid_, &estado, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > fim) {
+                return -1;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        terminado_ = true;
+        return WIFSIGNALED(estado) ? WTERMSIG(estado) : -1;
     }
 
     // Sends the signal and returns the exit status; -1 when it did not exit normally in time.
@@ -238,7 +255,7 @@ TEST_F(Acompanhar, CadaVersaoIgualAoExportarSemLeituraPelaMetade) {
 TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
     const fs::path arquivo = pasta.Caminho() / "evento.ini";
     const fs::path saida = Nova_Pasta("saida");
-    Gravar(arquivo, Versao(14));
+    Gravar(arquivo, Versao(12));
     Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
                       pasta.Caminho());
     ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
@@ -274,16 +291,48 @@ TEST_F(Acompanhar, VersaoQueNaoCarregaEIgnoradaAtéAProxima) {
     // The same bytes saved again are no update; the next good version is. Then a later version
     // is the third update, and the status, written before its line, counts three: a spurious
     // update would have made it the fourth (or left the pages of the bytes saved again).
+    // Each version larger than the one before: a smaller one would wait 10 s (Seguir_Versao).
     Salvar(arquivo, Versao(13), true);
     ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
     Salvar(arquivo, Versao(13), false);
-    Salvar(arquivo, Versao(12), true);
+    Salvar(arquivo, Versao(14), true);
     ASSERT_TRUE(processo.Esperar_Linhas(3)) << processo.Erros();
     const std::string estado = Ler_Arquivo(saida / "indice" / "estado.js");
     EXPECT_NE(estado.find("-3\""), std::string::npos) << estado;
-    EXPECT_EQ(Sem_Indice(Conteudo(saida)), Sem_Indice(Exportado(Versao(12), "evento.ini")));
+    EXPECT_EQ(Sem_Indice(Conteudo(saida)), Sem_Indice(Exportado(Versao(14), "evento.ini")));
     EXPECT_EQ(Linhas(processo.Saida()), 3u);
     EXPECT_EQ(processo.Sinalizar(SIGINT), 0);
+}
+
+// A version cut while being written (the races there, the heats not) loads, but takes no page
+// away: it is held until it has stayed the same for 10 s, then published like any other.
+TEST_F(Acompanhar, VersaoMenorNaoApagaPaginas) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = Nova_Pasta("saida");
+    const std::string inteira = Versao(14);
+    Gravar(arquivo, inteira);
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice"},
+                      pasta.Caminho());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    const auto antes = Conteudo(saida);
+    ASSERT_TRUE(antes.count("evento_Final.htm") != 0);
+
+    const std::string cortada = inteira.substr(0, inteira.find("[race_1_1]"));
+    const auto comeco = std::chrono::steady_clock::now();
+    Salvar(arquivo, cortada, true);
+    const std::regex aviso("\\d\\d:\\d\\d:\\d\\d versão com menos corridas ou baterias que a publicada: será "
+                           "publicada se ficar igual por 10 s\n");
+    const auto fim = comeco + 20s;
+    while (!std::regex_match(processo.Erros(), aviso) && std::chrono::steady_clock::now() < fim) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(std::regex_match(processo.Erros(), aviso)) << processo.Erros();
+    EXPECT_EQ(Conteudo(saida), antes);
+    // Unchanged for 10 s: published, and the pages of the views it lacks go.
+    ASSERT_TRUE(processo.Esperar_Linhas(2, 30s)) << processo.Erros();
+    EXPECT_GE(std::chrono::steady_clock::now() - comeco, 10s);
+    EXPECT_FALSE(fs::exists(saida / "evento_Final.htm"));
+    EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
 }
 
 // Started before the timer has written the file: one line says so, and the file is taken up as soon
@@ -344,6 +393,73 @@ TEST_F(Acompanhar, RemoveSoAsPaginasQueEstaExecucaoGravou) {
     EXPECT_TRUE(fs::exists(saida / "evento_Semifinal X.htm"));
     EXPECT_EQ(Ler_Arquivo(saida / "evento_Velha.htm"), "de outra vez");
     EXPECT_EQ(processo.Sinalizar(SIGTERM), 0);
+}
+
+std::vector<fs::path> Temporarios(const fs::path& pasta) {
+    std::vector<fs::path> achados;
+    std::error_code erro;
+    for (auto it = fs::recursive_directory_iterator(pasta, erro); !erro && it != fs::end(it);
+         it.increment(erro)) {
+        if (it->path().filename().string().starts_with(".gr-")) {
+            achados.push_back(it->path());
+        }
+    }
+    return achados;
+}
+
+// campeonato stopped while its pilots' pages are being written: the twins go with it, and the
+// standings, written after the pages they link, are not there yet.
+TEST(Interrompido, SemTemporariosNemClassificacaoAntesDasPaginas) {
+    Pasta_Teste pasta;
+    SParametros_Evento p;
+    p.fendas = 8;
+    p.pilotos = 3000;
+    p.semifinais = 375;
+    p.finais = 1;
+    const fs::path etapa = pasta.Caminho() / "etapa.ini";
+    Gravar(etapa, Simular_Evento(p));
+    const fs::path saida = pasta.Caminho() / "saida";
+    for (const int sinal : {SIGTERM, SIGINT}) {
+        fs::remove_all(saida);
+        Processo processo({"campeonato", etapa.string(), "--saida", saida.string(), "--pilotos"},
+                          pasta.Caminho());
+        ASSERT_TRUE(processo.Iniciado());
+        // Caught, stopped, while twins of the pages are there.
+        std::size_t vistos = 0;
+        const auto fim = std::chrono::steady_clock::now() + 120s;
+        while (vistos == 0 && std::chrono::steady_clock::now() < fim) {
+            if (!Temporarios(saida).empty()) {
+                processo.Enviar(SIGSTOP);
+                vistos = Temporarios(saida).size();
+                if (vistos == 0) {
+                    processo.Enviar(SIGCONT);
+                }
+            }
+        }
+        ASSERT_GT(vistos, 0u) << "nenhum temporário visto";
+        EXPECT_FALSE(fs::exists(saida / "campeonato.htm"));
+        processo.Enviar(sinal);
+        processo.Enviar(SIGCONT);
+        EXPECT_EQ(processo.Sinal_Do_Fim(), sinal);
+        EXPECT_EQ(Temporarios(saida), std::vector<fs::path>{});
+        EXPECT_FALSE(fs::exists(saida / "campeonato.htm"));
+    }
+}
+
+// The interactive page carries the bytes the pages beside it were made from, not a second read of
+// a file the timer may have changed since.
+TEST(Pagina_Interativa, LevaOsBytesCarregados) {
+    Pasta_Teste pasta;
+    fs::create_directories(pasta.Caminho() / "web");
+    Gravar(pasta.Caminho() / "web" / "interativa.html", "<p>{{CORRIDA_EMBUTIDA}}</p>");
+    ::setenv("GERADOR_RELATORIO_WEB", (pasta.Caminho() / "web").c_str(), 1);
+    const fs::path corrida = pasta.Caminho() / "e.ini";
+    Gravar(corrida, "gravado depois");
+    const std::string carregados = "foo";
+    const SPagina_Interativa pagina = Gravar_Pagina_Interativa(corrida, pasta.Caminho(), {}, &carregados);
+    ::unsetenv("GERADOR_RELATORIO_WEB");
+    EXPECT_EQ(pagina.erro, "");
+    EXPECT_EQ(Ler_Arquivo(pasta.Caminho() / "e.html"), "<p>{\"nome\":\"e.ini\",\"dados\":\"Zm9v\"}</p>");
 }
 
 class Sinal : public Acompanhar, public testing::WithParamInterface<int> {};

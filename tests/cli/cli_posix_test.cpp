@@ -44,4 +44,28 @@ TEST_F(Exportador, MotivoDoSistemaEmPortugues) {
     EXPECT_EQ(e.erros, "Erro: não foi possível gravar " + Impresso(sob_arquivo) + ": não é uma pasta\n");
 }
 
+// A page name that leads to the race file, by a link or a hard link, is refused before anything is
+// written: a write follows the link and would have put a page in place of the race file.
+TEST_F(Exportador, PaginaQueLevaAoArquivoDaCorrida) {
+    const fs::path etapa = Etapa(pasta.Caminho() / "evento");
+    const std::string original = Ler_Arquivo(etapa);
+    using Ligar = void (*)(const fs::path&, const fs::path&);
+    for (const Ligar ligar :
+         {Ligar{[](const fs::path& a, const fs::path& l) { fs::create_symlink(a, l); }},
+          Ligar{[](const fs::path& a, const fs::path& l) { fs::create_hard_link(a, l); }}}) {
+        const fs::path ligacao = etapa.parent_path() / "etapa_Final.htm";
+        ligar(etapa, ligacao);
+        const SExecucao e = Executar({"exportar", Impresso(etapa), "--dados"});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros,
+                  "Erro: o arquivo de saída " + Impresso(ligacao) + " é o arquivo de entrada " +
+                      Impresso(etapa) +
+                      "; nada foi gravado: escolha outra pasta de saída ou dê outro nome à entrada\n");
+        EXPECT_EQ(e.saida, "");
+        EXPECT_EQ(Ler_Arquivo(etapa), original);
+        EXPECT_FALSE(fs::exists(etapa.parent_path() / "etapa_Tomada.htm"));
+        fs::remove(ligacao);
+    }
+}
+
 } // namespace

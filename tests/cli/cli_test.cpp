@@ -266,6 +266,50 @@ TEST_F(Exportador, NomeCortadoEm255BytesEGravado) {
     }
 }
 
+// A race file whose name leaves no room for the views' names: one message, nothing written.
+TEST_F(Exportador, NomeDeArquivoLongoDemaisRecusado) {
+    const fs::path arquivo = pasta.Caminho() / (std::string(251, 'e') + ".ini");
+    Gravar(arquivo, Simular_Evento(SParametros_Evento{}));
+    const SExecucao e = Executar({"exportar", Impresso(arquivo), "--dados"});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.erros,
+              "Erro: o nome do arquivo " + std::string(251, 'e') +
+                  ".ini é longo demais: com 251 bytes antes da extensão, não sobra lugar para o nome "
+                  "de cada página (o limite é de 255 bytes por nome); encurte o nome do arquivo\n");
+    EXPECT_EQ(e.saida, "");
+    for (const auto& entrada : fs::directory_iterator(pasta.Caminho())) {
+        EXPECT_TRUE(entrada.path() == arquivo || !entrada.path().filename().string().starts_with("eee"))
+            << entrada.path();
+    }
+}
+
+// Pilots named at length get a page each, its name cut to fit, and the standings link to it.
+TEST_F(Exportador, PaginaDePilotoDeNomeLongo) {
+    std::string texto = Simular_Evento(SParametros_Evento{});
+    const auto pilotos = texto.find("[pilots]\r\n");
+    ASSERT_NE(pilotos, std::string::npos);
+    const auto inicio = texto.find('=', pilotos) + 1;
+    const auto fim = texto.find("\r\n", inicio);
+    // 130 "é" (Windows-1252 E9 in the file): 260 bytes of UTF-8.
+    texto.replace(inicio, fim - inicio, std::string(130, '\xE9'));
+    const fs::path arquivo = pasta.Caminho() / "e.ini";
+    Gravar(arquivo, texto);
+    const SExecucao e = Executar({"campeonato", Impresso(arquivo), "--pilotos"});
+    EXPECT_EQ(e.status, 0) << e.erros;
+    std::string nome;
+    for (int i = 0; i < 125; ++i) {
+        nome += "\xC3\xA9";
+    }
+    const fs::path pagina = pasta.Caminho() / "pilotos" / Caminho_De(De_Utf8(nome + ".htm"));
+    EXPECT_TRUE(fs::is_regular_file(pagina));
+    std::string url;
+    for (int i = 0; i < 125; ++i) {
+        url += "%C3%A9";
+    }
+    EXPECT_NE(Ler_Arquivo(pasta.Caminho() / "campeonato.htm").find("<a href=\"pilotos/" + url + ".htm\">"),
+              std::string::npos);
+}
+
 TEST_F(Exportador, ArquivoInvalidoDizPorque) {
     Gravar(pasta.Caminho() / "lixo.ini", "isto não é um evento\n");
     fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", pasta.Caminho() / "etapa.txt");
@@ -637,8 +681,8 @@ TEST_F(Exportador_Campeonato, ArquivoQueNaoPodeSerGravado) {
 }
 
 // Classes, records, JSON and the pilots' pages in one run: every file named on the output in the
-// order written (the pilots' pages in standings order: Carla 57, Bruno 56, Ana 45...), the roster's
-// warnings after the overall ones.
+// order written (the pilots' pages first, in standings order: Carla 57, Bruno 56, Ana 45..., then
+// the standings that link them), the roster's warnings after the overall ones.
 TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
     Gravar(Etapa("classes.csv"), "\xEF\xBB\xBFPiloto;Classe\r\nAna Paula;Pro\r\n\"Bruno; o Rápido\";Pro\r\n"
                                  "fábio;Novatos\r\nNinguém;Novatos\r\n");
@@ -654,10 +698,10 @@ TEST_F(Exportador_Campeonato, ClassesRecordesDadosEPilotos) {
     EXPECT_EQ(e.status, 0) << e.erros;
     std::string saida;
     for (const char16_t* nome :
-         {u"campeonato.htm", u"campeonato.csv", u"campeonato_Pro.csv", u"campeonato_Novatos.csv",
-          u"campeonato.json", u"pilotos/Carla _Turbo_.htm", u"pilotos/Bruno; o Rápido.htm",
-          u"pilotos/Ana Paula.htm", u"pilotos/Davi & Cia.htm", u"pilotos/Fábio.htm",
-          u"pilotos/Édson Müller.htm", u"pilotos/Fabio.htm"}) {
+         {u"pilotos/Carla _Turbo_.htm", u"pilotos/Bruno; o Rápido.htm", u"pilotos/Ana Paula.htm",
+          u"pilotos/Davi & Cia.htm", u"pilotos/Fábio.htm", u"pilotos/Édson Müller.htm", u"pilotos/Fabio.htm",
+          u"campeonato.htm", u"campeonato.csv", u"campeonato_Pro.csv", u"campeonato_Novatos.csv",
+          u"campeonato.json"}) {
         // Names built as the exporter builds them: a folder, then the file, each from UTF-16.
         const std::u16string_view texto(nome);
         const auto barra = texto.find(u'/');
@@ -701,6 +745,32 @@ TEST_F(Exportador_Campeonato, ArquivoDeClassesRecusado) {
         EXPECT_EQ(e.saida, "");
         EXPECT_TRUE(Sem_Arquivos(Etapa("")));
         EXPECT_FALSE(fs::exists(Etapa("campeonato.json")));
+    }
+}
+
+// A roster kept beside the stages under a name the standings use: the run is refused before
+// anything is written, the roster stays as it was (it used to be replaced by the standings).
+TEST_F(Exportador_Campeonato, SaidaNuncaSubstituiUmaEntrada) {
+    const std::string roster = "\xEF\xBB\xBFPiloto;Classe\r\nAna Paula;Pro\r\n";
+    for (const char* nome : {"campeonato.csv", "campeonato_Pro.csv"}) {
+        Gravar(Etapa(nome), roster);
+        const SExecucao e =
+            Executar({"campeonato", Impresso(Etapa("etapa1.ini")), Impresso(Etapa("etapa2.ini")), "--classes",
+                      Impresso(Etapa(nome)), "--pilotos", "--dados"});
+        EXPECT_EQ(e.status, 2) << nome;
+        // After the roster's warnings, the one error.
+        const std::string erro =
+            "\nErro: o arquivo de saída " + Impresso(Etapa(nome)) + " é o arquivo de entrada " +
+            Impresso(Etapa(nome)) +
+            "; nada foi gravado: escolha outra pasta de saída ou dê outro nome à entrada\n";
+        EXPECT_TRUE(e.erros.ends_with(erro)) << e.erros;
+        EXPECT_EQ(e.erros.find("Erro:"), e.erros.size() - erro.size() + 1) << e.erros;
+        EXPECT_EQ(e.saida, "");
+        EXPECT_EQ(Ler_Arquivo(Etapa(nome)), roster);
+        EXPECT_FALSE(fs::exists(Etapa("campeonato.htm")));
+        EXPECT_FALSE(fs::exists(Etapa("campeonato.json")));
+        EXPECT_FALSE(fs::exists(Etapa("pilotos")));
+        fs::remove(Etapa(nome));
     }
 }
 

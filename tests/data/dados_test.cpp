@@ -45,17 +45,38 @@ TEST_P(Campo, QuotedOnlyWhenNeeded) {
     EXPECT_EQ(Campo_Csv(GetParam().entrada), GetParam().esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rfc4180, Campo,
-                         ::testing::Values(SCaso_Texto{"simples", "Ana Lúcia", "Ana Lúcia"},
-                                           SCaso_Texto{"vazio", "", ""},
-                                           SCaso_Texto{"virgula_nao_conta", "Silva, Tico", "Silva, Tico"},
-                                           SCaso_Texto{"ponto_e_virgula", "a;b", "\"a;b\""},
-                                           SCaso_Texto{"aspas", "o \"Tico\"", "\"o \"\"Tico\"\"\""},
-                                           SCaso_Texto{"tudo", "Silva; \"Tico\"", "\"Silva; \"\"Tico\"\"\""},
-                                           SCaso_Texto{"quebra_lf", "a\nb", "\"a\nb\""},
-                                           SCaso_Texto{"quebra_cr", "a\rb", "\"a\rb\""},
-                                           SCaso_Texto{"so_aspas", "\"", "\"\"\"\""}),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Rfc4180, Campo,
+    ::testing::Values(SCaso_Texto{"simples", "Ana Lúcia", "Ana Lúcia"}, SCaso_Texto{"vazio", "", ""},
+                      SCaso_Texto{"virgula_nao_conta", "Silva, Tico", "Silva, Tico"},
+                      SCaso_Texto{"ponto_e_virgula", "a;b", "\"a;b\""},
+                      SCaso_Texto{"aspas", "o \"Tico\"", "\"o \"\"Tico\"\"\""},
+                      SCaso_Texto{"tudo", "Silva; \"Tico\"", "\"Silva; \"\"Tico\"\"\""},
+                      SCaso_Texto{"quebra_lf", "a\nb", "a b"}, SCaso_Texto{"quebra_cr", "a\rb", "a b"},
+                      SCaso_Texto{"so_aspas", "\"", "\"\"\"\""},
+                      // Formulas written as text, numbers left numbers.
+                      SCaso_Texto{"igual", "=HYPERLINK(\"http://x\";\"y\")",
+                                  "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+                      SCaso_Texto{"dde", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+                      SCaso_Texto{"mais", "+1+1", "'+1+1"}, SCaso_Texto{"menos", "-2+3", "'-2+3"},
+                      SCaso_Texto{"so_menos", "-", "'-"}, SCaso_Texto{"arroba", "@SUM(A1)", "'@SUM(A1)"},
+                      SCaso_Texto{"tab", "\t=1", "' =1"}, SCaso_Texto{"cr", "\r=1", "' =1"},
+                      SCaso_Texto{"telefone", "+55 11 9", "'+55 11 9"}, SCaso_Texto{"negativo", "-12", "-12"},
+                      SCaso_Texto{"decimal", "-2,5", "-2,5"}, SCaso_Texto{"positivo", "+3.25", "+3.25"},
+                      SCaso_Texto{"tempo", "12.3456", "12.3456"},
+                      SCaso_Texto{"meio", "Ana=Bia-Cid", "Ana=Bia-Cid"},
+                      // Control characters made spaces: NUL, DEL, C1 (NEL U+0085).
+                      SCaso_Texto{"nul", std::string("a\0b", 3), "a b"},
+                      SCaso_Texto{"del",
+                                  "a\x7F"
+                                  "b",
+                                  "a b"},
+                      SCaso_Texto{"c1",
+                                  "a\xC2\x85"
+                                  "b",
+                                  "a b"},
+                      SCaso_Texto{"latin1_fica", "\xC2\xA0\xC3\xA9", "\xC2\xA0\xC3\xA9"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 struct SCaso_Tempo {
     uint32_t tempo;

@@ -7,6 +7,8 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPalavra{"PortaParalelaElevada", u"LPT\u00B2", u"LPT\u00B2_"},
         CasoPalavra{"DispositivoComPontoFinal", u"CON.", u"CON_"},
         CasoPalavra{"ParecidosNaoSaoDispositivos", u"CONSOLE", u"CONSOLE"},
+        CasoPalavra{"ConsoleDeEntrada", u"CONIN$", u"CONIN$_"},
+        CasoPalavra{"ConsoleDeSaida", u"conout$.txt", u"conout$_.txt"},
         CasoPalavra{"PortaSemNumero", u"COM", u"COM"}, CasoPalavra{"PortaDeDoisDigitos", u"COM10", u"COM10"},
         CasoPalavra{"DispositivoNoFim", u"Final CON", u"Final CON"},
         CasoPalavra{"MeiaSurrogate",
@@ -110,6 +114,71 @@ TEST(Nomes_Arquivos_Visoes, PalavraLongaCortadaInteiraAte255Bytes) {
     for (const auto& nome : nomes) {
         EXPECT_LE(Para_Utf8(nome).size(), 255u);
     }
+}
+
+// Every view of a run takes part in the rule, the general ones among themselves too: a stem of 244
+// bytes leaves "Geral(" for both general views, which once shared one file. A stem that leaves no
+// view a name of its own gives no names at all.
+TEST(Nomes_Arquivos_Visoes, RadicalLongo) {
+    SModelo modelo;
+    modelo.Corridas[0].Nome = u"Final";
+    const std::vector<int32_t> visoes = {VISAO_GERAL_FINAIS, 0, VISAO_GERAL_SEMIS, VISAO_TOMADA};
+    const std::u16string radical(244, u'r');
+    modelo.Arquivo_Corrida = u"/c/" + radical + u".ini";
+    // 255 - 245 - ".htm" leaves 6 bytes; " (2)" leaves 2.
+    EXPECT_EQ(Nomes_Arquivos_Visoes(modelo, visoes),
+              (std::vector<std::u16string>{radical + u"_Geral(.htm", radical + u"_Final.htm",
+                                           radical + u"_Ge (2).htm", radical + u"_Tomada.htm"}));
+    const std::u16string longo(251, u'r');
+    modelo.Arquivo_Corrida = u"/c/" + longo + u".ini";
+    EXPECT_EQ(Nomes_Arquivos_Visoes(modelo, visoes), std::vector<std::u16string>(4));
+    EXPECT_EQ(Msg_Radical_Longo(modelo.Arquivo_Corrida),
+              "o nome do arquivo " + std::string(251, 'r') +
+                  ".ini é longo demais: com 251 bytes antes da extensão, não sobra lugar para o nome de "
+                  "cada página (o limite é de 255 bytes por nome); encurte o nome do arquivo");
+}
+
+// Names from outside text (pilots, classes) cut on a character boundary with the number and the
+// extension kept whole; nothing when the fixed parts alone do not fit.
+TEST(Nome_Unico, CortadoComLugarParaNumeroEExtensao) {
+    std::unordered_set<std::u16string> tomados;
+    const std::u16string e130(130, u'\u00E9'); // 260 bytes
+    // 251 bytes of 2-byte letters: 125 of them.
+    EXPECT_EQ(Nome_Unico(u"", e130, u".htm", tomados), std::u16string(125, u'\u00E9') + u".htm");
+    // " (2)": 247 bytes, 123 letters.
+    EXPECT_EQ(Nome_Unico(u"", e130, u".htm", tomados), std::u16string(123, u'\u00E9') + u" (2).htm");
+    EXPECT_EQ(Nome_Unico(u"", std::u16string(300, u'a'), u".htm", tomados),
+              std::u16string(251, u'a') + u".htm");
+    EXPECT_EQ(Nome_Unico(u"campeonato_", std::u16string(250, u'P'), u".csv", tomados),
+              u"campeonato_" + std::u16string(240, u'P') + u".csv");
+    EXPECT_EQ(Nome_Unico(std::u16string(252, u'x'), u"a", u".htm", tomados), u"");
+    for (const std::u16string& nome : tomados) {
+        EXPECT_LE(Para_Utf8(nome).size(), 255u);
+    }
+}
+
+// Names Windows and macOS take for one file: letter case of any script, and an accent precomposed
+// or combining.
+TEST(Nomes_Arquivos_Visoes, UmArquivoParaWindowsEMacOs) {
+    SModelo modelo;
+    modelo.Arquivo_Corrida = u"/c/e.ini";
+    modelo.Corridas[0].Nome = u"Полуфинал";
+    modelo.Corridas[1].Nome = u"ПОЛУФИНАЛ";
+    modelo.Corridas[2].Nome = u"Σοφία";
+    modelo.Corridas[3].Nome = u"ΣΟΦΊΑ";
+    modelo.Corridas[4].Nome = u"José";
+    modelo.Corridas[5].Nome = u"Jose\u0301";
+    EXPECT_EQ(Nomes_Arquivos_Visoes(modelo, {0, 1, 2, 3, 4, 5}),
+              (std::vector<std::u16string>{u"e_Полуфинал.htm", u"e_ПОЛУФИНАЛ (2).htm", u"e_Σοφία.htm",
+                                           u"e_ΣΟΦΊΑ (2).htm", u"e_José.htm", u"e_Jose\u0301 (2).htm"}));
+}
+
+// A name from outside (the web edition's caller) loses any folder, of either system, and its NULs.
+TEST(Nome_Simples, SoONomeDoArquivo) {
+    EXPECT_EQ(Nome_Simples(u"..\\..\\Windows\\evil_Final.htm"), u"evil_Final.htm");
+    EXPECT_EQ(Nome_Simples(u"../../etc/evil_Final.htm"), u"evil_Final.htm");
+    EXPECT_EQ(Nome_Simples(std::u16string(u"a\0b_Final.htm", 13)), u"a_b_Final.htm");
+    EXPECT_EQ(Nome_Simples(u"e_Final.htm"), u"e_Final.htm");
 }
 
 // The general and qualifying views keep their names even when a race before them took it; the

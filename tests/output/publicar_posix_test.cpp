@@ -2,12 +2,16 @@
 // folder, FIFOs, devices, links and a write cut short by the file size limit.
 #include "publicar_teste.h"
 
+#include "output/arquivo.h"
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -25,6 +29,39 @@ TEST_F(Publicar, PastaDeTrabalhoInseguraERelatada) {
     EXPECT_FALSE(relatorio.erro.empty());
     EXPECT_EQ(relatorio.caminho, Trabalho());
     EXPECT_FALSE(std::filesystem::exists(Trabalho()));
+}
+
+// The twins a killed run left are removed at the next write into their folder: older than this run
+// and of a process no longer running (or of this process's own number, reused). Those of a running
+// process, newer ones and other hidden files stay.
+TEST_F(Publicar, TemporariosVelhosRemovidosNaProximaGravacao) {
+    const std::filesystem::path saida = pasta.Caminho() / "saida";
+    std::filesystem::create_directories(saida);
+    const auto hora_antes = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto hora_depois = std::filesystem::file_time_type::clock::now() + std::chrono::hours(1);
+    const std::uint32_t morto = 0x7FFFFFF0; // above any pid_max
+    const std::uint32_t proprio = static_cast<std::uint32_t>(::getpid());
+    struct SCaso {
+        std::string nome;
+        std::filesystem::file_time_type hora;
+        bool fica;
+    };
+    const SCaso casos[] = {
+        {Nome_Temporario(morto, 1), hora_antes, false},     {Nome_Temporario(proprio, 2), hora_antes, false},
+        {Nome_Temporario(1, 3), hora_antes, true}, // init runs as long as the system
+        {Nome_Temporario(morto, 4), hora_depois, true},     {".gr-zzzzzzzzzzzzzzzz.tmp", hora_antes, true},
+        {".gr-0000000100000001.tmp.htm", hora_antes, true},
+    };
+    for (const SCaso& caso : casos) {
+        Gravar(saida / caso.nome, "x");
+        std::filesystem::last_write_time(saida / caso.nome, caso.hora);
+    }
+    ASSERT_TRUE(Gravar_Arquivo(saida / "pagina.htm", "nova").gravado);
+    for (const SCaso& caso : casos) {
+        EXPECT_EQ(std::filesystem::exists(saida / caso.nome), caso.fica) << caso.nome;
+    }
+    EXPECT_EQ(Processo_Do_Temporario(Nome_Temporario(0x89ABCDEF, 0x01234567)), 0x89ABCDEFu);
+    EXPECT_EQ(Nome_Temporario(0x89ABCDEF, 0x01234567), ".gr-89abcdef01234567.tmp");
 }
 
 // A FIFO where the working page goes would block an open for writing until a reader came.

@@ -76,6 +76,9 @@ test('sem script, a página do telefone tem um link para a página de cada visã
     .map((h) => h.slice(6, -1));
   assert.deepEqual(links, ['etapa_Final.htm', 'etapa_Geral%28Semis%29.htm', 'etapa_Semifinal%20A.htm',
     'etapa_Semifinal%20B.htm', 'etapa_Tomada.htm']);
+  // The night's paragraph, without a script too; its figures are the Final's page's own.
+  assert.match(html, /<p id="resumo">3ª Etapa do Campeonato do Clube \(14\/12\/2026\): Sérgio Falcão venceu a Final com 126 voltas, com 5 voltas de vantagem sobre Conceição Guimarães\./);
+  assert.equal((await estado()).resumo, html.match(/<p id="resumo">([^<]*)<\/p>/)[1]);
   for (const link of [...links, ...[...html.matchAll(/href="([^"]+)" download/g)].map((m) => m[1]), 'telao']) {
     const r = await pedir(etapa.servidor.base, '/' + link);
     assert.equal(r.status, 200, link);

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -188,6 +189,34 @@ private slots:
             QVERIFY2(Linhas_Com_Tinta(imagem, 541, conteudo) > (conteudo - 541) / 2, qPrintable(arquivo));
             QCOMPARE(imagem, primeira);
         }
+    }
+
+    // A picture or document drawn again takes the old one's place whole, by a rename: the old file is
+    // never opened for writing (a second name for it keeps its bytes), and no twin stays behind.
+    void imagem_e_documento_substituidos_inteiros() {
+        QTemporaryDir pasta;
+        const QString pagina = pasta.filePath(QStringLiteral("p.htm"));
+        QFile arquivo(pagina);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("<html><body><p>Página</p></body></html>");
+        arquivo.close();
+        for (const QString& nome : {QStringLiteral("p.png"), QStringLiteral("p.pdf")}) {
+            const QString saida = pasta.filePath(nome);
+            const QString outro_nome = pasta.filePath(QStringLiteral("antigo_") + nome);
+            QFile antigo(saida);
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo");
+            antigo.close();
+            std::filesystem::create_hard_link(saida.toStdString(), outro_nome.toStdString());
+            QProcess renderizador;
+            renderizador.start(QStringLiteral(GR_RENDERIZADOR), {pagina, saida});
+            QVERIFY(renderizador.waitForFinished(60000));
+            QCOMPARE(renderizador.exitCode(), 0);
+            QVERIFY(Ler(saida).startsWith(nome.endsWith(QStringLiteral(".png")) ? "\x89PNG" : "%PDF"));
+            QCOMPARE(Ler(outro_nome), QByteArray("antigo"));
+        }
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"antigo_p.pdf", "antigo_p.png", "p.htm", "p.pdf", "p.png"}));
     }
 
     // Every example's documents, sheet by sheet (counted after looking at each sheet's picture): a

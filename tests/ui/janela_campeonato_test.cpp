@@ -428,6 +428,40 @@ private slots:
         }
     }
 
+    // A roster beside the stages under a class spreadsheet's name: "Ver no Navegador" says so and
+    // writes nothing, the roster stays as it was.
+    void saida_sobre_o_arquivo_de_classes() {
+        const QString roster = Dado(QStringLiteral("campeonato_Pro.csv"));
+        const QByteArray conteudo("Piloto;Classe\r\nAna Paula;Pro\r\n");
+        QFile arquivo(roster);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(conteudo);
+        arquivo.close();
+        QFile::remove(Dado("campeonato.htm"));
+        Preencher(Copa());
+        const auto preencher_copa = registro->preencher;
+        registro->preencher = [=](QDialog& dialogo) {
+            preencher_copa(dialogo);
+            static_cast<TForm_Campeonato&>(dialogo).ED_Classes->setText(roster);
+        };
+        QVERIFY(Esperar_Pagina(*janela, [this] { janela->BT_Campeonato->click(); }));
+        registro->mensagens.clear();
+        Recebe_Url navegador;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
+        janela->BT_Navegador->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString caminho = QDir::toNativeSeparators(roster);
+        QCOMPARE(
+            registro->mensagens,
+            QStringList{QStringLiteral("Erro: o arquivo de saída %1 é o arquivo de entrada %1; nada foi "
+                                       "gravado: escolha outra pasta de saída ou dê outro nome à entrada")
+                            .arg(caminho)});
+        QVERIFY(navegador.urls.isEmpty());
+        QCOMPARE(Ler(roster), conteudo);
+        QVERIFY(!QFile::exists(Dado("campeonato.htm")));
+        QFile::remove(roster);
+    }
+
     void recusado_data() {
         QTest::addColumn<QStringList>("etapas");
         QTest::addColumn<QString>("pontos");

@@ -27,9 +27,6 @@
 #include <QTcpSocket>
 #include <QTranslator>
 
-#include <cerrno>
-#include <cstring>
-
 #include <sys/stat.h>
 
 namespace {
@@ -76,11 +73,6 @@ const std::pair<const char*, bool SOpcoes::*> CAIXAS[] = {
 // The reason for a missing folder, in Portuguese whatever the system's language.
 QString Sem_Arquivo() {
     return QStringLiteral("arquivo ou pasta não encontrado");
-}
-
-// Pictures and PDFs are written through Qt's files, which give the system's own text.
-QString Sem_Arquivo_Qt() {
-    return QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
 } // namespace
@@ -763,7 +755,7 @@ private slots:
         janela->BT_Imagem->click();
         QCOMPARE(registro->mensagens,
                  QStringList{QStringLiteral("Não foi possível gravar o documento \"%1\": %2")
-                                 .arg(impossivel, Sem_Arquivo_Qt())});
+                                 .arg(impossivel, Sem_Arquivo())});
     }
 
     // Qt's own texts in Portuguese: the file dialogs and the buttons of a box.
@@ -811,7 +803,7 @@ private slots:
         janela->BT_Imagem->click();
         QCOMPARE(registro->mensagens,
                  QStringList{QStringLiteral("Não foi possível gravar a imagem \"%1\": %2")
-                                 .arg(impossivel, Sem_Arquivo_Qt())});
+                                 .arg(impossivel, Sem_Arquivo())});
         QCOMPARE(janela->Browser->size(), vista);
     }
 };

@@ -114,9 +114,9 @@ for (const [nome, arquivos, roster, argumentos, regras] of COMPLETAS) {
         for (const { arquivo, bytes } of paginas) {
           iguais(bytes, exportados.get(arquivo), `${arquivo} (${variante ? 'navegador' : 'embutida'})`);
         }
-        // The same files, in the exporter's order.
-        assert.deepEqual(['campeonato.htm', 'campeonato.csv', ...classes.map((c) => c.arquivo), 'campeonato.json',
-          ...paginas.map((p) => p.arquivo)], [...exportados.keys()]);
+        // The same files, in the exporter's order: the pilots' pages before the standings that link them.
+        assert.deepEqual([...paginas.map((p) => p.arquivo), 'campeonato.htm', 'campeonato.csv',
+          ...classes.map((c) => c.arquivo), 'campeonato.json'], [...exportados.keys()]);
       }
       if (roster) {
         assert.deepEqual(classes.map(({ classe, arquivo }) => [classe, arquivo]),

@@ -218,8 +218,27 @@ test('recarregar troca o evento só por uma versão que carrega, com as mensagen
   assert.notDeepEqual(g.json(), antes);
   assert.deepEqual(mostrados.visoes, g.carregar(original, 'seguido.ini').visoes);
   assert.equal(mostrados.semTomada, false);
+  // Cut after its pilots (no heat yet): smaller than the one on show, held back for 10 s.
+  const json_nova = g.json();
+  const cortada = new Uint8Array(Buffer.from(texto.slice(0, texto.indexOf('[race_1_1]')), 'latin1'));
+  const guardada = g.recarregar(cortada, 'seguido.ini');
+  assert.equal(guardada.estado, 'aguardando');
+  assert.equal(guardada.aviso, 'versão com menos corridas ou baterias que a publicada: será publicada se ficar igual por 10 s');
+  assert.ok(guardada.espera > 0 && guardada.espera <= 10000, String(guardada.espera));
+  assert.deepEqual(g.json(), json_nova);
   // The bytes on show again: no news.
   assert.deepEqual(g.recarregar(original, 'seguido.ini'), { estado: 'igual' });
+});
+
+// Numbers and names from the caller: a view the event lacks is an Error with the reason (not a
+// bare number from an allocation of 2³¹ bits), and a name with folders gives a bare file name.
+test('visão inexistente é um Error; nomeArquivo sem pastas nem NUL', () => {
+  const etapa = ler(path.join(EXEMPLOS, 'etapa.ini'));
+  assert.equal(g.carregar(etapa, '..\\..\\Windows\\evil\u0000.ini').estado, 'carregado');
+  assert.equal(g.nomeArquivo(-1), 'evil__Tomada.htm');
+  for (const chamar of [() => g.pagina(2147483647, {}, true), () => g.csv(99), () => g.telao(-7), () => g.nomeArquivo(1 << 30)]) {
+    assert.throws(chamar, (erro) => erro instanceof Error && /^visão inexistente: -?\d+ \(use -1 para a tomada/.test(erro.message));
+  }
 });
 
 test('opcoesIniciais e controles: as caixas da janela pelos nomes da página', () => {

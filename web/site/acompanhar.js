@@ -28,7 +28,8 @@
       `atualizado às ${doisDigitos(agora.getHours())}:${doisDigitos(agora.getMinutes())}:${doisDigitos(agora.getSeconds())}`;
   }
 
-  // Each version examined leaves its outcome on the page ('substituido', 'ignorado', 'igual').
+  // Each version examined leaves its outcome on the page ('substituido', 'ignorado', 'aguardando',
+  // 'igual').
   function registrar(resultado) {
     TX_Atualizado.dataset.versoes = String(Number(TX_Atualizado.dataset.versoes || 0) + 1);
     TX_Atualizado.dataset.ultima = resultado;
@@ -38,9 +39,14 @@
     }
   }
 
-  async function tomarVersao(arquivo) {
+  async function tomarVersao(arquivo, atual) {
     const bytes = new Uint8Array(await arquivo.arrayBuffer());
-    registrar(await J.recarregarCorrida(bytes, arquivo.name));
+    const resultado = await J.recarregarCorrida(bytes, arquivo.name);
+    if (atual) {
+      // A smaller version is looked at again once it may have stayed the same long enough.
+      atual.reler = resultado === 'aguardando' ? performance.now() + J.estado.esperaMenor : 0;
+    }
+    registrar(resultado);
   }
 
   // The file followed: its handle and the stamp (time, size) of the version last seen.
@@ -58,9 +64,10 @@
         atual.marca = marca;
         atual.desde = agora;
         atual.pendente = true;
-      } else if (atual.pendente && agora - atual.desde >= SOSSEGO_MS) {
+      } else if ((atual.pendente && agora - atual.desde >= SOSSEGO_MS) || (atual.reler && agora >= atual.reler)) {
         atual.pendente = false;
-        await J.enfileirar(() => (seguido === atual ? tomarVersao(arquivo) : undefined));
+        atual.reler = 0;
+        await J.enfileirar(() => (seguido === atual ? tomarVersao(arquivo, atual) : undefined));
       }
     } catch {
       // Gone for a moment (being replaced): the next look tries again.
@@ -86,7 +93,7 @@
     if (!J.estado.carregada) {
       return;
     }
-    const atual = { handle, marca: `${arquivo.lastModified}:${arquivo.size}`, desde: 0, pendente: false, relogio: 0 };
+    const atual = { handle, marca: `${arquivo.lastModified}:${arquivo.size}`, desde: 0, pendente: false, reler: 0, relogio: 0 };
     seguido = atual;
     atual.relogio = setTimeout(() => olhar(atual), INTERVALO_MS);
   }

@@ -249,13 +249,15 @@
 
   // A new version of the race file on show, taken as the window takes the file it follows: the
   // same bytes or a version that does not load change nothing; otherwise the view, the options and
-  // the scroll stay, and only phase messages not shown yet are shown. Gives 'igual', 'ignorado' or
-  // 'substituido'.
+  // the scroll stay, and only phase messages not shown yet are shown. Gives 'igual', 'ignorado',
+  // 'aguardando' (a smaller version, to be given again after estado.esperaMenor ms) or 'substituido'.
   async function recarregarCorrida(bytes, nome) {
     if (!estado.carregada || mesmosBytes(estado.bytes, bytes)) {
       return 'igual';
     }
     const resultado = gerador.recarregar(bytes, nome);
+    // Smaller than the one on show: the same bytes are taken once they stayed so for this long.
+    estado.esperaMenor = resultado.estado === 'aguardando' ? resultado.espera : 0;
     if (resultado.estado !== 'substituido') {
       return resultado.estado;
     }
