@@ -212,22 +212,11 @@ std::u16string Nome_Cartoes(std::u16string_view arquivo_corrida) {
 }
 
 std::vector<std::u16string> Arquivos_Cartoes(const std::vector<SCartao>& cartoes) {
+    // The pilot pages' rule: one file a name, apart by full case folding, cut to fit.
     std::vector<std::u16string> arquivos;
     std::unordered_set<std::u16string> tomados;
-    const auto dobrada = [](std::u16string texto) {
-        for (char16_t& letra : texto) {
-            letra = Dobrar(letra);
-        }
-        return texto;
-    };
     for (const SCartao& cartao : cartoes) {
-        const std::u16string palavra = Palavra_Arquivo(cartao.Nome);
-        std::u16string nome = palavra + u".png";
-        for (int n = 2; tomados.contains(dobrada(nome)); ++n) {
-            nome = palavra + Ascii(" (" + std::to_string(n) + ").png");
-        }
-        tomados.insert(dobrada(nome));
-        arquivos.push_back(std::move(nome));
+        arquivos.push_back(Nome_Unico(u"", Palavra_Arquivo(cartao.Nome), u".png", tomados));
     }
     return arquivos;
 }
