@@ -17,6 +17,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { lerFluxo } from '../tests/servidor/fluxo.mjs';
 
 const RAIZ = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const opcao = (nome, padrao) => {
@@ -59,22 +60,13 @@ function pedir(base, caminho) {
 function telefone(base, registro) {
   const t = { versoes: [], tem: new Map() };
   const pedido = http.get(base + '/vivo', { agent: false }, (r) => {
-    let resto = '';
-    r.setEncoding('utf8');
-    r.on('data', (texto) => {
-      resto += texto;
-      let fim;
-      while ((fim = resto.indexOf('\n\n')) >= 0) {
-        const bloco = resto.slice(0, fim);
-        resto = resto.slice(fim + 2);
-        if (!bloco.startsWith('event: versao')) continue;
-        const versao = JSON.parse(/^data: (.*)$/m.exec(bloco)[1]).versao;
-        t.versoes.push(versao);
-        pedir(base, '/estado.json').then((e) => {
-          registro.push(e);
-          if (e.status === 200) t.tem.set(JSON.parse(e.corpo).versao, Date.now());
-        });
-      }
+    lerFluxo(r, (tipo, dados) => {
+      if (tipo !== 'versao') return;
+      t.versoes.push(dados.versao);
+      pedir(base, '/estado.json').then((e) => {
+        registro.push(e);
+        if (e.status === 200) t.tem.set(JSON.parse(e.corpo).versao, Date.now());
+      });
     });
   });
   pedido.on('error', (erro) => { t.erro = String(erro); });

@@ -111,6 +111,20 @@ private:
     fs::path caminho_;
 };
 
+// The pictures the renderer made count as written and are listed; one it could not make fails the
+// run (the renderer has said why).
+void Registrar_Imagens(const std::vector<SImagem>& imagens, const std::vector<bool>& gravadas,
+                       SVersao_Gravada& gravacao, const std::function<void(const fs::path&)>& listar) {
+    for (std::size_t i = 0; i < imagens.size(); ++i) {
+        if (!gravadas[i]) {
+            gravacao.status = Saida::Gravacao;
+            continue;
+        }
+        gravacao.escritos.push_back(imagens[i].imagem);
+        listar(imagens[i].imagem);
+    }
+}
+
 // The event's share cards as PNG pictures in "<stem>_cartoes/", as the plan names them, each drawn
 // by the renderer at the card's size from its SVG.
 void Gravar_Cartoes(const SModelo& modelo, const SPlano_Exportacao& plano, const fs::path& pasta,
@@ -150,16 +164,8 @@ void Gravar_Cartoes(const SModelo& modelo, const SPlano_Exportacao& plano, const
         }
         imagens.push_back({svg, pasta / Caminho_De(arquivo->Caminho)});
     }
-    const std::vector<bool> gravadas =
-        Gravar_Imagens(imagens, erros, limite, {LARGURA_CARTAO, ALTURA_CARTAO});
-    for (std::size_t i = 0; i < imagens.size(); ++i) {
-        if (!gravadas[i]) {
-            gravacao.status = Saida::Gravacao;
-            continue;
-        }
-        gravacao.escritos.push_back(imagens[i].imagem);
-        listar(imagens[i].imagem);
-    }
+    Registrar_Imagens(imagens, Gravar_Imagens(imagens, erros, limite, {LARGURA_CARTAO, ALTURA_CARTAO}),
+                      gravacao, listar);
 }
 
 } // namespace
@@ -294,16 +300,9 @@ SVersao_Gravada Gravar_Versao(const SModelo& modelo, const SArgumentos& argument
         if (lista != nullptr) {
             lista->flush();
         }
-        const std::vector<bool> gravadas =
-            Gravar_Imagens(imagens, erros, std::chrono::seconds(argumentos.limite_png));
-        for (std::size_t i = 0; i < imagens.size(); ++i) {
-            if (!gravadas[i]) {
-                gravacao.status = Saida::Gravacao;
-                continue;
-            }
-            gravacao.escritos.push_back(imagens[i].imagem);
-            listar(imagens[i].imagem);
-        }
+        Registrar_Imagens(imagens,
+                          Gravar_Imagens(imagens, erros, std::chrono::seconds(argumentos.limite_png)),
+                          gravacao, listar);
     }
     if (pedido.Cartoes) {
         if (lista != nullptr) {

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // Writes the bytes to the file, as they are.
 inline void Gravar(const std::filesystem::path& arquivo, std::string_view bytes) {
@@ -19,6 +21,16 @@ inline void Gravar(const std::filesystem::path& arquivo, std::string_view bytes)
 inline std::string Ler_Arquivo(const std::filesystem::path& caminho) {
     std::ifstream arquivo(caminho, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
+}
+
+// The lines of a text, each without its '\n', as a program printed or recorded them.
+inline std::vector<std::string> Linhas_Do_Texto(const std::string& texto) {
+    std::vector<std::string> linhas;
+    std::istringstream entrada(texto);
+    for (std::string linha; std::getline(entrada, linha);) {
+        linhas.push_back(linha);
+    }
+    return linhas;
 }
 
 // A new version of a race file as LapWarden may save it: over the file, or beside it and renamed

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -109,34 +110,32 @@ public:
 
     // Waits for the end and gives the signal that ended it; -1 when none did in time.
     int Sinal_Do_Fim(std::chrono::milliseconds limite = 10s) {
-        const auto fim = std::chrono::steady_clock::now() + limite;
-        int estado = 0;
-        while (::waitpid(pid_, &estado, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > fim) {
-                return -1;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        terminado_ = true;
-        return WIFSIGNALED(estado) ? WTERMSIG(estado) : -1;
+        const std::optional<int> estado = Fim(limite);
+        return estado && WIFSIGNALED(*estado) ? WTERMSIG(*estado) : -1;
     }
 
     // Sends the signal and returns the exit status; -1 when it did not exit normally in time.
     int Sinalizar(int sinal, std::chrono::milliseconds limite = 5s) {
         ::kill(pid_, sinal);
+        const std::optional<int> estado = Fim(limite);
+        return estado && WIFEXITED(*estado) ? WEXITSTATUS(*estado) : -1;
+    }
+
+private:
+    // Waits for the end and gives its waitpid status; none when it did not end in time.
+    std::optional<int> Fim(std::chrono::milliseconds limite) {
         const auto fim = std::chrono::steady_clock::now() + limite;
         int estado = 0;
         while (::waitpid(pid_, &estado, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > fim) {
-                return -1;
+                return std::nullopt;
             }
             std::this_thread::sleep_for(10ms);
         }
         terminado_ = true;
-        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        return estado;
     }
 
-private:
     fs::path saida_;
     fs::path erros_;
     pid_t pid_ = -1;

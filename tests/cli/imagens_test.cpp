@@ -21,15 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);) {
-        linhas.push_back(linha);
-    }
-    return linhas;
-}
-
 const char* const VISOES[] = {"Geral", "Bateria 1", "Bateria 2"};
 
 struct SCaso {
@@ -107,8 +98,8 @@ TEST_P(Imagens, SoPerdeAsQueNaoDesenhou) {
         erros.push_back("Erro: imagem não gravada: " + (saida / ("sem_tomada_" + visao + ".png")).string() +
                         motivo.substr(visao.size()));
     }
-    EXPECT_EQ(Linhas(Ler_Arquivo(pasta.Caminho() / "stdout.txt")), escritos);
-    EXPECT_EQ(Linhas(Ler_Arquivo(pasta.Caminho() / "stderr.txt")), erros);
+    EXPECT_EQ(Linhas_Do_Texto(Ler_Arquivo(pasta.Caminho() / "stdout.txt")), escritos);
+    EXPECT_EQ(Linhas_Do_Texto(Ler_Arquivo(pasta.Caminho() / "stderr.txt")), erros);
 }
 
 const std::string TERMINOU = ": o programa gerador-relatorio-png terminou com falha";
@@ -160,7 +151,7 @@ TEST_P(Limite_Invalido, RecusadoSemGravarNada) {
     const int estado = std::system(comando.c_str());
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 2);
-    EXPECT_EQ(Linhas(Ler_Arquivo(pasta.Caminho() / "stderr.txt")),
+    EXPECT_EQ(Linhas_Do_Texto(Ler_Arquivo(pasta.Caminho() / "stderr.txt")),
               (std::vector<std::string>{"Erro nos argumentos: --limite-png: '" + std::string(GetParam()) +
                                             "' não é um número de segundos entre 1 e 86400",
                                         "Use --help para ver as opções."}));

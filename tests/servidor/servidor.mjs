@@ -3,9 +3,12 @@
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
+import { before, after } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { esperar } from '../visor/esperar.mjs';
+import { lerFluxo } from './fluxo.mjs';
 
 export const RAIZ = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const BIN = path.resolve(process.env.GR_BIN || path.join(RAIZ, 'build/dev/bin'));
@@ -35,6 +38,24 @@ export async function iniciarServidor(arquivo, porta = 0) {
   return servidor;
 }
 
+// The example event in a folder of its own, served for all the tests of the calling file and removed
+// after them: etapa.servidor is the server (a test may stop it and start another there), etapa.arquivo
+// the race file it follows (in etapa.pasta); pronto, if given, runs once the server is up, before the first test.
+export function servirEtapa(prefixo, pronto = async () => {}) {
+  const pasta = fs.mkdtempSync(path.join(os.tmpdir(), prefixo));
+  const etapa = { pasta, arquivo: path.join(pasta, 'etapa.ini'), servidor: null };
+  before(async () => {
+    fs.writeFileSync(etapa.arquivo, ETAPA);
+    etapa.servidor = await iniciarServidor(etapa.arquivo);
+    await pronto();
+  });
+  after(async () => {
+    await etapa.servidor.parar();
+    fs.rmSync(pasta, { recursive: true, force: true });
+  });
+  return etapa;
+}
+
 // A request: its status, headers and body bytes.
 export function pedir(base, caminho, { metodo = 'GET', cabecalhos = {} } = {}) {
   return new Promise((pronto, falha) => {
@@ -53,19 +74,7 @@ export function ouvir(base) {
   const ouvinte = { eventos: [], aberto: false };
   ouvinte.pedido = http.get(base + '/vivo', { agent: false }, (r) => {
     ouvinte.aberto = r.statusCode === 200;
-    let resto = '';
-    r.setEncoding('utf8');
-    r.on('data', (texto) => {
-      resto += texto;
-      let fim;
-      while ((fim = resto.indexOf('\n\n')) >= 0) {
-        const bloco = resto.slice(0, fim);
-        resto = resto.slice(fim + 2);
-        const tipo = /^event: (.*)$/m.exec(bloco);
-        const dados = /^data: (.*)$/m.exec(bloco);
-        if (tipo) ouvinte.eventos.push({ tipo: tipo[1], dados: JSON.parse(dados[1]), quando: Date.now() });
-      }
-    });
+    lerFluxo(r, (tipo, dados) => ouvinte.eventos.push({ tipo, dados, quando: Date.now() }));
   });
   ouvinte.pedido.on('error', () => {});
   ouvinte.versoes = () => ouvinte.eventos.filter((e) => e.tipo === 'versao').map((e) => e.dados.versao);

@@ -3,39 +3,29 @@
 // does not load leaves the last good one on offer; the phone page without its script links every
 // view's page.
 //   GR_BIN=build/dev/bin node --test tests/servidor/
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { esperar } from '../visor/esperar.mjs';
-import { ETAPA, iniciarServidor, pedir, ouvir } from './servidor.mjs';
+import { ETAPA, servirEtapa, pedir, ouvir } from './servidor.mjs';
 
-const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-servir-'));
-const arquivo = path.join(pasta, 'etapa.ini');
 // The laps of pilot 10 in the first heat of Semifinal A: 26 in the example.
 const comVoltas = (n) => Buffer.from(ETAPA.toString('latin1').replace('slot_1_laps=26', `slot_1_laps=${n}`), 'latin1');
-let servidor;
 // Pilot 10's laps in Semifinal A but that heat's.
 let outras;
-
-before(async () => {
-  fs.writeFileSync(arquivo, ETAPA);
-  servidor = await iniciarServidor(arquivo);
+const etapa = servirEtapa('gr-servir-', async () => {
   outras = voltasDoPrimeiro(await estado()) - 26;
 });
-after(async () => {
-  await servidor.parar();
-  fs.rmSync(pasta, { recursive: true, force: true });
-});
+const { pasta, arquivo } = etapa;
 
 async function estado() {
-  return JSON.parse((await pedir(servidor.base, '/estado.json')).corpo);
+  return JSON.parse((await pedir(etapa.servidor.base, '/estado.json')).corpo);
 }
 const voltasDoPrimeiro = (e) => e.visoes.find((v) => v.titulo === 'Semifinal A').linhas.find((l) => l.numero === 10).voltas;
 
 test('a nova versão chega pelo fluxo, gravada por cima e renomeada por cima', async () => {
-  const telefone = ouvir(servidor.base);
+  const telefone = ouvir(etapa.servidor.base);
   try {
     await esperar(() => telefone.versoes().length === 1);
     const antes = await estado();
@@ -59,16 +49,16 @@ test('a nova versão chega pelo fluxo, gravada por cima e renomeada por cima', a
 });
 
 test('uma versão que não carrega deixa a última boa no ar', async () => {
-  const telefone = ouvir(servidor.base);
+  const telefone = ouvir(etapa.servidor.base);
   try {
     await esperar(() => telefone.versoes().length === 1);
     const boa = await estado();
-    const pagina = await pedir(servidor.base, '/etapa_Final.htm');
-    const recusas = (servidor.erros.match(/versão ignorada/g) || []).length;
+    const pagina = await pedir(etapa.servidor.base, '/etapa_Final.htm');
+    const recusas = (etapa.servidor.erros.match(/versão ignorada/g) || []).length;
     fs.writeFileSync(arquivo, '[ainda sendo gravado');
-    await esperar(() => (servidor.erros.match(/versão ignorada/g) || []).length > recusas);
+    await esperar(() => (etapa.servidor.erros.match(/versão ignorada/g) || []).length > recusas);
     assert.equal((await estado()).versao, boa.versao);
-    assert.deepEqual((await pedir(servidor.base, '/etapa_Final.htm')).corpo, pagina.corpo);
+    assert.deepEqual((await pedir(etapa.servidor.base, '/etapa_Final.htm')).corpo, pagina.corpo);
     // The next good version is the next event: nothing came for the refused one.
     fs.writeFileSync(arquivo, comVoltas(40));
     await esperar(() => telefone.versoes().length === 2);
@@ -79,7 +69,7 @@ test('uma versão que não carrega deixa a última boa no ar', async () => {
 });
 
 test('sem script, a página do telefone tem um link para a página de cada visão', async () => {
-  const inicio = await pedir(servidor.base, '/');
+  const inicio = await pedir(etapa.servidor.base, '/');
   assert.equal(inicio.status, 200);
   const html = inicio.corpo.toString('utf8');
   const links = [...html.matchAll(/<nav id="visoes"[\s\S]*?<\/nav>/g)][0][0].match(/href="[^"]+"/g)
@@ -90,7 +80,7 @@ test('sem script, a página do telefone tem um link para a página de cada visã
   assert.match(html, /<p id="resumo">3ª Etapa do Campeonato do Clube \(14\/12\/2026\): Sérgio Falcão venceu a Final com 126 voltas, com 5 voltas de vantagem sobre Conceição Guimarães\./);
   assert.equal((await estado()).resumo, html.match(/<p id="resumo">([^<]*)<\/p>/)[1]);
   for (const link of [...links, ...[...html.matchAll(/href="([^"]+)" download/g)].map((m) => m[1]), 'telao']) {
-    const r = await pedir(servidor.base, '/' + link);
+    const r = await pedir(etapa.servidor.base, '/' + link);
     assert.equal(r.status, 200, link);
   }
 });

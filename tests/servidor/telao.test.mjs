@@ -2,29 +2,17 @@
 // phone address in a corner, as a QR code and in words, beside the leaderboard (no row under it),
 // and a new version of the file on the screen without waiting for the viewer's own look.
 //   GR_BIN=build/dev/bin node --test tests/servidor/
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { ETAPA, iniciarServidor } from './servidor.mjs';
+import { ETAPA, servirEtapa } from './servidor.mjs';
 
 const require = createRequire(import.meta.url);
 const { NAVEGADORES, abrirNavegador } = require('../web/navegador.js');
 
-const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-telao-servidor-'));
-const arquivo = path.join(pasta, 'etapa.ini');
-let servidor;
-
-before(async () => {
-  fs.writeFileSync(arquivo, ETAPA);
-  servidor = await iniciarServidor(arquivo);
-});
-after(async () => {
-  await servidor.parar();
-  fs.rmSync(pasta, { recursive: true, force: true });
-});
+const etapa = servirEtapa('gr-telao-servidor-');
+const { arquivo } = etapa;
 
 for (const tipo of NAVEGADORES) {
   test(`${tipo}: o QR code do celular num canto, e cada versão na hora`, async () => {
@@ -34,7 +22,7 @@ for (const tipo of NAVEGADORES) {
       // The viewer looks for news every 5 s by itself; an hour shows that the push brought it.
       // Ten rows on a low screen reach down beside the corner.
       await pagina.setViewport({ width: 1280, height: 480 });
-      await pagina.goto(servidor.base + '/telao#visao=etapa_Geral%28Semis%29.htm&intervalo=3600');
+      await pagina.goto(etapa.servidor.base + '/telao#visao=etapa_Geral%28Semis%29.htm&intervalo=3600');
       await pagina.waitForFunction(() => document.getElementById('gr-qr')?.querySelector('svg'));
       const canto = await pagina.evaluate(() => {
         const caixa = document.getElementById('gr-celular').getBoundingClientRect();
@@ -47,8 +35,8 @@ for (const tipo of NAVEGADORES) {
           sobrepostas: linhas.filter((r) => r.right > caixa.left && r.bottom > caixa.top).length,
         };
       });
-      assert.equal(canto.url, servidor.base + '/');
-      assert.equal(canto.endereco, servidor.base.replace('http://', ''));
+      assert.equal(canto.url, etapa.servidor.base + '/');
+      assert.equal(canto.endereco, etapa.servidor.base.replace('http://', ''));
       assert.ok(canto.qr >= 150, `QR code de ${canto.qr} px`);
       assert.equal(canto.linhas, 10);
       assert.equal(canto.sobrepostas, 0);

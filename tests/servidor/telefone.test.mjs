@@ -8,16 +8,14 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { ETAPA, iniciarServidor } from './servidor.mjs';
+import { ETAPA, iniciarServidor, servirEtapa } from './servidor.mjs';
 import { esperar } from '../visor/esperar.mjs';
 
 const require = createRequire(import.meta.url);
 const { NAVEGADORES, abrirNavegador } = require('../web/navegador.js');
 
-const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'gr-telefone-'));
-const arquivo = path.join(pasta, 'etapa.ini');
+const etapa = servirEtapa('gr-telefone-');
+const { arquivo } = etapa;
 const VISOES = ['etapa_Final.htm', 'etapa_Geral%28Semis%29.htm', 'etapa_Semifinal%20A.htm', 'etapa_Semifinal%20B.htm',
   'etapa_Tomada.htm'];
 // Pilot 4 in each view, read off the example's pages: position, laps, best lap, gap to the one ahead.
@@ -26,16 +24,6 @@ const CARTAO_4 = {
   'etapa_Semifinal%20A.htm': ['1º', '121', '5,0057', 'lidera'],
   'etapa_Tomada.htm': ['2º', '10', '5,1842', '+0,2289 s'],
 };
-let servidor;
-
-before(async () => {
-  fs.writeFileSync(arquivo, ETAPA);
-  servidor = await iniciarServidor(arquivo);
-});
-after(async () => {
-  await servidor.parar();
-  fs.rmSync(pasta, { recursive: true, force: true });
-});
 
 // What a user sees of the page, measured from the page itself.
 const medir = (pagina) => pagina.evaluate(() => {
@@ -66,7 +54,7 @@ async function abrirTelefone(navegador, tipo, tamanho) {
   pagina.erros = [];
   pagina.on('pageerror', (erro) => pagina.erros.push(String(erro)));
   await pagina.setViewport(tipo === 'chromium' ? { ...tamanho, isMobile: true, hasTouch: true } : tamanho);
-  await pagina.goto(servidor.base + '/');
+  await pagina.goto(etapa.servidor.base + '/');
   await pagina.waitForFunction(() => document.body.dataset.pagina);
   return pagina;
 }
@@ -141,7 +129,7 @@ for (const tipo of NAVEGADORES) {
       const respostas = [];
       pagina.on('response', (r) => { if (r.url().endsWith('/estado.json')) respostas.push(r.status()); });
       await pagina.setViewport({ width: 390, height: 844 });
-      await pagina.goto(servidor.base + '/');
+      await pagina.goto(etapa.servidor.base + '/');
       await pagina.waitForFunction(() => document.body.dataset.pagina);
       const antes = await pagina.evaluate(() => document.body.dataset.versao);
       // Nothing new yet: a look gets 304; then the file changes and a look brings the version.
@@ -173,10 +161,10 @@ for (const tipo of NAVEGADORES) {
       assert.deepEqual(m.cartao, ['4 - Conceição Guimarães', '2º', '122', '5,0005', '-4 voltas']);
       // The server goes away (a phone out of the Wi-Fi sees the same) and comes back on the same
       // address with another version: the page reconnects and catches up by itself.
-      const porta = Number(new URL(servidor.base).port);
-      await servidor.parar();
+      const porta = Number(new URL(etapa.servidor.base).port);
+      await etapa.servidor.parar();
       fs.writeFileSync(arquivo, ETAPA);
-      servidor = await iniciarServidor(arquivo, porta);
+      etapa.servidor = await iniciarServidor(arquivo, porta);
       await pagina.waitForFunction(() => document.querySelectorAll('#cartao dd')[1]?.textContent === '121');
       assert.notEqual(await pagina.evaluate(() => document.body.dataset.versao), m.versao);
       // A minute and more without a word from the server, as the page's clock sees it.

@@ -162,4 +162,20 @@ function quadroMostra(pagina, bytes) {
   }, new TextDecoder('windows-1252').decode(bytes));
 }
 
-module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirInterativa, abrirTelao, carregarNoSite, baixado, esquecerBaixados, servirSite, quadroMostra };
+// A PNG drawn on a canvas of the page: a handle on its 2D context, to read its pixels in the page
+// (pagina.evaluate((contexto) => ..., handle)); dispose of it when read.
+function contextoDaImagem(pagina, png) {
+  return pagina.evaluateHandle(async (base64) => {
+    const imagem = new Image();
+    imagem.src = 'data:image/png;base64,' + base64;
+    await imagem.decode();
+    const tela = document.createElement('canvas');
+    tela.width = imagem.width;
+    tela.height = imagem.height;
+    const contexto = tela.getContext('2d');
+    contexto.drawImage(imagem, 0, 0);
+    return contexto;
+  }, Buffer.from(png).toString('base64'));
+}
+
+module.exports = { RAIZ, SITE, NAVEGADORES, abrirNavegador, abrirSite, abrirInterativa, abrirTelao, carregarNoSite, baixado, esquecerBaixados, servirSite, quadroMostra, contextoDaImagem };

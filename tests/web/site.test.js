@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
 const { EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, pastaTemporaria, exportar, simular, lerZip } = require('./comum.js');
-const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado } = require('./navegador.js');
+const { NAVEGADORES, abrirNavegador, abrirSite, carregarNoSite, baixado, contextoDaImagem } = require('./navegador.js');
 
 const TEMP = pastaTemporaria('gr-site-');
 const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
@@ -178,22 +178,16 @@ for (const tipo of NAVEGADORES) {
       assert.equal(largura, larguraQuadro);
       assert.equal(altura, alturaConteudo + 18);
       // The red lane's header cell (#FF3030) is in the picture.
-      const vermelhos = await pagina.evaluate(async (base64) => {
-        const imagem = new Image();
-        imagem.src = 'data:image/png;base64,' + base64;
-        await imagem.decode();
-        const tela = document.createElement('canvas');
-        tela.width = imagem.width;
-        tela.height = imagem.height;
-        const contexto = tela.getContext('2d');
-        contexto.drawImage(imagem, 0, 0);
-        const pontos = contexto.getImageData(0, 0, tela.width, tela.height).data;
+      const imagem = await contextoDaImagem(pagina, png);
+      const vermelhos = await pagina.evaluate((contexto) => {
+        const pontos = contexto.getImageData(0, 0, contexto.canvas.width, contexto.canvas.height).data;
         let n = 0;
         for (let i = 0; i < pontos.length; i += 4) {
           n += pontos[i] === 0xFF && pontos[i + 1] === 0x30 && pontos[i + 2] === 0x30 ? 1 : 0;
         }
         return n;
-      }, png.toString('base64'));
+      }, imagem);
+      await imagem.dispose();
       assert.ok(vermelhos > 500, `${vermelhos} pontos vermelhos`);
     });
 
@@ -238,22 +232,13 @@ for (const tipo of NAVEGADORES) {
         assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG', nome);
         assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1080, 1350], nome);
       }
-      const cores = await pagina.evaluate(async (imagens) => {
-        const lidas = [];
-        for (const base64 of imagens) {
-          const imagem = new Image();
-          imagem.src = 'data:image/png;base64,' + base64;
-          await imagem.decode();
-          const tela = document.createElement('canvas');
-          tela.width = imagem.width;
-          tela.height = imagem.height;
-          const contexto = tela.getContext('2d');
-          contexto.drawImage(imagem, 0, 0);
-          lidas.push([855, 727, 855, 700].reduce((pontos, v, i, lista) => (i % 2 ? pontos
-            : [...pontos, Array.from(contexto.getImageData(v, lista[i + 1], 1, 1).data.slice(0, 3))]), []));
-        }
-        return lidas;
-      }, ['Sérgio Falcão.png', 'André Assunção.png'].map((nome) => Buffer.from(entradas[nome]).toString('base64')));
+      const cores = [];
+      for (const nome of ['Sérgio Falcão.png', 'André Assunção.png']) {
+        const imagem = await contextoDaImagem(pagina, entradas[nome]);
+        cores.push(await pagina.evaluate((contexto) => [855, 727, 855, 700].reduce((pontos, v, i, lista) => (i % 2 ? pontos
+          : [...pontos, Array.from(contexto.getImageData(v, lista[i + 1], 1, 1).data.slice(0, 3))]), []), imagem));
+        await imagem.dispose();
+      }
       assert.deepEqual(cores, [[[0xFF, 0xFF, 0xFF], [0x10, 0x24, 0x3E]], [[0xFF, 0x99, 0x22], [0x10, 0x24, 0x3E]]]);
     });
 

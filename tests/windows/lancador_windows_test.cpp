@@ -34,15 +34,6 @@ std::string U8(const fs::path& caminho) {
     return std::string(texto.begin(), texto.end());
 }
 
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);) {
-        linhas.push_back(linha);
-    }
-    return linhas;
-}
-
 class Lancador : public ::testing::Test {
 protected:
     Lancador()
@@ -63,7 +54,7 @@ protected:
         fs::remove(pasta.Caminho() / "registro.txt");
         const SExecucao e = Executar_Programa(GR_LANCADOR, argumentos, pasta.Caminho());
         EXPECT_EQ(e.status, status) << e.erros;
-        return Linhas(Ler_Arquivo(pasta.Caminho() / "registro.txt"));
+        return Linhas_Do_Texto(Ler_Arquivo(pasta.Caminho() / "registro.txt"));
     }
 
     fs::path Corrida(const fs::path& pasta_corrida, const std::string& nome = "etapa.ini") {
