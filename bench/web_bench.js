@@ -7,8 +7,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { performance } = require('node:perf_hooks');
-const { RAIZ, BIN, MODULO, GeradorRelatorio } = require('../tests/web/comum.js');
-const { abrirNavegador, abrirSite, carregarNoSite, servirSite } = require('../tests/web/navegador.js');
+const { RAIZ, BIN, MODULO, GeradorRelatorio } = require('../tests/apps/web/comum.js');
+const { abrirNavegador, abrirSite, carregarNoSite, servirSite } = require('../tests/apps/web/navegador.js');
 
 const evento = path.resolve(process.argv[2] || path.join(RAIZ, 'examples/grande.ini'));
 const repeticoes = Number(process.argv[3] || 15);

@@ -14,12 +14,12 @@ function(gr_verificar_inclusoes pasta)
         endif()
     endforeach()
     list(JOIN permitidas "," lista)
-    file(GLOB fontes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${pasta}/*.cpp ${PROJECT_SOURCE_DIR}/${pasta}/*.h
-         ${PROJECT_SOURCE_DIR}/${pasta}/*.in)
+    file(GLOB fontes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${GR_LUGAR_${pasta}}/*.cpp ${PROJECT_SOURCE_DIR}/${GR_LUGAR_${pasta}}/*.h
+         ${PROJECT_SOURCE_DIR}/${GR_LUGAR_${pasta}}/*.in)
     set(marca ${PROJECT_BINARY_DIR}/inclusoes/${pasta}.ok)
     add_custom_command(
         OUTPUT ${marca}
-        COMMAND ${CMAKE_COMMAND} -DPASTA=${pasta} -DPERMITIDAS=${lista} -DRAIZ=${PROJECT_SOURCE_DIR}
+        COMMAND ${CMAKE_COMMAND} -DPASTA=${pasta} -DPERMITIDAS=${lista} -DRAIZ=${GR_RAIZ_DE_${pasta}}
                 -DMARCA=${marca} -P ${PROJECT_SOURCE_DIR}/cmake/verificar_inclusoes.cmake
         DEPENDS ${fontes} ${PROJECT_SOURCE_DIR}/cmake/verificar_inclusoes.cmake
         COMMENT "Inclusões de ${pasta}/"

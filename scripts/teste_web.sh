@@ -14,4 +14,4 @@ cmake --build --preset dev --target gerador-relatorio-cli gerador-evento
 
 echo "== Edição web: testes (Node, Chromium e Firefox ESR)"
 # Two files at a time: the browser tests spend much of their time waiting on the browser.
-node --test --test-concurrency=2 tests/web/*.test.js
+node --test --test-concurrency=2 tests/apps/web/*.test.js

@@ -27,7 +27,7 @@ echo "== Windows: testes sob o Wine"
 ctest --preset windows -j 2 --output-on-failure
 
 echo "== Windows: o servidor de resultados sob o Wine, para clientes na mesma máquina (loopback)"
-GR_CLI_WINE="$raiz/build/windows/bin/gerador-relatorio-cli.exe" node --test tests/servidor/servir.test.mjs
+GR_CLI_WINE="$raiz/build/windows/bin/gerador-relatorio-cli.exe" node --test tests/apps/servidor/servir.test.mjs
 
 echo "== Windows: exemplos exportados pelo .exe e pelo exportador nativo"
 nativo=build/dev/bin/gerador-relatorio-cli
@@ -186,7 +186,7 @@ pagina="$(winepath -u "$(head -n 1 "$aberturas" | tr -d '\r' | sed 's/^navegador
     falhar "página interativa não gravada: $(head -n 1 "$aberturas")"
 temporarias="$(dirname "$pagina")"
 echo "Página do lançador: $(head -n 1 "$aberturas") ($(stat -c %s "$pagina") bytes)"
-node tests/web/abrir_interativa.js "$pagina"
+node tests/apps/web/abrir_interativa.js "$pagina"
 # With no file, the installed web edition; and a program of the Windows subsystem (no console).
 GERADOR_RELATORIO_LANCADOR_REGISTRO="$(winepath -w "$aberturas")" wine "$destino\\gerador-relatorio.exe" </dev/null
 wineserver -w

@@ -8,10 +8,10 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { abrirNavegador, abrirInterativa, abrirSite, abrirTelao, carregarNoSite } = require('../tests/web/navegador.js');
+const { abrirNavegador, abrirInterativa, abrirSite, abrirTelao, carregarNoSite } = require('../tests/apps/web/navegador.js');
 
 const raiz = path.resolve(__dirname, '..');
-const temporada = path.join(raiz, 'tests/championship/dados/temporada');
+const temporada = path.join(raiz, 'tests/core/championship/dados/temporada');
 const evento = path.join(raiz, 'examples/etapa.ini');
 
 // The splash fades on its own; screenshots wait for it to be gone.

@@ -2,7 +2,7 @@
 //   node tools/capturar_site.js [EVENTO.INI] [PASTA] [LARGURA...]
 'use strict';
 const path = require('node:path');
-const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
+const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/apps/web/navegador.js');
 
 (async () => {
   const raiz = path.resolve(__dirname, '..');

@@ -7,11 +7,11 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/web/navegador.js');
+const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/apps/web/navegador.js');
 
 const raiz = path.resolve(__dirname, '..');
 const bin = process.env.GR_BIN || path.join(raiz, 'build/dev/bin');
-const temporada = path.join(raiz, 'tests/championship/dados/temporada');
+const temporada = path.join(raiz, 'tests/core/championship/dados/temporada');
 const evento = path.join(raiz, 'examples/etapa.ini');
 
 (async () => {

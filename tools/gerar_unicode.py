@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes race/unicode_dados.inc from the Unicode Character Database (Debian's unicode-data package,
+"""Writes core/race/unicode_dados.inc from the Unicode Character Database (Debian's unicode-data package,
 /usr/share/unicode): the canonical decompositions, the combining classes and the composition
 exclusions that NFC needs, and the simple case folding (status C and S) the file systems compare
 names by. The table is checked in, so that every build (Linux, mingw, emscripten) uses the same data
 without the package; run this again when the package brings a new Unicode version:
 
-    python3 tools/gerar_unicode.py [/usr/share/unicode] > race/unicode_dados.inc
+    python3 tools/gerar_unicode.py [/usr/share/unicode] > core/race/unicode_dados.inc
 """
 import re
 import sys

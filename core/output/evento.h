@@ -1,0 +1,26 @@
+// The event pipeline in one place: a race file's bytes (or path) to the model with its phases, the
+// messages to show and the view buttons; then, through the export plan (core/output/plano.h), every
+// file of the event. Each front end (window, exporter, web edition, launcher, results server)
+// starts here, so that they refuse, warn and name views alike.
+#pragma once
+
+#include "race/carga.h"
+#include "race/modelo.h"
+#include "report/visoes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SEvento {
+    SModelo Modelo;                   // loaded when Carga.estado is Carregado, reset otherwise
+    SCarga Carga;                     // the refusal (erro, motivo) or the phase messages (avisos)
+    std::vector<SBotao_Visao> Botoes; // the view buttons, in the window's order; none when refused
+};
+
+// From the bytes of a race file named `nome_arquivo` (its name is checked as a path's would be and
+// goes into the footer and the file names). Bytes above MAX_BYTES_CORRIDA are refused unread.
+SEvento Carregar_Evento(std::string_view bytes, std::u16string_view nome_arquivo);
+
+// From the race file at the path.
+SEvento Carregar_Evento(std::u16string_view caminho);
