@@ -216,24 +216,30 @@ std::vector<int32_t> Classificar_Etapa(const SModelo& etapa) {
     return ordem;
 }
 
-std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa, const std::set<std::u16string>* chaves) {
-    std::map<int32_t, uint32_t> melhores;
+std::vector<SVolta_Propria> Voltas_Proprias(const SModelo& etapa) {
+    std::vector<SVolta_Propria> voltas;
     for (const auto& [corrida, dados] : etapa.Dados) {
         if (!Na_Fase(etapa, 0, corrida) && !Na_Fase(etapa, 1, corrida)) {
             continue;
         }
         for (const auto& [piloto, d] : dados) {
-            if (chaves != nullptr && !chaves->contains(Chave_Piloto(Piloto_De(etapa, piloto).Nome))) {
-                continue;
+            if (const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor)) {
+                voltas.push_back({corrida, piloto, proprio->tempo, proprio->fenda});
             }
-            const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor);
-            if (!proprio) {
-                continue;
-            }
-            auto [melhor, novo] = melhores.try_emplace(piloto, proprio->tempo);
-            if (!novo) {
-                melhor->second = std::min(melhor->second, proprio->tempo);
-            }
+        }
+    }
+    return voltas;
+}
+
+std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa, const std::set<std::u16string>* chaves) {
+    std::map<int32_t, uint32_t> melhores;
+    for (const SVolta_Propria& v : Voltas_Proprias(etapa)) {
+        if (chaves != nullptr && !chaves->contains(Chave_Piloto(Piloto_De(etapa, v.Piloto).Nome))) {
+            continue;
+        }
+        auto [melhor, novo] = melhores.try_emplace(v.Piloto, v.Tempo);
+        if (!novo) {
+            melhor->second = std::min(melhor->second, v.Tempo);
         }
     }
     uint32_t recorde = SEM_TEMPO;

@@ -113,6 +113,17 @@ std::u16string Rotulo_Etapa(std::size_t indice);
 // the phase-1 standings, then everyone else of those standings.
 std::vector<int32_t> Classificar_Etapa(const SModelo& etapa);
 
+// A pilot's own best lap in one of the event's ranked races (those of phase 1 and 2).
+struct SVolta_Propria {
+    int32_t Corrida = 0; // race index
+    int32_t Piloto = 0;
+    uint32_t Tempo = 0; // ten-thousandths
+    int Fenda = 0;      // 1 first
+};
+
+// Every such lap that is a time, in race then pilot order.
+std::vector<SVolta_Propria> Voltas_Proprias(const SModelo& etapa);
+
 // Pilots of the event whose own best lap in its ranked races is the event's smallest; with keys,
 // only the pilots whose Chave_Piloto is among them compete for it.
 std::vector<int32_t> Volta_Mais_Rapida(const SModelo& etapa,

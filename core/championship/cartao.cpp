@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <unordered_set>
 
@@ -62,28 +63,16 @@ std::string Linha_Texto_Cartao(int x, int y, int tamanho, std::string_view cor, 
     return linha + ">" + Texto_Xml(texto) + "</text>\n";
 }
 
-struct SMelhor {
-    uint32_t tempo = SEM_TEMPO;
-    int fenda = 0;
-};
-
-// The pilot's best lap over the event's ranked races.
-SMelhor Melhor_Volta(const SModelo& modelo, int32_t piloto) {
-    SMelhor melhor;
-    for (const auto& [corrida, dados] : modelo.Dados) {
-        if (!Na_Fase(modelo, 0, corrida) && !Na_Fase(modelo, 1, corrida)) {
-            continue;
-        }
-        const auto d = dados.find(piloto);
-        if (d == dados.end()) {
-            continue;
-        }
-        const auto proprio = Tempo_Proprio(d->second.Melhor, d->second.Fenda_Melhor);
-        if (proprio && proprio->tempo < melhor.tempo) {
-            melhor = {proprio->tempo, proprio->fenda};
+// Each pilot's best lap over the event's ranked races: the first of the smallest.
+std::map<int32_t, SVolta_Propria> Melhores_Voltas(const SModelo& modelo) {
+    std::map<int32_t, SVolta_Propria> melhores;
+    for (const SVolta_Propria& v : Voltas_Proprias(modelo)) {
+        const auto [melhor, novo] = melhores.try_emplace(v.Piloto, v);
+        if (!novo && v.Tempo < melhor->second.Tempo) {
+            melhor->second = v;
         }
     }
-    return melhor;
+    return melhores;
 }
 
 // The final the pilot was ranked in, else the phase-1 standings.
@@ -162,13 +151,16 @@ std::string Quadro(int x, std::u16string_view titulo, std::u16string_view valor,
 std::vector<SCartao> Cartoes_Evento(const SModelo& modelo) {
     std::vector<SCartao> cartoes;
     const std::vector<int32_t> ordem = Classificar_Etapa(modelo);
+    const std::map<int32_t, SVolta_Propria> melhores = Melhores_Voltas(modelo);
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const int32_t piloto = ordem[i];
         const int32_t visao = Visao_Do_Piloto(modelo, piloto);
         const SClassificacao trabalho = Calcular_Classificacao(modelo, visao);
         const auto dados = trabalho.Dados_Vista.find(piloto);
         const int voltas = dados != trabalho.Dados_Vista.end() ? Voltas_Da_Pagina(modelo, dados->second) : 0;
-        const SMelhor melhor = Melhor_Volta(modelo, piloto);
+        const auto achada = melhores.find(piloto);
+        const SVolta_Propria melhor =
+            achada != melhores.end() ? achada->second : SVolta_Propria{0, 0, SEM_TEMPO, 0};
         const std::u16string nome = Piloto_De(modelo, piloto).Nome;
         const std::u16string onde =
             visao == VISAO_GERAL ? u"Classificação geral" : Corrida_De(modelo, visao).Nome;
@@ -187,12 +179,12 @@ std::vector<SCartao> Cartoes_Evento(const SModelo& modelo) {
         svg += Linha_Texto_Cartao(Margem_Cartao, 590, 72, Claro_Cartao, nome, true);
         svg += Linha_Texto_Cartao(Margem_Cartao, 655, 38, Suave_Cartao, onde);
         svg += Quadro(Margem_Cartao, u"Voltas", Ascii(std::to_string(voltas)), {});
-        const bool tem_volta = melhor.tempo != SEM_TEMPO;
+        const bool tem_volta = melhor.Tempo != SEM_TEMPO;
         svg += Quadro(Margem_Cartao + 315, u"Melhor volta",
-                      tem_volta ? Ascii(Segundos_Com_Virgula(melhor.tempo) + " s") : u"-", {});
+                      tem_volta ? Ascii(Segundos_Com_Virgula(melhor.Tempo) + " s") : u"-", {});
         svg +=
-            Quadro(Margem_Cartao + 630, u"Na fenda", tem_volta ? De_Utf8(Nome_Da_Fenda(melhor.fenda)) : u"-",
-                   tem_volta ? Cor_Fundo[melhor.fenda - 1] : std::string_view{});
+            Quadro(Margem_Cartao + 630, u"Na fenda", tem_volta ? De_Utf8(Nome_Da_Fenda(melhor.Fenda)) : u"-",
+                   tem_volta ? Cor_Fundo[melhor.Fenda - 1] : std::string_view{});
         svg += Linha_Texto_Cartao(Margem_Cartao, 990, 30, Suave_Cartao, u"Posição a cada bateria");
         svg += Linha_Progressao(Lugares(modelo, trabalho, piloto),
                                 static_cast<int>(trabalho.Classificacao.size()));

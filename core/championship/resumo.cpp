@@ -58,8 +58,7 @@ int32_t Corrida_Do_Vencedor(const SModelo& modelo, int32_t vencedor) {
     return VISAO_GERAL;
 }
 
-std::string Frase_Vencedor(const SModelo& modelo, int32_t vencedor) {
-    const int32_t visao = Corrida_Do_Vencedor(modelo, vencedor);
+std::string Frase_Vencedor(const SModelo& modelo, int32_t vencedor, int32_t visao) {
     const std::vector<SLinha_Telao> linhas = Classificacao_Telao(modelo, visao);
     std::string frase = Nome(modelo, vencedor) + " venceu";
     if (visao != VISAO_GERAL) {
@@ -100,25 +99,19 @@ std::string Frase_Mais_Apertada(const SModelo& modelo, int32_t corrida_do_venced
 }
 
 std::string Frase_Volta_Rapida(const SModelo& modelo) {
-    struct SVolta {
-        uint32_t tempo = SEM_TEMPO;
-        int32_t piloto = 0, corrida = 0;
-        int fenda = 0;
-    } volta;
-    for (const int32_t corrida : Corridas_Classificadas(modelo)) {
-        for (const auto& [piloto, d] : modelo.Dados.at(corrida)) {
-            const auto proprio = Tempo_Proprio(d.Melhor, d.Fenda_Melhor);
-            if (proprio && proprio->tempo < volta.tempo) {
-                volta = {proprio->tempo, piloto, corrida, proprio->fenda};
-            }
+    // The first of the smallest, in race then pilot order.
+    SVolta_Propria volta{0, 0, SEM_TEMPO, 0};
+    for (const SVolta_Propria& v : Voltas_Proprias(modelo)) {
+        if (v.Tempo < volta.Tempo) {
+            volta = v;
         }
     }
-    if (volta.tempo == SEM_TEMPO) {
+    if (volta.Tempo == SEM_TEMPO) {
         return {};
     }
-    return " A volta mais rápida foi de " + Nome(modelo, volta.piloto) + ": " +
-           Segundos_Com_Virgula(volta.tempo) + " s na " + Corrida(modelo, volta.corrida) + ", na fenda " +
-           std::string(Nome_Da_Fenda(volta.fenda)) + ".";
+    return " A volta mais rápida foi de " + Nome(modelo, volta.Piloto) + ": " +
+           Segundos_Com_Virgula(volta.Tempo) + " s na " + Corrida(modelo, volta.Corrida) + ", na fenda " +
+           std::string(Nome_Da_Fenda(volta.Fenda)) + ".";
 }
 
 // From the place in the qualifying to the place in the event, the largest gain; the better final
@@ -182,8 +175,9 @@ std::string Resumo_Evento(const SModelo& modelo) {
     if (ordem.empty()) {
         return resumo + ": nenhuma corrida classificada ainda.\n";
     }
-    resumo += ": " + Frase_Vencedor(modelo, ordem.front());
-    resumo += Frase_Mais_Apertada(modelo, Corrida_Do_Vencedor(modelo, ordem.front()));
+    const int32_t corrida_do_vencedor = Corrida_Do_Vencedor(modelo, ordem.front());
+    resumo += ": " + Frase_Vencedor(modelo, ordem.front(), corrida_do_vencedor);
+    resumo += Frase_Mais_Apertada(modelo, corrida_do_vencedor);
     resumo += Frase_Volta_Rapida(modelo);
     resumo += Frase_Subida(modelo, ordem);
     resumo += Frase_Fendas(modelo);
