@@ -91,6 +91,9 @@ private slots:
     // Nothing loaded yet: the title, sizes and places of the window and of its left column.
     void disposicao_inicial() {
         QCOMPARE(janela->windowTitle(), QStringLiteral("Gerador de Relatório para LapWarden"));
+        // The menu entry the package installs names the program as its title bar does.
+        const QStringList entrada = QString::fromUtf8(Ler(QStringLiteral(GR_ENTRADA_MENU))).split(u'\n');
+        QVERIFY(entrada.contains(QStringLiteral("Name=") + janela->windowTitle()));
         QCOMPARE(janela->objectName(), QStringLiteral("Lap_Warden_Class"));
         QCOMPARE(janela->size(), QSize(1133, 541));
         QCOMPARE(janela->minimumHeight(), 520);
