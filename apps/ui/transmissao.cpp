@@ -75,7 +75,8 @@ void Transmissao::Parar() {
     }
     // Stopping is not a failure: nothing is reported for it.
     processo_->blockSignals(true);
-    processo_->terminate(); // acompanhar ends on SIGTERM; Windows has no such signal
+    processo_->closeWriteChannel(); // the end of its input stops it, on Windows too
+    processo_->terminate();         // and SIGTERM at once elsewhere
     if (!processo_->waitForFinished(3000)) {
         processo_->kill();
         processo_->waitForFinished(3000);
