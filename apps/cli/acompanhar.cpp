@@ -5,6 +5,7 @@
 #include "politicas/seguir.h"
 #include "race/leitor.h"
 #include "race/texto.h"
+#include "report/opcoes.h"
 #include "servidor/enderecos.h"
 #include "servidor/evento.h"
 #include "servidor/qr_terminal.h"
@@ -13,12 +14,16 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -97,6 +102,36 @@ public:
         for (const std::string& aviso : versao.avisos) {
             erros_ << "Aviso: " << aviso << "\n";
         }
+        modelo_ = std::move(versao.modelo);
+        bytes_ = bytes;
+        Publicar(hora);
+    }
+
+    // Lines of display options (--medias --sem-voltas...), in order: the version on show published
+    // again with them, once, as a new version, so that the phones take it through their push.
+    void Mudar_Opcoes(const std::vector<std::string>& linhas) {
+        SOpcoes novas = argumentos_.opcoes;
+        for (const std::string& linha : linhas) {
+            if (const std::optional<SOpcoes> opcoes = Opcoes_Das_Flags(linha, novas)) {
+                novas = *opcoes;
+            } else {
+                erros_ << Hora_Local() << " opções ignoradas: \"" << linha
+                       << "\" não são opções de exibição (como --medias --sem-voltas)" << std::endl;
+            }
+        }
+        if (novas == argumentos_.opcoes) {
+            return;
+        }
+        argumentos_.opcoes = novas;
+        if (modelo_) {
+            Publicar(Hora_Local());
+        }
+    }
+
+private:
+    void Publicar(const std::string& hora) {
+        const SModelo& modelo = *modelo_;
+        const std::string& bytes = bytes_;
         ++numero_;
         const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
                                        hora};
@@ -112,13 +147,13 @@ public:
             evento.opcoes = argumentos_.opcoes;
             evento.atualizacao = atualizacao;
             evento.enderecos = servico_.enderecos;
-            std::shared_ptr<const SConteudo> conteudo = Conteudo_Do_Evento(versao.modelo, evento);
+            std::shared_ptr<const SConteudo> conteudo = Conteudo_Do_Evento(modelo, evento);
             paginas = conteudo->paginas;
             servico_.servidor->Publicar(std::move(conteudo));
         }
         if (!argumentos_.pasta.empty()) {
             const SVersao_Gravada gravacao =
-                Gravar_Versao(versao.modelo, argumentos_, atualizacao, erros_, nullptr, &bytes);
+                Gravar_Versao(modelo, argumentos_, atualizacao, erros_, nullptr, &bytes);
             Remover_Desaparecidos(gravacao);
             paginas = gravacao.paginas;
             sem_falha = gravacao.status == Saida::Ok;
@@ -129,7 +164,6 @@ public:
         }
     }
 
-private:
     // Pages of views the new version no longer has, and only those this run wrote.
     void Remover_Desaparecidos(const SVersao_Gravada& gravacao) {
         const std::set<fs::path> previstos(gravacao.previstos.begin(), gravacao.previstos.end());
@@ -145,17 +179,41 @@ private:
         nossos_ = std::move(nossos);
     }
 
-    const SArgumentos& argumentos_;
+    SArgumentos argumentos_; // a copy: the display options change with Mudar_Opcoes
     std::ostream& saida_;
     std::ostream& erros_;
     fs::path arquivo_;
     SArquivo_Seguido seguido_;
+    std::optional<SModelo> modelo_; // the version on show, and its bytes
+    std::string bytes_;
     const SServico& servico_;
     long long numero_ = 0;
     std::optional<std::chrono::steady_clock::time_point> prazo_;
     bool aguardando_ = false;
     std::set<fs::path> nossos_;
 };
+
+// Lines read from standard input on a thread of their own, kept for the main loop; the thread is
+// left to the process's end, as a read of the input cannot be called off.
+struct SEntrada {
+    std::mutex trava;
+    std::vector<std::string> linhas;
+    bool fim = false; // the input has ended: whoever wrote to it is gone
+};
+
+std::shared_ptr<SEntrada> Ler_Entrada() {
+    auto entrada = std::make_shared<SEntrada>();
+    std::thread([entrada] {
+        std::string linha;
+        while (std::getline(std::cin, linha)) {
+            const std::lock_guard trava(entrada->trava);
+            entrada->linhas.push_back(linha);
+        }
+        const std::lock_guard trava(entrada->trava);
+        entrada->fim = true;
+    }).detach();
+    return entrada;
+}
 
 std::string Url(const std::string& ip, uint16_t porta) {
     const bool v6 = ip.find(':') != std::string::npos;
@@ -220,7 +278,23 @@ int Acompanhar(const SArgumentos& argumentos, std::ostream& saida, std::ostream&
     }
     Acompanhamento acompanhamento(argumentos, saida, erros, servico);
     acompanhamento.Atualizar();
+    const std::shared_ptr<SEntrada> entrada = argumentos.opcoes_da_entrada ? Ler_Entrada() : nullptr;
     while (parar == 0) {
+        if (entrada) {
+            std::vector<std::string> linhas;
+            bool fim = false;
+            {
+                const std::lock_guard trava(entrada->trava);
+                linhas.swap(entrada->linhas);
+                fim = entrada->fim;
+            }
+            if (!linhas.empty()) {
+                acompanhamento.Mudar_Opcoes(linhas);
+            }
+            if (fim) {
+                break;
+            }
+        }
         const auto prazo = acompanhamento.Prazo();
         const auto agora = std::chrono::steady_clock::now();
         if (prazo && agora >= *prazo) {

@@ -43,6 +43,8 @@ struct SArgumentos {
     bool servir = false;
     int porta = 8080;
     std::string endereco; // empty: every interface
+    // acompanhar --opcoes-da-entrada: display options read line by line from standard input, until it ends
+    bool opcoes_da_entrada = false;
 };
 
 struct SVersao_Gravada {

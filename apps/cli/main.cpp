@@ -40,13 +40,14 @@ using Pares = std::vector<std::pair<CLI::Option*, CLI::Option*>>;
 
 // --NAME and --sem-NAME: one ticks the box, the other clears it. "(padrão)" marks the side the
 // box starts on: the value `valor` holds when the option is added, SOpcoes{}'s.
-void Par_De_Flags(CLI::App& app, Pares& pares, const std::string& nome, bool& valor, const std::string& sim,
-                  const std::string& nao) {
+void Par_De_Flags(CLI::App& app, Pares& pares, const SDescritor_Opcao& opcao, bool& valor) {
     const std::string padrao = " (padrão)";
+    const std::string sim(opcao.Ajuda_Sim);
+    const std::string nao(opcao.Ajuda_Nao);
     CLI::Option* liga = app.add_flag_callback(
-        "--" + nome, [&valor] { valor = true; }, valor ? sim + padrao : sim);
+        Flag_Opcao(opcao, true), [&valor] { valor = true; }, valor ? sim + padrao : sim);
     CLI::Option* desliga = app.add_flag_callback(
-        "--sem-" + nome, [&valor] { valor = false; }, valor ? nao : nao + padrao);
+        Flag_Opcao(opcao, false), [&valor] { valor = false; }, valor ? nao : nao + padrao);
     pares.emplace_back(liga, desliga);
 }
 
@@ -94,8 +95,7 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
         "Grava também <arquivo>.html: a edição web com o evento dentro, um só arquivo que abre em "
         "qualquer navegador");
     for (const SDescritor_Opcao& opcao : OPCOES_EXIBICAO) {
-        Par_De_Flags(comando, pares, std::string(opcao.Flag), a.opcoes.*opcao.Campo,
-                     std::string(opcao.Ajuda_Sim), std::string(opcao.Ajuda_Nao));
+        Par_De_Flags(comando, pares, opcao, a.opcoes.*opcao.Campo);
     }
     comando.add_flag("--analise", a.analise,
                      "Grava também a página de análise (<arquivo>_Análise.htm): fendas, pilotos e tempos a "
@@ -337,6 +337,11 @@ int main(int argc, char** argv) {
             "--endereco", acompanhar.endereco,
             "Endereço IP onde atender (padrão: todas as interfaces de rede; 127.0.0.1: só este computador)")
         ->type_name("IP");
+    comando_acompanhar->add_flag(
+        "--opcoes-da-entrada", acompanhar.opcoes_da_entrada,
+        "Lê da entrada padrão, uma linha por vez, as opções de exibição a usar dali em diante (como "
+        "--medias --sem-voltas) e publica de novo a versão com elas; para quando a entrada termina (assim "
+        "a janela guia o servidor que inicia)");
     std::vector<std::string> textos = Argumentos_Utf8(argc, argv);
     std::vector<char*> ponteiros;
     for (std::string& texto : textos) {

@@ -294,6 +294,9 @@ TForm_Principal::TForm_Principal(const QString& argumento, std::unique_ptr<Dialo
         connect(*Caixas_Opcoes()[i], &QCheckBox::clicked, this,
                 OPCOES_EXIBICAO[i].Grupo == Grupo_Opcao::Opcoes ? &TForm_Principal::CB_Outras_Opcoes_Click
                                                                 : &TForm_Principal::Ver_Click);
+        // The network shows what the window shows, whatever the view on display.
+        connect(*Caixas_Opcoes()[i], &QCheckBox::toggled, this,
+                [this] { Transmitir->Mudar_Opcoes(Opcoes()); });
     }
 
     // The window's usual size and place: client area 1133 x 541, frame at 158, 183.
@@ -692,7 +695,7 @@ void TForm_Principal::BT_Transmitir_Click() {
         TX_Transmissao->setText(QStringLiteral("Iniciando o servidor..."));
         TX_Transmissao->show();
         BT_Transmitir->setText(QStringLiteral("Parar transmissão"));
-        Transmitir->Iniciar(QString::fromStdU16String(Modelo.Arquivo_Corrida));
+        Transmitir->Iniciar(QString::fromStdU16String(Modelo.Arquivo_Corrida), Opcoes());
     }
     Atualizar_Controles();
 }

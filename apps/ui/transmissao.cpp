@@ -14,6 +14,14 @@ QString Exportador() {
     return achado.isEmpty() ? QDir(dir).filePath(QStringLiteral("gerador-relatorio-cli")) : achado;
 }
 
+QStringList Flags(const SOpcoes& opcoes) {
+    QStringList flags;
+    for (const std::string& flag : Flags_Das_Opcoes(opcoes)) {
+        flags << QString::fromStdString(flag);
+    }
+    return flags;
+}
+
 } // namespace
 
 Transmissao::Transmissao(QObject* pai) : QObject(pai), processo_(new QProcess(this)) {
@@ -39,17 +47,26 @@ Transmissao::~Transmissao() {
     Parar();
 }
 
-void Transmissao::Iniciar(const QString& arquivo) {
+void Transmissao::Iniciar(const QString& arquivo, const SOpcoes& opcoes) {
     Parar();
     arquivo_ = arquivo;
     saida_.clear();
     anunciada_ = false;
-    QStringList argumentos{QStringLiteral("acompanhar"), arquivo, QStringLiteral("--servir"),
-                           QStringLiteral("--porta"), QString::number(porta)};
+    // The end of its input stops the server, so that it never outlives the window.
+    QStringList argumentos{QStringLiteral("acompanhar"), arquivo,
+                           QStringLiteral("--servir"),   QStringLiteral("--porta"),
+                           QString::number(porta),       QStringLiteral("--opcoes-da-entrada")};
     if (!endereco.isEmpty()) {
         argumentos << QStringLiteral("--endereco") << endereco;
     }
+    argumentos << Flags(opcoes);
     processo_->start(Exportador(), argumentos);
+}
+
+void Transmissao::Mudar_Opcoes(const SOpcoes& opcoes) {
+    if (Ativa()) {
+        processo_->write((Flags(opcoes).join(u' ') + u'\n').toUtf8());
+    }
 }
 
 void Transmissao::Parar() {
@@ -58,7 +75,8 @@ void Transmissao::Parar() {
     }
     // Stopping is not a failure: nothing is reported for it.
     processo_->blockSignals(true);
-    processo_->terminate(); // acompanhar ends on SIGTERM; Windows has no such signal
+    processo_->closeWriteChannel(); // the end of its input stops it, on Windows too
+    processo_->terminate();         // and SIGTERM at once elsewhere
     if (!processo_->waitForFinished(3000)) {
         processo_->kill();
         processo_->waitForFinished(3000);

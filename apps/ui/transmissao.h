@@ -1,7 +1,10 @@
 // The window's "Transmitir na rede": the exporter's results server (acompanhar --servir), started
-// as a child process on the loaded race file, as the Windows Start-menu item starts it. The
+// as a child process on the loaded race file, as the Windows Start-menu item starts it, with the
+// window's display options; a change of them goes to it as a line on its standard input. The
 // addresses it prints come back to the window to show.
 #pragma once
+
+#include "report/opcoes.h"
 
 #include <QObject>
 #include <QProcess>
@@ -18,8 +21,10 @@ public:
     QString endereco;
     int porta = 8080;
 
-    // Starts serving the file; Enderecos or Falhou follow.
-    void Iniciar(const QString& arquivo);
+    // Starts serving the file with these options; Enderecos or Falhou follow.
+    void Iniciar(const QString& arquivo, const SOpcoes& opcoes);
+    // The pages served from now on show these options; the phones get them as a new version.
+    void Mudar_Opcoes(const SOpcoes& opcoes);
     void Parar();
     bool Ativa() const;
     QString Arquivo() const { return arquivo_; }

@@ -17,6 +17,7 @@
 #include "data/json_analise.h"
 #include "interativa/pagina_interativa.h"
 #include "output/caminhos.h"
+#include "output/evento.h"
 #include "output/imagem.h"
 #include "output/impressao.h"
 #include "politicas/controles.h"
@@ -36,6 +37,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,14 +85,6 @@ val Lista_De(const std::vector<std::string>& textos) {
     return lista;
 }
 
-SCarga Carregar_Em(SModelo& modelo, const val& bytes, const std::string& nome_arquivo) {
-    if (bytes["length"].as<double>() > static_cast<double>(MAX_BYTES_CORRIDA)) {
-        // Refused unread, as the file would be; not even copied. Its name still gives the reason.
-        return Carregar_Corrida_Bytes(modelo, {}, De_Utf8(nome_arquivo));
-    }
-    return Carregar_Corrida_Bytes(modelo, Bytes_De(bytes), De_Utf8(nome_arquivo));
-}
-
 val Lista_De_Botoes(const std::vector<SBotao_Visao>& botoes) {
     val lista = val::array();
     for (const SBotao_Visao& botao : botoes) {
@@ -112,10 +106,23 @@ val Botoes_Do_Modelo() {
 }
 
 val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
-    const SCarga carga = Carregar_Em(Modelo, bytes, nome_arquivo);
+    // Copied into the module only when the core reads a file of that size (a length past size_t's
+    // range counts as the largest).
+    const double tamanho = std::min(bytes["length"].as<double>(), static_cast<double>(SIZE_MAX));
+    std::string lidos;
+    SEvento evento = Carregar_Evento(
+        static_cast<std::size_t>(tamanho),
+        [&]() -> std::string_view {
+            lidos = Bytes_De(bytes);
+            return lidos;
+        },
+        De_Utf8(nome_arquivo));
+    Modelo = std::move(evento.Modelo);
+    const SCarga& carga = evento.Carga;
     // What is on show from now on, for the follow rule.
-    Seguido = carga.estado == SCarga::Estado::Carregado ? Seguido_Desde(Bytes_De(bytes), Modelo, carga.avisos)
-                                                        : SArquivo_Seguido{};
+    Seguido = carga.estado == SCarga::Estado::Carregado
+                  ? Seguido_Desde(std::move(lidos), Modelo, carga.avisos)
+                  : SArquivo_Seguido{};
     val resultado = val::object();
     resultado.set("estado", std::string(Nome_Estado(carga.estado)));
     resultado.set("erro", carga.erro);
@@ -125,7 +132,7 @@ val Js_Carregar(const val& bytes, const std::string& nome_arquivo) {
     resultado.set("aviso", Avisos_Das_Corridas(Modelo, carga.corridas_avisos, carga.avisos));
     resultado.set("evento",
                   carga.estado == SCarga::Estado::Carregado ? Para_Utf8(Modelo.Nome_Evento) : std::string());
-    resultado.set("visoes", carga.estado == SCarga::Estado::Carregado ? Visoes_Do_Modelo() : val::array());
+    resultado.set("visoes", Lista_De_Botoes(evento.Botoes));
     resultado.set("botoes", carga.estado == SCarga::Estado::Carregado ? Botoes_Do_Modelo() : val::array());
     resultado.set("semTomada", Modelo.Sem_Tomada);
     return resultado;

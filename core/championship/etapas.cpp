@@ -147,7 +147,7 @@ SEtapas Carregar_Etapas(std::span<const SArquivo_Entrada> entradas) {
         try {
             // A file that cannot be read gets the reason a path has (missing, a folder...).
             if (entradas[s].Grande) {
-                carga = Carregar_Corrida_Bytes(modelo, {}, nome);
+                carga = Carregar_Corrida_Grande(modelo, nome);
             } else {
                 carga = bytes[s] ? Carregar_Corrida_Bytes(modelo, *bytes[s], nome)
                                  : Carregar_Corrida(modelo, nome);

@@ -15,14 +15,18 @@ SEvento Concluir(SEvento evento) {
 
 SEvento Carregar_Evento(std::string_view bytes, std::u16string_view nome_arquivo) {
     SEvento evento;
-    if (bytes.size() > MAX_BYTES_CORRIDA) {
-        Limpar_Dados(evento.Modelo);
-        evento.Carga.erro = MSG_ARQUIVO_INVALIDO;
-        evento.Carga.motivo = "o arquivo passa de " + std::to_string(MAX_BYTES_CORRIDA >> 20) + " MB";
-        return evento;
-    }
     evento.Carga = Carregar_Corrida_Bytes(evento.Modelo, bytes, nome_arquivo);
     return Concluir(std::move(evento));
+}
+
+SEvento Carregar_Evento(std::size_t tamanho, const std::function<std::string_view()>& ler,
+                        std::u16string_view nome_arquivo) {
+    if (tamanho <= MAX_BYTES_CORRIDA) {
+        return Carregar_Evento(ler(), nome_arquivo);
+    }
+    SEvento evento;
+    evento.Carga = Carregar_Corrida_Grande(evento.Modelo, nome_arquivo);
+    return evento;
 }
 
 SEvento Carregar_Evento(std::u16string_view caminho) {

@@ -8,6 +8,8 @@
 #include "race/modelo.h"
 #include "report/visoes.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,11 @@ struct SEvento {
 // From the bytes of a race file named `nome_arquivo` (its name is checked as a path's would be and
 // goes into the footer and the file names). Bytes above MAX_BYTES_CORRIDA are refused unread.
 SEvento Carregar_Evento(std::string_view bytes, std::u16string_view nome_arquivo);
+
+// The same for `tamanho` bytes a front end holds elsewhere (the web page's): `ler` gives them, and
+// is called only when a file of that size is read at all, so that one refused for it is never copied.
+SEvento Carregar_Evento(std::size_t tamanho, const std::function<std::string_view()>& ler,
+                        std::u16string_view nome_arquivo);
 
 // From the race file at the path.
 SEvento Carregar_Evento(std::u16string_view caminho);

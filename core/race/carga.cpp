@@ -31,6 +31,8 @@ std::string Texto_Motivo(Motivo_Invalido motivo) {
         return "é uma pasta";
     case Motivo_Invalido::Extensao:
         return "a extensão não é .ini";
+    case Motivo_Invalido::Grande:
+        return "o arquivo passa de " + std::to_string(MAX_BYTES_CORRIDA >> 20) + " MB";
     case Motivo_Invalido::Conteudo:
         break;
     }
@@ -71,5 +73,14 @@ SCarga Carregar_Corrida_Bytes(SModelo& modelo, std::string_view bytes, std::u16s
     const SLeitura leitura = Extensao_Ini(nome_arquivo)
                                  ? Ler_Corrida_Bytes(modelo, bytes)
                                  : SLeitura{Leitura::Invalida, {}, {}, Motivo_Invalido::Extensao};
+    return Concluir(modelo, leitura, nome_arquivo);
+}
+
+SCarga Carregar_Corrida_Grande(SModelo& modelo, std::u16string_view nome_arquivo) {
+    Limpar_Dados(modelo);
+    const SLeitura leitura{Leitura::Invalida,
+                           {},
+                           {},
+                           Extensao_Ini(nome_arquivo) ? Motivo_Invalido::Grande : Motivo_Invalido::Extensao};
     return Concluir(modelo, leitura, nome_arquivo);
 }

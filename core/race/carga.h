@@ -28,3 +28,7 @@ SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho);
 // The same load from the bytes of a race file already in memory, named as the file would be: the
 // name is checked like a path's and goes into the footer and the page file names.
 SCarga Carregar_Corrida_Bytes(SModelo& modelo, std::string_view bytes, std::u16string_view nome_arquivo);
+
+// What Carregar_Corrida_Bytes says of more than MAX_BYTES_CORRIDA bytes, for a front end that holds
+// such bytes elsewhere and leaves them uncopied.
+SCarga Carregar_Corrida_Grande(SModelo& modelo, std::u16string_view nome_arquivo);

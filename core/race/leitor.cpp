@@ -364,7 +364,7 @@ bool Extensao_Ini(std::u16string_view caminho) {
 
 SLeitura Ler_Corrida_Bytes(SModelo& modelo, std::string_view bytes) {
     if (bytes.size() > MAX_BYTES_CORRIDA) {
-        return {};
+        return {Leitura::Invalida, {}, {}, Motivo_Invalido::Grande};
     }
     const Arquivo_Ini ini = Arquivo_Ini::De_Bytes(bytes);
     return Leitor(modelo, ini).Ler();
@@ -381,6 +381,10 @@ SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho) {
     }
     if (!Extensao_Ini(caminho)) {
         return {Leitura::Invalida, {}, {}, Motivo_Invalido::Extensao};
+    }
+    if (const auto tamanho = std::filesystem::file_size(Caminho_De(caminho), erro);
+        !erro && tamanho > MAX_BYTES_CORRIDA) {
+        return {Leitura::Invalida, {}, {}, Motivo_Invalido::Grande};
     }
     const auto bytes = Ler_Arquivo_Corrida(caminho);
     if (!bytes) {

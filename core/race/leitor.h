@@ -16,7 +16,7 @@ enum class Leitura {
 };
 
 // Why a file is invalid, in the order the checks are made.
-enum class Motivo_Invalido { Nao_Encontrado, Pasta, Extensao, Conteudo };
+enum class Motivo_Invalido { Nao_Encontrado, Pasta, Extensao, Grande, Conteudo };
 
 struct SLeitura {
     Leitura estado = Leitura::Invalida;
@@ -33,7 +33,8 @@ inline constexpr int32_t MAX_NUMERO_CORRIDA = 65535;
 inline constexpr std::size_t MAX_BYTES_CORRIDA = 256u << 20;
 
 // Expects a model just reset by Limpar_Dados. On failure the model keeps what was read before it.
-// A path that does not exist, then a folder, then a name without ".ini" are refused first.
+// A path that does not exist, then a folder, then a name without ".ini", then a file above
+// MAX_BYTES_CORRIDA are refused first.
 SLeitura Ler_Corrida(SModelo& modelo, std::u16string_view caminho);
 
 // The same steps on the bytes of a race file already in memory (the extension is not checked).

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct SOpcoes {
     bool Volta = true;             // "Voltas"
@@ -14,6 +17,8 @@ struct SOpcoes {
     bool Time_Penalti = false;     // "Time Penalty"
     bool Correcao = false;         // "Correção"
     bool Progressao = true;        // "Progressão"
+
+    bool operator==(const SOpcoes&) const = default;
 };
 
 // The group box an option sits in; a box of the "Opções" group changes the page without moving to
@@ -66,3 +71,14 @@ constexpr std::string_view Titulo_Grupo(Grupo_Opcao grupo) {
     }
     return "Gráfico";
 }
+
+// The exporter's flag that ticks the option's box ("--medias") or clears it ("--sem-medias").
+std::string Flag_Opcao(const SDescritor_Opcao& opcao, bool marcada);
+
+// One flag per option, in the table's order, that together give exactly these options: how a front
+// end hands its boxes to the exporter.
+std::vector<std::string> Flags_Das_Opcoes(const SOpcoes& opcoes);
+
+// The options a line of such flags (separated by blanks) gives, starting from `base` for the options
+// it leaves out; nothing when a word is no option's flag.
+std::optional<SOpcoes> Opcoes_Das_Flags(std::string_view linha, const SOpcoes& base);

@@ -64,10 +64,11 @@ std::map<std::string, std::string> Conteudo(const fs::path& pasta) {
     return arquivos;
 }
 
-// The exporter started in the background, its output going to files.
+// The exporter started in the background, its output going to files; its input from the test when
+// asked (Escrever), else the test's own.
 class Processo {
 public:
-    Processo(const std::vector<std::string>& argumentos, const fs::path& pasta)
+    Processo(const std::vector<std::string>& argumentos, const fs::path& pasta, bool com_entrada = false)
         : saida_(pasta / "acompanhar.out"), erros_(pasta / "acompanhar.err") {
         std::vector<char*> argv{const_cast<char*>(GR_CLI)};
         for (const std::string& a : argumentos) {
@@ -78,12 +79,21 @@ public:
         posix_spawn_file_actions_init(&acoes);
         posix_spawn_file_actions_addopen(&acoes, 1, saida_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&acoes, 2, erros_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int tubo[2] = {-1, -1};
+        if (com_entrada && ::pipe2(tubo, O_CLOEXEC) == 0) {
+            posix_spawn_file_actions_adddup2(&acoes, tubo[0], 0);
+        }
         iniciado_ = posix_spawn(&pid_, GR_CLI, &acoes, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&acoes);
+        if (tubo[0] >= 0) {
+            ::close(tubo[0]);
+            entrada_ = tubo[1];
+        }
     }
     Processo(const Processo&) = delete;
     Processo& operator=(const Processo&) = delete;
     ~Processo() {
+        Fechar_Entrada();
         if (iniciado_ && !terminado_) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
@@ -107,6 +117,24 @@ public:
     }
 
     void Enviar(int sinal) const { ::kill(pid_, sinal); }
+
+    bool Escrever(const std::string& texto) const {
+        return entrada_ >= 0 &&
+               ::write(entrada_, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+    }
+
+    void Fechar_Entrada() {
+        if (entrada_ >= 0) {
+            ::close(entrada_);
+            entrada_ = -1;
+        }
+    }
+
+    // Waits for the end and gives the exit status; -1 when it did not exit normally in time.
+    int Status_Do_Fim(std::chrono::milliseconds limite = 10s) {
+        const std::optional<int> estado = Fim(limite);
+        return estado && WIFEXITED(*estado) ? WEXITSTATUS(*estado) : -1;
+    }
 
     // Waits for the end and gives the signal that ended it; -1 when none did in time.
     int Sinal_Do_Fim(std::chrono::milliseconds limite = 10s) {
@@ -139,6 +167,7 @@ private:
     fs::path saida_;
     fs::path erros_;
     pid_t pid_ = -1;
+    int entrada_ = -1;
     bool iniciado_ = false;
     bool terminado_ = false;
 };
@@ -150,7 +179,8 @@ protected:
     static std::string Versao(int baterias) { return ::Versao(10, baterias, "Copa ao Vivo"); }
 
     // What exportar writes for these bytes under the same file name, with the index.
-    std::map<std::string, std::string> Exportado(const std::string& bytes, const std::string& nome) {
+    std::map<std::string, std::string> Exportado(const std::string& bytes, const std::string& nome,
+                                                 const std::string& opcoes = "") {
         const fs::path raiz = Nova_Pasta("exportado");
         const fs::path arquivo = raiz / "corrida" / nome;
         fs::create_directories(arquivo.parent_path());
@@ -158,7 +188,7 @@ protected:
         const fs::path saida = raiz / "saida";
         fs::create_directory(saida);
         const std::string comando = std::string(GR_CLI) + " exportar '" + arquivo.string() + "' --saida '" +
-                                    saida.string() + "' --indice >/dev/null 2>&1";
+                                    saida.string() + "' --indice " + opcoes + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(comando.c_str()), 0);
         return Conteudo(saida);
     }
@@ -496,8 +526,41 @@ TEST_F(Acompanhar, AceitaAsOpcoesDeExportar) {
     EXPECT_GE(exportar.size(), 16u);
     EXPECT_TRUE(exportar.count("--indice"));
     std::set<std::string> acompanhar = exportar;
-    acompanhar.insert({"--servir", "--porta", "--endereco"});
+    acompanhar.insert({"--servir", "--porta", "--endereco", "--opcoes-da-entrada"});
     EXPECT_EQ(opcoes("acompanhar"), acompanhar);
+}
+
+// --opcoes-da-entrada, as the window's server follows its boxes: each line of display options
+// writes the version again with them, a line that is none says so and changes nothing, the end of
+// the input ends the run.
+TEST_F(Acompanhar, OpcoesDaEntrada) {
+    const fs::path arquivo = pasta.Caminho() / "evento.ini";
+    const fs::path saida = Nova_Pasta("saida");
+    Gravar(arquivo, Versao(14));
+    Processo processo({"acompanhar", arquivo.string(), "--saida", saida.string(), "--indice",
+                       "--opcoes-da-entrada", "--sem-progressao"},
+                      pasta.Caminho(), true);
+    ASSERT_TRUE(processo.Iniciado());
+    ASSERT_TRUE(processo.Esperar_Linhas(1)) << processo.Erros();
+    EXPECT_EQ(Sem_Indice(Conteudo(saida)),
+              Sem_Indice(Exportado(Versao(14), "evento.ini", "--sem-progressao")));
+
+    ASSERT_TRUE(processo.Escrever("--png\n"));
+    const auto fim = std::chrono::steady_clock::now() + 10s;
+    while (processo.Erros().find("opções ignoradas: \"--png\"") == std::string::npos &&
+           std::chrono::steady_clock::now() < fim) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_NE(processo.Erros().find("opções ignoradas: \"--png\" não são opções de exibição"),
+              std::string::npos);
+    ASSERT_TRUE(processo.Escrever("--medias\n--sem-voltas\n"));
+    ASSERT_TRUE(processo.Esperar_Linhas(2)) << processo.Erros();
+    EXPECT_EQ(Sem_Indice(Conteudo(saida)),
+              Sem_Indice(Exportado(Versao(14), "evento.ini", "--sem-progressao --medias --sem-voltas")));
+
+    processo.Fechar_Entrada();
+    EXPECT_EQ(processo.Status_Do_Fim(), 0);
+    EXPECT_EQ(Linhas(processo.Saida()), 2u) << processo.Saida();
 }
 
 TEST_F(Acompanhar, PastaDeSaidaCriadaQuandoFalta) {

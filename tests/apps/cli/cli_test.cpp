@@ -4,6 +4,7 @@
 #include "output/evento.h"
 #include "output/plano.h"
 #include "race/carga.h"
+#include "race/leitor.h"
 #include "race/texto.h"
 #include "report/rodape.h"
 #include "tests/core/championship/copa_esperada.h"
@@ -315,13 +316,19 @@ TEST_F(Exportador, ArquivoInvalidoDizPorque) {
     fs::copy_file(fs::path(GR_DIR_EXEMPLOS) / "etapa.ini", pasta.Caminho() / "etapa.txt");
     fs::create_directories(pasta.Caminho() / "pasta.ini");
     fs::create_directories(pasta.Caminho() / "pasta");
-    // The path as given, and the first reason that applies: missing, folder, extension, content.
+    for (const char* enorme : {"enorme.ini", "enorme.txt"}) {
+        Gravar(pasta.Caminho() / enorme, "");
+        fs::resize_file(pasta.Caminho() / enorme, MAX_BYTES_CORRIDA + 1); // sparse: nothing is written
+    }
+    // The path as given, and the first reason that applies: missing, folder, extension, size, content.
     const std::pair<const char*, const char*> casos[] = {
         {"nao-existe.ini", "arquivo não encontrado"},
         {"nao-existe.txt", "arquivo não encontrado"},
         {"pasta.ini", "é uma pasta"},
         {"pasta", "é uma pasta"},
         {"etapa.txt", "a extensão não é .ini"},
+        {"enorme.txt", "a extensão não é .ini"},
+        {"enorme.ini", "o arquivo passa de 256 MB"},
         {"lixo.ini", "não é um arquivo de corrida válido"},
     };
     for (const auto& [arquivo, motivo] : casos) {

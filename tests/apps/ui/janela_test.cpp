@@ -1,6 +1,7 @@
 // The main window driven as a user would: open, drop, command line, view buttons, options, output.
 #include "ajuda_teste.h"
 
+#include "analysis/visao.h"
 #include "caminhos_teste.h"
 #include "output/caminhos.h"
 #include "output/publicar.h"
@@ -35,6 +36,24 @@ const QString ARQUIVO_INVALIDO = QStringLiteral("Arquivo Inválido!!!");
 
 // The bytes the core writes for the view on display with the options the boxes show: what the
 // working page must hold.
+// The body of the local server's 200 answer to a GET of the path; empty for any other answer.
+QByteArray Pedir(quint16 porta, const QByteArray& caminho) {
+    QTcpSocket telefone;
+    telefone.connectToHost(QHostAddress::LocalHost, porta);
+    if (!telefone.waitForConnected(LIMITE_ESPERA_MS)) {
+        return {};
+    }
+    telefone.write("GET " + caminho + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray resposta;
+    while (telefone.state() == QAbstractSocket::ConnectedState &&
+           telefone.waitForReadyRead(LIMITE_ESPERA_MS)) {
+        resposta += telefone.readAll();
+    }
+    resposta += telefone.readAll();
+    const auto corpo = resposta.indexOf("\r\n\r\n");
+    return resposta.startsWith("HTTP/1.1 200 OK") && corpo >= 0 ? resposta.mid(corpo + 4) : QByteArray();
+}
+
 QByteArray Pagina_Esperada(const TForm_Principal& janela, const QTemporaryDir& pasta,
                            bool para_navegador = false) {
     SModelo copia = janela.Modelo;
@@ -91,6 +110,9 @@ private slots:
     // Nothing loaded yet: the title, sizes and places of the window and of its left column.
     void disposicao_inicial() {
         QCOMPARE(janela->windowTitle(), QStringLiteral("Gerador de Relatório para LapWarden"));
+        // The menu entry the package installs names the program as its title bar does.
+        const QStringList entrada = QString::fromUtf8(Ler(QStringLiteral(GR_ENTRADA_MENU))).split(u'\n');
+        QVERIFY(entrada.contains(QStringLiteral("Name=") + janela->windowTitle()));
         QCOMPARE(janela->objectName(), QStringLiteral("Lap_Warden_Class"));
         QCOMPARE(janela->size(), QSize(1133, 541));
         QCOMPARE(janela->minimumHeight(), 520);
@@ -441,11 +463,14 @@ private slots:
     }
 
     // "Transmitir na rede" serves the loaded file through the exporter beside the window (here on
-    // loopback and a free port) and shows the phone address; pressed again, it stops.
+    // loopback and a free port) with the window's boxes, and shows the phone address; a box changed
+    // while serving reaches the phones as a new version; pressed again, it stops.
     void transmitir_na_rede() {
         QVERIFY(!janela->BT_Transmitir->isEnabled());
         QVERIFY(Abrir(*janela, *registro, QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini")));
         QVERIFY(janela->BT_Transmitir->isEnabled());
+        // Off by default in the exporter: served only if the window's boxes are.
+        QVERIFY(Esperar_Pagina(*janela, [&] { janela->CK_Media->click(); }));
         janela->Transmitir->endereco = QStringLiteral("127.0.0.1");
         janela->Transmitir->porta = 0;
         janela->BT_Transmitir->click();
@@ -456,18 +481,34 @@ private slots:
         QVERIFY(janela->TX_Transmissao->text().contains(QStringLiteral("telao\">Abrir o telão</a>")));
         const auto porta =
             static_cast<quint16>(url.match(janela->TX_Transmissao->text()).captured(1).toUInt());
+        QVERIFY(Pedir(porta, "/").contains("3\xC2\xAA Etapa do Campeonato do Clube"));
+        // The final's page as the browser gets it, for the boxes as the window shows them.
+        const auto final_servida = [&] { return Pedir(porta, "/etapa_Final.htm"); };
+        const auto final_esperada = [&] {
+            return QByteArray::fromStdString(
+                Pagina_Da_Visao(janela->Modelo, 2, true, Opcoes_Das_Caixas(*janela)));
+        };
+        const QByteArray com_medias = final_esperada();
+        QCOMPARE(final_servida(), com_medias);
+
+        // A phone listening for versions: the one on offer comes first, then the one the box makes.
         QTcpSocket telefone;
         telefone.connectToHost(QHostAddress::LocalHost, porta);
         QVERIFY(telefone.waitForConnected(LIMITE_ESPERA_MS));
-        telefone.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-        QByteArray resposta;
-        while (telefone.state() == QAbstractSocket::ConnectedState &&
-               telefone.waitForReadyRead(LIMITE_ESPERA_MS)) {
-            resposta += telefone.readAll();
-        }
-        resposta += telefone.readAll();
-        QVERIFY2(resposta.startsWith("HTTP/1.1 200 OK"), resposta.left(200).constData());
-        QVERIFY(resposta.contains("3\xC2\xAA Etapa do Campeonato do Clube"));
+        telefone.write("GET /vivo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray eventos;
+        const auto versoes = [&] {
+            telefone.waitForReadyRead(100);
+            eventos += telefone.readAll();
+            return eventos.count("event: versao\n");
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(versoes(), 1, LIMITE_ESPERA_MS);
+        QVERIFY(Esperar_Pagina(*janela, [&] { janela->CK_Progressao->click(); }));
+        QTRY_COMPARE_WITH_TIMEOUT(versoes(), 2, LIMITE_ESPERA_MS);
+        const QByteArray sem_progressao = final_esperada();
+        QVERIFY(sem_progressao != com_medias);
+        QCOMPARE(final_servida(), sem_progressao);
+
         janela->BT_Transmitir->click();
         QVERIFY(!janela->Transmitir->Ativa());
         QVERIFY(!janela->TX_Transmissao->isVisible());

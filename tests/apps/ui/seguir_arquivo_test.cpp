@@ -51,12 +51,16 @@ private slots:
         QFETCH(bool, renomear);
         QVERIFY(Abrir_Na_Visao(QStringLiteral("Semifinal B")));
         QVERIFY(Esperar_Pagina(*janela, [&] { janela->CK_Media->click(); }));
-        // As a user would, once the page has settled: the engine may put back a position of its own
-        // just after a load of the same file.
-        QTRY_VERIFY(
-            Executar_Script(*janela->Browser, QStringLiteral("window.scrollTo(0, 120); window.scrollY"))
-                    .toInt() == 120 &&
-            (QTest::qWait(200), Rolagem(*janela->Browser) == 120));
+        // As a user would, until the page's own last scroll event is at 120: the engine may put back a
+        // position of its own just after a load of the same file, and then the page is scrolled again.
+        // The later versions below show that the window kept the place.
+        const QString rolar =
+            QStringLiteral("if (!window.rolagens) { window.rolagens = []; addEventListener('scroll', () => "
+                           "rolagens.push(scrollY)); }"
+                           "if (scrollY !== 120) { scrollTo(0, 120); }"
+                           "rolagens.length > 0 && rolagens[rolagens.length - 1] === 120 && scrollY === 120");
+        QTRY_VERIFY_WITH_TIMEOUT(Executar_Script(*janela->Browser, rolar, LIMITE_ESPERA_MS).toBool(),
+                                 LIMITE_ESPERA_MS);
         const QByteArray antes = Pagina_Na_Tela();
 
         // Twice, so that the watch is shown to survive its own first reload.

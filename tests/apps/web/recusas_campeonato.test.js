@@ -10,6 +10,7 @@ const { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria } = require('./co
 
 const TEMP = pastaTemporaria('gr-recusas-');
 const TEMPORADA = path.join(RAIZ, 'tests/core/championship/dados/temporada');
+const ENORME = 256 * 1024 * 1024 + 1;
 let g;
 
 before(async () => {
@@ -23,6 +24,9 @@ before(async () => {
   fs.copyFileSync(path.join(RAIZ, 'tests/apps/ui/dados/fases_erradas.ini'), path.join(TEMP, 'fases.ini'));
   fs.writeFileSync(path.join(TEMP, 'classes.csv'), 'Piloto,Classe\nAna;Pro\n');
   fs.writeFileSync(path.join(TEMP, 'vazia.csv'), 'Piloto;Classe\nAna Paula;Pro\nNinguém;Novatos\n');
+  // One byte more than a race file may have, sparse: nothing is written.
+  fs.closeSync(fs.openSync(path.join(TEMP, 'enorme.ini'), 'w'));
+  fs.truncateSync(path.join(TEMP, 'enorme.ini'), ENORME);
 });
 
 // What the exporter says, run in the stages' folder so that it names them as the page does.
@@ -34,7 +38,10 @@ function doExportador(etapas, argumentos) {
 
 // What the page would show for the same files and fields: the refusal, or each warning.
 function doModulo(etapas, regras, opcoes) {
-  const arquivo = (nome) => ({ nomeArquivo: nome, bytes: new Uint8Array(fs.readFileSync(path.join(TEMP, nome))) });
+  // The big file as the page would hold it: its length, zeros the module is never to copy.
+  const bytesDe = (nome) => (fs.statSync(path.join(TEMP, nome)).size === ENORME
+    ? new Uint8Array(ENORME) : new Uint8Array(fs.readFileSync(path.join(TEMP, nome))));
+  const arquivo = (nome) => ({ nomeArquivo: nome, bytes: bytesDe(nome) });
   const campeonato = g.campeonato(etapas.map(arquivo), regras, '', {
     ...opcoes, classes: opcoes.classes ? arquivo(opcoes.classes) : undefined,
   });
@@ -56,6 +63,8 @@ const CASOS = [
   ['uma cópia da etapa', ['etapa1.ini', 'copia.ini'], [], {}, {}, 'tem o mesmo conteúdo que E1'],
   ['etapas fora de ordem de data', ['etapa3.ini', 'etapa1.ini'], [], {}, {}, 'não estão em ordem de data'],
   ['uma etapa ilegível', ['etapa1.ini', 'quebrada.ini'], [], {}, {}, 'E2 (quebrada.ini): Arquivo Inválido!!! ('],
+  ['uma etapa grande demais', ['etapa1.ini', 'enorme.ini'], [], {}, {},
+    'E2 (enorme.ini): Arquivo Inválido!!! (o arquivo passa de 256 MB)'],
   ['uma média com ponto', ['etapa1.ini', 'media.ini'], [], {}, {}, 'E2 (media.ini): '],
   ['mensagens de fase', ['etapa1.ini', 'fases.ini'], [], {}, {}, 'E2 (fases.ini): Distribução de pilotos inválida!!!'],
   ['pontos acima do limite', ['etapa1.ini'], ['--pontos', '4000000000'], { pontos: '4000000000' }, {}, 'Pontos inválidos'],

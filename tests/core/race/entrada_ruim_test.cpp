@@ -173,7 +173,9 @@ TEST(Entrada_Ruim, Arquivo_Grande_Demais_Nao_E_Lido) {
     const auto arquivo = pasta.Gravar("enorme.ini", "");
     std::filesystem::resize_file(arquivo, MAX_BYTES_CORRIDA + 1); // sparse: nothing is written
     SModelo m;
-    EXPECT_EQ(Ler_Corrida(m, Texto_De(arquivo)).estado, Leitura::Invalida);
+    const SLeitura leitura = Ler_Corrida(m, Texto_De(arquivo));
+    EXPECT_EQ(leitura.estado, Leitura::Invalida);
+    EXPECT_EQ(leitura.motivo, Motivo_Invalido::Grande);
 }
 
 // The fuzzer's corpus, replayed through the reader in the normal build.
