@@ -20,6 +20,26 @@
 
 void Preparar_Motor_Web() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Report pages are text and tables: drawn and composed in software they look the same, and the
+    // window no longer loads an OpenGL driver (with Mesa's software one, LLVM: some 40 MB a process).
+    // Whoever sets these themselves keeps their choice.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
+    // Every view shows our own local pages: one renderer process for all of them instead of one
+    // each (35-45 MB apiece on a big event), and the engine's smaller caches and tile budgets for
+    // machines with little memory (the pictures come out the same, pixel for pixel).
+    QByteArray bandeiras = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const char* bandeira : {"--renderer-process-limit=1", "--enable-low-end-device-mode"}) {
+        const QByteArray nome = QByteArray(bandeira).split('=').value(0);
+        if (!bandeiras.contains(nome)) {
+            bandeiras.append(bandeiras.isEmpty() ? "" : " ").append(bandeira);
+        }
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", bandeiras);
     if (Executando_Como_Administrador() && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }

@@ -13,8 +13,9 @@ class QDropEvent;
 class QFont;
 class QWebEngineView;
 
-// What the web engine needs before the application object exists: shared GL contexts, and no
-// sandbox when running as root (Chromium refuses to start otherwise).
+// What the web engine needs before the application object exists: drawing in software, one
+// renderer process for every view, and no sandbox when running as root (Chromium refuses to start
+// otherwise).
 void Preparar_Motor_Web();
 
 // Qt's own Brazilian Portuguese (qtbase_pt_BR.qm from the Qt translations folder), whatever the
