@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QTranslator>
 #include <QWebEngineProfile>
@@ -29,6 +30,9 @@ void Preparar_Motor_Web() {
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
+    // Without OpenGL the engine prints its whole graphics set-up at each start; QT_LOGGING_RULES
+    // still brings it back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     // Every view shows our own local pages: one renderer process for all of them instead of one
     // each (35-45 MB apiece on a big event), and the engine's smaller caches and tile budgets for
     // machines with little memory (the pictures come out the same, pixel for pixel).

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -135,9 +136,44 @@ double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, 
     return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
 }
 
+// What the user sees of the page area: the pixels read back from the display itself.
+QImage Na_Tela(TForm_Principal& janela) {
+    const QWidget& area = *janela.Paginas;
+    const QPoint canto = area.mapTo(&janela, QPoint(0, 0));
+    return janela.screen()
+        ->grabWindow(janela.winId(), canto.x(), canto.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The page area once what it shows has settled: two more frames drawn, then the same pixels in two
+// reads in a row.
+QImage Tela_Assentada(TForm_Principal& janela) {
+    Esperar_Quadros(*janela.Browser);
+    QImage antes = Na_Tela(janela);
+    for (int vez = 0; vez < 200; ++vez) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QImage agora = Na_Tela(janela);
+        if (agora == antes) {
+            return agora;
+        }
+        antes = std::move(agora);
+    }
+    return antes;
+}
+
+// A switch timed up to what a user waits for: `tela`, the click to the display showing the new
+// page's pixels (`esperada`, read when that page was last on display; -1 when it never came within
+// 5 s or none is known); the return, the click to the page on display having drawn two frames.
+struct STroca {
+    double quadros = 0;
+    double tela = -1;
+};
+
 // Runs the action (a click in the window) and waits until the page it shows is on display and
 // drawn: loaded first when the window had to load it, at once when it was ready in a view.
-double Esperar_Janela(TForm_Principal& janela, const std::function<void()>& acao) {
+STroca Esperar_Janela(TForm_Principal& janela, const std::function<void()>& acao,
+                      const QImage& esperada = {}) {
     QElapsedTimer relogio;
     bool carregando = false;
     const auto conexao = QObject::connect(&janela, &TForm_Principal::Pagina_Mostrada,
@@ -154,8 +190,21 @@ double Esperar_Janela(TForm_Principal& janela, const std::function<void()>& acao
         laco.exec();
         QObject::disconnect(fim);
     }
+    STroca troca;
+    if (!esperada.isNull()) {
+        // The renderer's frames are not waited for here: a view kept ready already has its page
+        // drawn, and what is left is the window putting it on the display.
+        while (relogio.elapsed() < 5000) {
+            if (Na_Tela(janela) == esperada) {
+                troca.tela = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+    }
     Esperar_Quadros(*janela.Browser);
-    return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+    troca.quadros = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+    return troca;
 }
 
 // Until the window has made ready the views it keeps (two minutes at most).
@@ -243,29 +292,63 @@ int main(int argc, char** argv) {
     // Each switch: the whole of it, and its part before the engine (the page made and written).
     QTemporaryDir pasta;
     std::vector<double> trocas;
-    std::vector<double> vizinhas; // to the button beside the one before, the way a user goes on
-    long pico_pss_kb = 0;         // after each switch
+    std::vector<double> vizinhas;      // to the button beside the one before, the way a user goes on
+    std::vector<double> vizinhas_tela; // the same, up to the display showing the new page
+    int sem_tela = 0;                  // neighbours' switches whose page never showed as before
+    std::vector<QImage> telas;         // each view's page area as it showed on the first pass
+    long pico_pss_kb = 0;              // after each switch
     std::vector<double> geracoes;
     std::vector<QString> paginas; // a copy of each view's page, for the bare view below
     double pior = 0;
     QString pior_visao;
     const QList<QPushButton*> todos = janela->Painel_Auxiliar->findChildren<QPushButton*>();
     qsizetype anterior = 0; // the window opens on the first view
+    // The splash over the window goes first: the display is read back below, and it would be in it.
+    {
+        QElapsedTimer limite;
+        limite.start();
+        const auto outra_visivel = [&janela] {
+            const QWidgetList todas = QApplication::topLevelWidgets();
+            return std::any_of(todas.begin(), todas.end(),
+                               [&janela](const QWidget* w) { return w != janela.get() && w->isVisible(); });
+        };
+        while (outra_visivel() && limite.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
     for (int volta = 0; volta < 3; ++volta) {
         for (qsizetype indice = 0; indice < todos.size(); ++indice) {
             QPushButton* botao = todos[indice];
             // A user reads a page before going on: the neighbours made ready meanwhile.
             Esperar_Aquecimento(*janela);
             double geracao = 0;
-            const double troca = Esperar_Janela(*janela, [botao, &geracao] {
-                QElapsedTimer relogio;
-                relogio.start();
-                botao->click();
-                geracao = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
-            });
+            const bool vizinha = indice == anterior + 1 || indice == anterior - 1;
+            // The screen tells one page from another only where the two look different.
+            const bool comparavel = volta > 0 && telas[static_cast<std::size_t>(indice)] !=
+                                                     telas[static_cast<std::size_t>(anterior)];
+            const STroca medida = Esperar_Janela(
+                *janela,
+                [botao, &geracao] {
+                    QElapsedTimer relogio;
+                    relogio.start();
+                    botao->click();
+                    geracao = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+                },
+                comparavel ? telas[static_cast<std::size_t>(indice)] : QImage());
+            const double troca = medida.quadros;
             trocas.push_back(troca);
-            if (indice == anterior + 1 || indice == anterior - 1) {
+            if (vizinha) {
                 vizinhas.push_back(troca);
+                if (comparavel) {
+                    if (medida.tela < 0) {
+                        ++sem_tela;
+                    } else {
+                        vizinhas_tela.push_back(medida.tela);
+                    }
+                }
+            }
+            if (volta == 0) {
+                telas.push_back(Tela_Assentada(*janela));
             }
             pico_pss_kb = std::max(pico_pss_kb, Rss_Arvore_Kb(eu, true));
             anterior = indice;
@@ -378,10 +461,19 @@ int main(int argc, char** argv) {
         std::sort(inicios.begin(), inicios.end());
         const double inicio = inicios[inicios.size() / 2];
         std::printf(
-            "início de uma vista nua com a maior página: mediana %.0f ms; troca para a vista vizinha: "
-            "mediana %.1f ms, máxima %.1f ms (%zu trocas); razão da pior pelo início: %.2f\n",
+            "início de uma vista nua com a maior página: mediana %.0f ms; troca para a vista vizinha, até "
+            "a página ter pintado dois quadros: mediana %.1f ms, máxima %.1f ms (%zu trocas); razão da "
+            "pior pelo início: %.2f\n",
             inicio, vizinhas[vizinhas.size() / 2], vizinhas.back(), vizinhas.size(),
             vizinhas.back() / inicio);
+        std::sort(vizinhas_tela.begin(), vizinhas_tela.end());
+        if (!vizinhas_tela.empty()) {
+            std::printf("troca para a vista vizinha, até a tela mostrar a página: mediana %.1f ms, máxima "
+                        "%.1f ms (%zu trocas; %d sem a página como antes em 5 s); razão da pior pelo início: "
+                        "%.2f\n",
+                        vizinhas_tela[vizinhas_tela.size() / 2], vizinhas_tela.back(), vizinhas_tela.size(),
+                        sem_tela, vizinhas_tela.back() / inicio);
+        }
     }
 
     // The picture of the largest page, three times.

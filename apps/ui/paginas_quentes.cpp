@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -18,6 +19,10 @@ constexpr qsizetype LIMITE_ENDERECO = 2 * 1024 * 1024 - 4096;
 
 // While the page on display loads or a box waits, warming waits this long before looking again.
 constexpr int ESPERA_MS = 100;
+
+// How often, and how many times, a page made ready is asked whether it has been drawn.
+constexpr int PAUSA_PINTURA_MS = 5;
+constexpr int ESPERAS_PINTURA = 400;
 
 // The bytes and the file they are shown as: the same bytes at another address are another page.
 QByteArray Chave(const QString& arquivo, const QByteArray& bytes) {
@@ -95,6 +100,16 @@ QWebEngineView* Paginas_Quentes::Nova_Vista() {
             dela->chave.clear();
         }
         if (vista == Aquecendo) {
+            if (ok && vista != Exibida) {
+                // Ready once the engine has drawn it: shown before, the view would still show the
+                // frame of the page it held last.
+                vista->page()->runJavaScript(
+                    QStringLiteral("requestAnimationFrame(() => requestAnimationFrame(() => { "
+                                   "window.__gr_pintada = true; }))"),
+                    QWebEngineScript::ApplicationWorld);
+                Conferir_Pintura(vista, 0);
+                return;
+            }
             Aquecendo = nullptr;
             if (!ok && vista != Exibida) {
                 Descartar(vista);
@@ -104,6 +119,28 @@ QWebEngineView* Paginas_Quentes::Nova_Vista() {
     });
     Vistas.push_back({vista, {}, {}, ++Relogio});
     return vista;
+}
+
+void Paginas_Quentes::Conferir_Pintura(QWebEngineView* vista, int vez) {
+    vista->page()->runJavaScript(QStringLiteral("window.__gr_pintada === true"),
+                                 QWebEngineScript::ApplicationWorld,
+                                 [this, vista, vez](const QVariant& pintada) {
+                                     if (vista != Aquecendo) {
+                                         return; // shown, dropped or given another page meanwhile
+                                     }
+                                     // A page that never draws (its view gone from the screen) does not hold
+                                     // up the rest.
+                                     if (pintada.toBool() || vez >= ESPERAS_PINTURA) {
+                                         Aquecendo = nullptr;
+                                         Vez.start(0);
+                                         return;
+                                     }
+                                     QTimer::singleShot(PAUSA_PINTURA_MS, this, [this, vista, vez] {
+                                         if (vista == Aquecendo) {
+                                             Conferir_Pintura(vista, vez + 1);
+                                         }
+                                     });
+                                 });
 }
 
 Paginas_Quentes::SVista* Paginas_Quentes::Achar(const QByteArray& chave) {
@@ -129,6 +166,8 @@ void Paginas_Quentes::Trazer(SVista& vista) {
     if (tinha_foco) {
         Exibida->setFocus();
     }
+    // On the display now, not at the window system's next update: the page is drawn already.
+    repaint();
     emit Vista_Trocada(Exibida);
 }
 

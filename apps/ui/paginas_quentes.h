@@ -2,7 +2,9 @@
 // of sight but alive, so showing it again is a move of a widget, not a load. The engine draws a
 // hidden view again from nothing when it is shown, a view moved out of the area not at all. A view
 // whose page is no longer wanted is kept for the next page to make ready, never deleted: deleting
-// web views while the window went on drawing crashed Qt WebEngine (6.4) a few paints later.
+// web views while the window went on drawing crashed Qt WebEngine (6.4) a few paints later. A page
+// made ready counts once the engine has drawn it: brought to the front before, its view would
+// still show the frame of the page it held last.
 #pragma once
 
 #include <QByteArray>
@@ -22,8 +24,8 @@ class Paginas_Quentes : public QWidget {
     Q_OBJECT
 public:
     // The views a user goes to next are the neighbours of the one on display: that many on each
-    // side are kept ready, the rest dropped. A view costs 35-45 MB (PSS) with its renderer on the
-    // big example, and a club's PC may be old; two on each side gave 80 MB more for no faster switch.
+    // side are kept ready, the rest dropped. A club's PC may be old, and two on each side gave
+    // 80 MB more for no faster switch.
     static constexpr int VIZINHAS = 1;
     // Views kept alive, the one on display included.
     static constexpr int MAXIMO_VISTAS = 2 * VIZINHAS + 1;
@@ -82,6 +84,7 @@ private:
     void Descartar(QWebEngineView* vista);
     bool Descartar_Menos_Usada(const std::vector<QByteArray>& manter);
     void Passo();
+    void Conferir_Pintura(QWebEngineView* vista, int vez);
     QRect Fora() const;
 
     std::vector<SVista> Vistas;

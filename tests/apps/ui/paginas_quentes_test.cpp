@@ -1,12 +1,17 @@
 // Pages kept ready in views of their own: a view switch shows the page already drawn, without a
 // load, and only when its bytes are exactly the ones just written; other options or other data
 // never bring back a page made before them.
+#include "caminhos_teste.h"
 #include "evento_seguido.h"
 
 #include "ui/paginas_quentes.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QHash>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
 
 class Teste_Paginas_Quentes : public QObject, Base_Evento_Seguido {
     Q_OBJECT
@@ -16,6 +21,38 @@ class Teste_Paginas_Quentes : public QObject, Base_Evento_Seguido {
         Gravar(Corrida(), Versao_Do_Evento(baterias));
         return Abrir(*janela, *registro, Corrida()) &&
                Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); });
+    }
+
+    // What the display itself shows of the page area, read back from the window system.
+    QImage Na_Tela() {
+        const QWidget& area = *janela->Paginas;
+        const QPoint canto = area.mapTo(janela.get(), QPoint(0, 0));
+        return janela->screen()
+            ->grabWindow(janela->winId(), canto.x(), canto.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The page on display has drawn two more frames and the display stays the same across reads.
+    QImage Tela_Assentada() {
+        Executar_Script(*janela->Browser,
+                        QStringLiteral("window.__quadros = 0; requestAnimationFrame(() => "
+                                       "requestAnimationFrame(() => { window.__quadros = 2; })); true"),
+                        LIMITE_ESPERA_MS);
+        if (!Esperar_Que([this] {
+                return Executar_Script(*janela->Browser, QStringLiteral("window.__quadros === 2"),
+                                       LIMITE_ESPERA_MS)
+                    .toBool();
+            })) {
+            return {};
+        }
+        QImage lida = Na_Tela();
+        Esperar_Que([&] {
+            QImage outra = Na_Tela();
+            std::swap(outra, lida);
+            return outra == lida;
+        });
+        return lida;
     }
 
     // A mark in the document on display: a load puts an unmarked document in its place.
@@ -96,6 +133,37 @@ private slots:
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Geral"), &carregou));
         QVERIFY(carregou);
         QCOMPARE(Pagina_Na_Tela(), Pagina_Do_Arquivo());
+    }
+
+    // A neighbour is on the display as soon as the click is handled, already its own page: views
+    // given a new page out of sight once held another, whose frame must never show in between. Each
+    // click comes the moment the window says the neighbour is ready, as a quick reader's would.
+    void vizinha_na_tela_sem_quadro_velho() {
+        // The big example: pages that take the engine a while to draw.
+        Gravar(Corrida(), Ler(QStringLiteral(GR_DIR_EXEMPLOS "/grande.ini")));
+        QVERIFY(Abrir(*janela, *registro, Corrida()));
+        QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
+        janela->activateWindow();
+        QCursor::setPos(janela->mapToGlobal(QPoint(0, 0)) - QPoint(20, 20)); // no hover over a page
+        // Along the buttons and back: every view is reused for another page on the way.
+        const QStringList caminho{"Final A",       "Final B", "Geral (Semis)", "Semifinal A",
+                                  "Geral (Semis)", "Final B", "Final A",       "Geral (Finais)"};
+        std::vector<QImage> logo;
+        for (const QString& titulo : caminho) {
+            QVERIFY(Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); }));
+            // The click alone, nothing read of the page before the display.
+            QSignalSpy mostrada(janela.get(), &TForm_Principal::Pagina_Mostrada);
+            Botao_Visao(*janela, titulo)->click();
+            QVERIFY2(mostrada.size() == 1 && !mostrada.front().front().toBool(), qPrintable(titulo));
+            logo.push_back(Na_Tela());
+        }
+        // Each page as it looks once settled, the same way along.
+        for (qsizetype i = 0; i < caminho.size(); ++i) {
+            QVERIFY(Mostrar_Visao(*janela, caminho[i]));
+            const QImage assentada = Tela_Assentada();
+            QVERIFY2(!assentada.isNull(), qPrintable(caminho[i]));
+            QVERIFY2(logo[static_cast<std::size_t>(i)] == assentada, qPrintable(caminho[i]));
+        }
     }
 
     void opcao_depois_de_pronta_data() {
