@@ -17,7 +17,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { lerFluxo } from '../tests/apps/servidor/fluxo.mjs';
+import { lerFluxo } from '../tests/apps/server/fluxo.mjs';
 
 const RAIZ = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const opcao = (nome, padrao) => {

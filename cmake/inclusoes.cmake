@@ -2,7 +2,7 @@
 # headers of FOLDER itself and of the folders named (CORE: every core folder) only; any other
 # include fails the build and is named. A folder's include of another is its dependency: this keeps
 # the map in CMakeLists.txt true.
-set(GR_PASTAS_CORE race report analysis championship politicas interativa data output)
+set(GR_PASTAS_CORE race report analysis championship policies interactive data output)
 
 function(gr_verificar_inclusoes pasta)
     set(permitidas ${pasta})

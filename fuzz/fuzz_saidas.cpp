@@ -7,7 +7,7 @@
 #include "data/json.h"
 #include "data/json_analise.h"
 #include "fuzz/oraculos.h"
-#include "interativa/pagina_interativa.h"
+#include "interactive/pagina_interativa.h"
 #include "race/carga.h"
 #include "report/indice.h"
 #include "report/relatorio.h"

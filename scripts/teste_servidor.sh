@@ -15,4 +15,4 @@ if [ ! -x "$build/bin/gerador-relatorio-cli" ]; then
     cmake --preset dev "${gr_com_cache[@]}" >/dev/null
     cmake --build --preset dev --target gerador-relatorio-cli
 fi
-GR_BIN="$build/bin" node --test --test-concurrency=2 tests/apps/servidor/
+GR_BIN="$build/bin" node --test --test-concurrency=2 tests/apps/server/

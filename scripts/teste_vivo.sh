@@ -10,4 +10,4 @@ build="${1:-build/dev}"
 gr_instalar chromium firefox-esr
 gr_instalar_node
 gr_pacotes_npm
-GR_BIN="$build/bin" node --test --test-concurrency=2 tests/core/visor/
+GR_BIN="$build/bin" node --test --test-concurrency=2 tests/core/report/

@@ -27,7 +27,7 @@ echo "== Windows: testes sob o Wine"
 ctest --preset windows -j 2 --output-on-failure
 
 echo "== Windows: o servidor de resultados sob o Wine, para clientes na mesma máquina (loopback)"
-GR_CLI_WINE="$raiz/build/windows/bin/gerador-relatorio-cli.exe" node --test tests/apps/servidor/servir.test.mjs
+GR_CLI_WINE="$raiz/build/windows/bin/gerador-relatorio-cli.exe" node --test tests/apps/server/servir.test.mjs
 
 echo "== Windows: exemplos exportados pelo .exe e pelo exportador nativo"
 nativo=build/dev/bin/gerador-relatorio-cli

@@ -11,7 +11,7 @@ const path = require('node:path');
 const { abrirNavegador, abrirInterativa, abrirSite, abrirTelao, carregarNoSite } = require('../tests/apps/web/navegador.js');
 
 const raiz = path.resolve(__dirname, '..');
-const temporada = path.join(raiz, 'tests/core/championship/dados/temporada');
+const temporada = path.join(raiz, 'tests/core/championship/data/temporada');
 const evento = path.join(raiz, 'examples/etapa.ini');
 
 // The splash fades on its own; screenshots wait for it to be gone.

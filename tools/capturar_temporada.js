@@ -11,7 +11,7 @@ const { abrirNavegador, abrirSite, carregarNoSite } = require('../tests/apps/web
 
 const raiz = path.resolve(__dirname, '..');
 const bin = process.env.GR_BIN || path.join(raiz, 'build/dev/bin');
-const temporada = path.join(raiz, 'tests/core/championship/dados/temporada');
+const temporada = path.join(raiz, 'tests/core/championship/data/temporada');
 const evento = path.join(raiz, 'examples/etapa.ini');
 
 (async () => {

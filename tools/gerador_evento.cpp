@@ -1,5 +1,5 @@
 // gerador-evento: writes a simulated LapWarden race file.
-#include "argumentos/argumentos.h"
+#include "arguments/argumentos.h"
 #include "output/arquivo.h"
 #include "report/versao.h"
 #include "tools/simulador.h"

@@ -2,14 +2,14 @@
 
 #include "cli/observador.h"
 #include "output/interativa.h"
-#include "politicas/seguir.h"
+#include "policies/seguir.h"
 #include "race/leitor.h"
 #include "race/texto.h"
 #include "report/opcoes.h"
-#include "servidor/enderecos.h"
-#include "servidor/evento.h"
-#include "servidor/qr_terminal.h"
-#include "servidor/servidor.h"
+#include "server/enderecos.h"
+#include "server/evento.h"
+#include "server/qr_terminal.h"
+#include "server/servidor.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,7 +1,7 @@
 // gerador-relatorio-cli: writes the pages of a race file, or a championship's standings, without the
 // window, through the same load and page code the window uses; exportar once, acompanhar again at
 // every change of the file.
-#include "argumentos/argumentos.h"
+#include "arguments/argumentos.h"
 #include "championship/campeonato.h"
 #include "championship/cartao.h"
 #include "championship/e_se.h"

@@ -3,7 +3,7 @@
 
 #include "championship/campeonato.h"
 #include "championship/e_se.h"
-#include "politicas/seguir.h"
+#include "policies/seguir.h"
 #include "race/modelo.h"
 #include "report/opcoes.h"
 #include "ui/dialogos.h"

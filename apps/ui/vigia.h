@@ -2,7 +2,7 @@
 // put back on the new file), reported once the file has been quiet for a moment.
 #pragma once
 
-#include "politicas/seguir.h"
+#include "policies/seguir.h"
 
 #include <QObject>
 #include <QString>

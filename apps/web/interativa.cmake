@@ -1,6 +1,6 @@
 # Makes interativa.html: the site as one file (style sheet and every script of the site's list
 # written into the page) with an empty slot for an event, which the exporter fills
-# (core/interativa/pagina_interativa.h). Opened alone, it asks for no other file.
+# (core/interactive/pagina_interativa.h). Opened alone, it asks for no other file.
 # cmake -DSITE=<built site folder> -DINICIO=<interativa.js> -DSAIDA=<file> -P interativa.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/site.cmake)
 file(READ ${SITE}/index.html pagina)

@@ -1,6 +1,6 @@
 #include "windows/lancamento.h"
 
-#include "interativa/pagina_interativa.h"
+#include "interactive/pagina_interativa.h"
 #include "race/texto.h"
 
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "output/interativa.h"
 
-#include "interativa/pagina_interativa.h"
+#include "interactive/pagina_interativa.h"
 #include "output/impresso.h"
 #include "output/programa.h"
 #include "output/publicar.h"

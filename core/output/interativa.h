@@ -1,5 +1,5 @@
 // The one-file interactive report written by the exporter (--interativa) and the Windows
-// launcher: the race file's bytes put into the web edition's template (core/interativa/).
+// launcher: the race file's bytes put into the web edition's template (core/interactive/).
 #pragma once
 
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "championship/resumo.h"
 #include "data/csv.h"
 #include "data/json.h"
-#include "interativa/pagina_interativa.h"
+#include "interactive/pagina_interativa.h"
 #include "output/caminhos.h"
 #include "race/texto.h"
 #include "report/telao.h"

@@ -90,7 +90,7 @@ TEST_F(Exportador, Versao) {
 }
 
 // --dados: a CSV right after each page, then the event's JSON in the same folder. The example under
-// a name with a space; its CSVs pinned in tests/esperado/dados/ must come out byte for byte, the
+// a name with a space; its CSVs pinned in tests/expected/dados/ must come out byte for byte, the
 // others with their header (their contents and the JSON's are checked by the data tests).
 TEST_F(Exportador, DadosAoLadoDasPaginas) {
     const fs::path arquivo = pasta.Caminho() / "Etapa 3.ini";
@@ -489,12 +489,12 @@ TEST_F(Exportador, GeradorDeEventos) {
     }
 }
 
-// The season of tests/core/championship/dados/temporada: three stages and a file that does not load.
+// The season of tests/core/championship/data/temporada: three stages and a file that does not load.
 class Exportador_Campeonato : public Exportador {
 protected:
     void SetUp() override {
         for (const char* nome : {"etapa1.ini", "etapa2.ini", "etapa3.ini", "quebrada.ini"}) {
-            fs::copy_file(fs::path(GR_DIR_TESTES) / "core/championship/dados/temporada" / nome, Etapa(nome));
+            fs::copy_file(fs::path(GR_DIR_TESTES) / "core/championship/data/temporada" / nome, Etapa(nome));
         }
     }
 
@@ -527,7 +527,7 @@ TEST_F(Exportador_Campeonato, GravaPaginaEPlanilhaAoLadoDaUltimaEtapa) {
     EXPECT_EQ(e.erros,
               "Aviso: nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\"\n");
     EXPECT_EQ(Ler_Arquivo(Etapa("campeonato.htm")),
-              Ler_Arquivo(fs::path(GR_DIR_TESTES) / "esperado/campeonato/copa_navegador.htm"));
+              Ler_Arquivo(fs::path(GR_DIR_TESTES) / "expected/campeonato/copa_navegador.htm"));
     // The standings of the page: each pilot's worst stage discarded (an absent one counts 0), one
     // point for the fastest lap of a stage.
     // Ana and Bruno both keep a 1st and a 2nd; Ana's 2nd in E3 beats Bruno's 5th there.
@@ -946,7 +946,7 @@ TEST_F(Exportador, PlanoDaOsBytesDoExportador) {
 // The manual page lists the display options of the core's table, in its order, each with the side
 // it starts on: a flag added to the table and not to the manual (or the other way) fails here.
 TEST(Manual, OpcoesDeExibicaoDaTabela) {
-    std::ifstream entrada(std::string(GR_DIR_TESTES) + "/../packaging/pacote/gerador-relatorio-cli.1");
+    std::ifstream entrada(std::string(GR_DIR_TESTES) + "/../packaging/debian/gerador-relatorio-cli.1");
     ASSERT_TRUE(entrada);
     std::vector<std::pair<std::string, bool>> manual; // flag, starts ticked
     for (std::string linha, anterior; std::getline(entrada, linha); anterior = linha) {

@@ -74,7 +74,7 @@ TEST_P(Imagens, SoPerdeAsQueNaoDesenhou) {
 
     // A hard stop far beyond any limit: an exporter that waits for ever fails here.
     const std::string comando = "timeout -s KILL 120 " + Aspas(exportador.string()) + " exportar " +
-                                Aspas(GR_DIR_TESTES "/apps/ui/dados/sem_tomada.ini") + " --saida " +
+                                Aspas(GR_DIR_TESTES "/apps/ui/data/sem_tomada.ini") + " --saida " +
                                 Aspas(saida.string()) + " --png --limite-png 1 >" +
                                 Aspas((pasta.Caminho() / "stdout.txt").string()) + " 2>" +
                                 Aspas((pasta.Caminho() / "stderr.txt").string());
@@ -145,7 +145,7 @@ class Limite_Invalido : public ::testing::TestWithParam<const char*> {};
 TEST_P(Limite_Invalido, RecusadoSemGravarNada) {
     Pasta_Teste pasta;
     const std::string comando = Aspas(GR_CLI) + " exportar " +
-                                Aspas(GR_DIR_TESTES "/apps/ui/dados/sem_tomada.ini") + " --saida " +
+                                Aspas(GR_DIR_TESTES "/apps/ui/data/sem_tomada.ini") + " --saida " +
                                 Aspas(pasta.Caminho().string()) + " --png --limite-png " + Aspas(GetParam()) +
                                 " >/dev/null 2>" + Aspas((pasta.Caminho() / "stderr.txt").string());
     const int estado = std::system(comando.c_str());

@@ -27,7 +27,7 @@ const QString AVISO_ACENTOS =
     QStringLiteral("nomes que diferem só nos acentos, talvez o mesmo piloto: \"Fábio\" e \"Fabio\"");
 
 QByteArray Esperada(const char* nome) {
-    return Ler(QStringLiteral(GR_DIR_TESTES "/esperado/campeonato/%1").arg(QString::fromLatin1(nome)));
+    return Ler(QStringLiteral(GR_DIR_TESTES "/expected/campeonato/%1").arg(QString::fromLatin1(nome)));
 }
 
 void Soltar(QWidget& alvo, const QStringList& arquivos) {
@@ -82,7 +82,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", configuracao.path().toLocal8Bit());
         qputenv("TEMP", temp.path().toLocal8Bit());
         Copiar_Dados(dados);
-        const QDir temporada(QStringLiteral(GR_DIR_TESTES "/core/championship/dados/temporada"));
+        const QDir temporada(QStringLiteral(GR_DIR_TESTES "/core/championship/data/temporada"));
         for (const QString& nome : temporada.entryList(QDir::Files)) {
             QVERIFY(QFile::copy(temporada.filePath(nome), Dado(nome)));
         }

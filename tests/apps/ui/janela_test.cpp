@@ -251,7 +251,7 @@ private slots:
     }
 
     // The bundled example as a user first sees it, against pages checked by hand and kept under
-    // tests/esperado/etapa/: with the boxes as they start, then with every box checked.
+    // tests/expected/etapa/: with the boxes as they start, then with every box checked.
     void exemplo_do_projeto() {
         const QString exemplo = QStringLiteral(GR_DIR_EXEMPLOS "/etapa.ini");
         QVERIFY2(QFile::exists(exemplo), qPrintable(exemplo));
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(registro->mensagens.isEmpty());
         QCOMPARE(Titulos_Visoes(*janela), TITULOS_ETAPA);
         QVERIFY(Texto_Na_Tela(*janela->Browser).contains(QStringLiteral("Versão 3.4.1")));
-        const QString esperados = QStringLiteral(GR_DIR_TESTES "/esperado/etapa/");
+        const QString esperados = QStringLiteral(GR_DIR_TESTES "/expected/etapa/");
         QVERIFY(Mostrar_Visao(*janela, QStringLiteral("Final")));
         QCOMPARE(Ler(Pagina_Em_Exibicao()), Ler(esperados + QStringLiteral("padrao_embutida_Final.htm")));
         for (const auto& [nome, campo] : CAIXAS) {

@@ -11,7 +11,7 @@ const BIN = process.env.GR_BIN || path.join(RAIZ, 'build/dev/bin');
 const MODULO = require.resolve(process.env.GR_MODULO || path.join(RAIZ, 'build/web/site/gerador.js'));
 const EXEMPLOS = path.join(RAIZ, 'examples');
 // An event whose races with pilots fit no phase: the two phase messages, in this order.
-const FASES_ERRADAS = path.join(RAIZ, 'tests/apps/ui/dados/fases_erradas.ini');
+const FASES_ERRADAS = path.join(RAIZ, 'tests/apps/ui/data/fases_erradas.ini');
 const AVISOS_FASES_ERRADAS = ['Distribução de pilotos inválida!!!', '´Corridas abaixo de semi-finais!!!'];
 
 const GeradorRelatorio = require(MODULO);

@@ -9,7 +9,7 @@ const { test, before } = require('node:test');
 const { RAIZ, BIN, EXEMPLOS, FASES_ERRADAS, AVISOS_FASES_ERRADAS, GeradorRelatorio, pastaTemporaria, simular , campeonatoExportado } = require('./comum.js');
 
 const TEMP = pastaTemporaria('gr-dados-');
-const TEMPORADA = path.join(RAIZ, 'tests/core/championship/dados/temporada');
+const TEMPORADA = path.join(RAIZ, 'tests/core/championship/data/temporada');
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
 let g;
 

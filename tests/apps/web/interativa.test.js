@@ -97,7 +97,7 @@ test('a interface JavaScript faz a mesma página que o exportador', async () => 
 // nothing but the page itself is asked for (no other file, not even one beside it).
 const TELAS = [['na mesa', { width: 1280, height: 800 }],
   ['num telefone de 390×844', { width: 390, height: 844, isMobile: true, hasTouch: true }]];
-const ETAPA_CAMPEONATO = path.join(RAIZ, 'tests/core/championship/dados/temporada/etapa1.ini');
+const ETAPA_CAMPEONATO = path.join(RAIZ, 'tests/core/championship/data/temporada/etapa1.ini');
 const proprios = (pedidos, endereco) => pedidos.filter((url) => url !== endereco && !/^(data|blob|about):/.test(url));
 
 for (const [nome, tipo] of [['Chromium', 'chromium'], ['Firefox', 'firefox']]) {

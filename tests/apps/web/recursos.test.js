@@ -13,7 +13,7 @@ const TEMP = pastaTemporaria('gr-recursos-');
 // The archives each browser made, by what and which browser: the same files give the same bytes.
 const ZIPS = new Map();
 const CLI = path.join(BIN, 'gerador-relatorio-cli');
-const TEMPORADA = path.join(RAIZ, 'tests/core/championship/dados/temporada');
+const TEMPORADA = path.join(RAIZ, 'tests/core/championship/data/temporada');
 const ETAPA = path.join(EXEMPLOS, 'etapa.ini');
 const GRANDE = path.join(EXEMPLOS, 'grande.ini');
 

@@ -9,7 +9,7 @@ const { test, before } = require('node:test');
 const { RAIZ, BIN, EXEMPLOS, GeradorRelatorio, pastaTemporaria } = require('./comum.js');
 
 const TEMP = pastaTemporaria('gr-recusas-');
-const TEMPORADA = path.join(RAIZ, 'tests/core/championship/dados/temporada');
+const TEMPORADA = path.join(RAIZ, 'tests/core/championship/data/temporada');
 const ENORME = 256 * 1024 * 1024 + 1;
 let g;
 
@@ -21,7 +21,7 @@ before(async () => {
   fs.copyFileSync(path.join(TEMPORADA, 'etapa1.ini'), path.join(TEMP, 'copia.ini'));
   fs.writeFileSync(path.join(TEMP, 'media.ini'), Buffer.from(fs.readFileSync(path.join(EXEMPLOS, 'etapa.ini'))
     .toString('latin1').replace('3=27,8', '3=25.5'), 'latin1'));
-  fs.copyFileSync(path.join(RAIZ, 'tests/apps/ui/dados/fases_erradas.ini'), path.join(TEMP, 'fases.ini'));
+  fs.copyFileSync(path.join(RAIZ, 'tests/apps/ui/data/fases_erradas.ini'), path.join(TEMP, 'fases.ini'));
   fs.writeFileSync(path.join(TEMP, 'classes.csv'), 'Piloto,Classe\nAna;Pro\n');
   fs.writeFileSync(path.join(TEMP, 'vazia.csv'), 'Piloto;Classe\nAna Paula;Pro\nNinguém;Novatos\n');
   // One byte more than a race file may have, sparse: nothing is written.

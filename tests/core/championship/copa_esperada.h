@@ -1,4 +1,4 @@
-// The spreadsheet of the Copa season (tests/core/championship/dados/temporada), worked out by hand: one
+// The spreadsheet of the Copa season (tests/core/championship/data/temporada), worked out by hand: one
 // discard, one point for the fastest lap of a stage. Both the core's test and the exporter's
 // compare with it.
 #pragma once

@@ -1,4 +1,4 @@
-// The season of tests/core/championship/dados under other rules, worked out by hand from its stages:
+// The season of tests/core/championship/data under other rules, worked out by hand from its stages:
 // E1 Ana, Bruno (fastest lap), Carla, Davi, Fábio; E2 Bruno, Édson and Carla (both the fastest lap),
 // Davi, Fábio; E3 Carla, Ana (fastest lap), Fabio, Davi, Bruno.
 #include "caminhos_teste.h"
@@ -18,7 +18,7 @@ std::vector<SModelo> Temporada() {
     std::vector<SModelo> etapas(3);
     for (std::size_t s = 0; s < etapas.size(); ++s) {
         const std::string arquivo =
-            GR_DIR_TESTES "/core/championship/dados/temporada/etapa" + std::to_string(s + 1) + ".ini";
+            GR_DIR_TESTES "/core/championship/data/temporada/etapa" + std::to_string(s + 1) + ".ini";
         EXPECT_EQ(Carregar_Corrida(etapas[s], De_Utf8(arquivo)).estado, SCarga::Estado::Carregado) << arquivo;
     }
     return etapas;

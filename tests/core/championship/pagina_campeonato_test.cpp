@@ -1,4 +1,4 @@
-// The championship's page and spreadsheet for one season of three stages (tests/core/championship/dados).
+// The championship's page and spreadsheet for one season of three stages (tests/core/championship/data).
 #include "caminhos_teste.h"
 #include "championship/classes.h"
 #include "championship/pagina_campeonato.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string Pasta_Temporada = GR_DIR_TESTES "/core/championship/dados/temporada/";
+const std::string Pasta_Temporada = GR_DIR_TESTES "/core/championship/data/temporada/";
 
 std::vector<SModelo> Temporada(const std::vector<std::string>& arquivos) {
     std::vector<SModelo> etapas(arquivos.size());

@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Eventos, Ordem_Das_Paginas,
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 // The example event's CSV files, checked by hand against its pages and kept whole under
-// tests/esperado/dados/.
+// tests/expected/dados/.
 TEST(Csv_Etapa, GeneralRaceAndQualifyingByteForByte) {
     SModelo modelo;
     ASSERT_EQ(Carregar_Corrida(modelo, Texto_De(std::filesystem::path(GR_DIR_EXEMPLOS) / "etapa.ini")).estado,

@@ -10,7 +10,7 @@ raiz="$(cd "$(dirname "$0")/../../.." && pwd)"
 pasta="$(mktemp -d)"
 trap 'rm -rf "$pasta"' EXIT
 
-cp "$raiz"/tests/core/championship/dados/temporada/etapa*.ini "$pasta/"
+cp "$raiz"/tests/core/championship/data/temporada/etapa*.ini "$pasta/"
 for exemplo in "$raiz"/examples/*.ini; do
     cp "$exemplo" "$pasta/exemplo_$(basename "$exemplo")"
 done

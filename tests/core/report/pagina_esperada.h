@@ -1,4 +1,4 @@
-// Whole pages compared with the expected files under tests/esperado/. A difference names the
+// Whole pages compared with the expected files under tests/expected/. A difference names the
 // first line that differs, both versions shown with CR and bytes above 7F escaped.
 // GR_ATUALIZAR_ESPERADOS=1 writes the pages produced instead: review every rewritten file by hand.
 #pragma once
@@ -69,10 +69,10 @@ inline ::testing::AssertionResult Iguais(const std::string& esperado, const std:
 }
 
 inline std::filesystem::path Caminho(const std::string& nome) {
-    return std::filesystem::path(GR_DIR_TESTES) / "esperado" / nome;
+    return std::filesystem::path(GR_DIR_TESTES) / "expected" / nome;
 }
 
-// The page against tests/esperado/<nome>.
+// The page against tests/expected/<nome>.
 inline ::testing::AssertionResult Pagina(const std::string& nome, const std::string& bytes) {
     const auto caminho = Caminho(nome);
     const char* atualizar = std::getenv("GR_ATUALIZAR_ESPERADOS");

@@ -1,0 +1,5 @@
+#include "server/qr_terminal.h"
+
+std::string Qr_Terminal(const std::string&) {
+    return {};
+}

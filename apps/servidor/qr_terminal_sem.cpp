@@ -1,5 +1,0 @@
-#include "servidor/qr_terminal.h"
-
-std::string Qr_Terminal(const std::string&) {
-    return {};
-}
