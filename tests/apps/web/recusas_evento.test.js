@@ -23,7 +23,7 @@ before(async () => {
   fs.writeFileSync(path.join(TEMP, 'etapa.txt'), etapa);
   fs.writeFileSync(path.join(TEMP, 'media.ini'),
     Buffer.from(etapa.toString('latin1').replace('3=27,8', '3=25.5'), 'latin1'));
-  fs.copyFileSync(path.join(RAIZ, 'tests/apps/ui/dados/fases_erradas.ini'), path.join(TEMP, 'fases.ini'));
+  fs.copyFileSync(path.join(RAIZ, 'tests/apps/ui/data/fases_erradas.ini'), path.join(TEMP, 'fases.ini'));
   for (const nome of ['enorme.ini', 'enorme.txt']) {
     fs.closeSync(fs.openSync(path.join(TEMP, nome), 'w'));
     fs.truncateSync(path.join(TEMP, nome), ENORME);
