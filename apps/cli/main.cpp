@@ -15,6 +15,7 @@
 #include "data/campeonato_json.h"
 #include "output/arquivo.h"
 #include "output/campeonato.h"
+#include "output/evento.h"
 #include "output/publicar.h"
 #include "race/carga.h"
 #include "race/leitor.h"
@@ -106,12 +107,10 @@ void Opcoes_De_Gravacao(CLI::App& comando, SArgumentos& a, Pares& pares) {
 }
 
 int Exportar(const SArgumentos& a) {
-    SModelo modelo;
     // Read once: the pages and the interactive page are made of the same bytes, even while the
     // lap-timing program is writing the file.
-    const std::optional<std::string> bytes = Ler_Arquivo_Corrida(De_Utf8(a.arquivo));
-    const SCarga carga = bytes ? Carregar_Corrida_Bytes(modelo, *bytes, De_Utf8(a.arquivo))
-                               : Carregar_Corrida(modelo, De_Utf8(a.arquivo));
+    const SEvento evento = Carregar_Evento(De_Utf8(a.arquivo));
+    const SCarga& carga = evento.Carga;
     if (carga.estado != SCarga::Estado::Carregado) {
         std::cerr << carga.erro << "\n" << a.arquivo << ": " << carga.motivo << "\n";
         return Status(Saida::Invalido);
@@ -119,8 +118,8 @@ int Exportar(const SArgumentos& a) {
     for (const std::string& aviso : carga.avisos) {
         std::cerr << "Aviso: " << aviso << "\n";
     }
-    const SVersao_Gravada gravacao =
-        Gravar_Versao(modelo, a, SAtualizacao{}, std::cerr, &std::cout, bytes ? &*bytes : nullptr);
+    const SVersao_Gravada gravacao = Gravar_Versao(evento.Modelo, a, SAtualizacao{}, std::cerr, &std::cout,
+                                                   evento.Bytes ? &*evento.Bytes : nullptr);
     if (gravacao.paginas == 0 && gravacao.status == Saida::Ok) {
         std::cerr << MSG_NENHUMA_PAGINA << "\n";
     }

@@ -6,6 +6,7 @@
 #include "championship/temporada.h"
 #include "output/caminhos.h"
 #include "output/campeonato.h"
+#include "output/evento.h"
 #include "output/imagem.h"
 #include "output/publicar.h"
 #include "policies/controles.h"
@@ -376,19 +377,18 @@ void TForm_Principal::Carregar_Corrida(const QString& caminho) {
     Em_Campeonato = false;
     Vigia->Parar();
     Limpar_Visoes();
-    // Read once, and only a race file: what is followed afterwards is compared with exactly what was
-    // loaded. A file that cannot be read loads as no bytes, which are refused as invalid just as the
-    // file would be.
+    // Read once: what is followed afterwards is compared with exactly what was loaded.
     const std::u16string nome = caminho.toStdU16String();
-    std::optional<std::string> lidos = Extensao_Ini(nome) ? Ler_Arquivo_Corrida(nome) : std::nullopt;
-    SCarga carga;
+    SEvento evento;
     try {
-        // Bytes that cannot be read are refused by the path, which knows why (missing, a folder...).
-        carga = lidos ? Carregar_Corrida_Bytes(Modelo, *lidos, nome) : ::Carregar_Corrida(Modelo, nome);
+        evento = Carregar_Evento(nome);
     } catch (const std::exception& erro) {
         Interacao->Erro_Padrao(this, QString::fromUtf8(erro.what()));
         return;
     }
+    Modelo = std::move(evento.Modelo);
+    const SCarga& carga = evento.Carga;
+    std::optional<std::string> lidos = std::move(evento.Bytes);
     // Below the known text, the reason the exporter also gives, with the file it is about.
     const QString motivo =
         QStringLiteral("%1: %2").arg(QFileInfo(caminho).fileName(), QString::fromStdString(carga.motivo));

@@ -7,6 +7,7 @@
 // only wires.
 #include "output/arquivo.h"
 #include "output/caminhos.h"
+#include "output/evento.h"
 #include "output/impresso.h"
 #include "output/interativa.h"
 #include "output/motivo.h"
@@ -69,8 +70,7 @@ int Abrir_Edicao_Web() {
 // The race file loaded by the core, as the window and the exporter load it; when refused, the box
 // says so as the window does, with the exporter's reason below.
 bool Corrida_Valida(const fs::path& arquivo) {
-    SModelo modelo;
-    const SCarga carga = Carregar_Corrida(modelo, Texto_De(arquivo));
+    const SCarga carga = Carregar_Evento(Texto_De(arquivo)).Carga;
     if (carga.estado == SCarga::Estado::Carregado) {
         return true;
     }

@@ -31,6 +31,10 @@ SEvento Carregar_Evento(std::size_t tamanho, const std::function<std::string_vie
 
 SEvento Carregar_Evento(std::u16string_view caminho) {
     SEvento evento;
-    evento.Carga = Carregar_Corrida(evento.Modelo, caminho);
+    if (Extensao_Ini(caminho)) {
+        evento.Bytes = Ler_Arquivo_Corrida(caminho);
+    }
+    evento.Carga = evento.Bytes ? Carregar_Corrida_Bytes(evento.Modelo, *evento.Bytes, caminho)
+                                : Carregar_Corrida(evento.Modelo, caminho);
     return Concluir(std::move(evento));
 }

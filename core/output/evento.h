@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct SEvento {
     SModelo Modelo;                   // loaded when Carga.estado is Carregado, reset otherwise
     SCarga Carga;                     // the refusal (erro, motivo) or the phase messages (avisos)
     std::vector<SBotao_Visao> Botoes; // the view buttons, in the window's order; none when refused
+    // The file as read, from a path: what is made of the event afterwards (the interactive page,
+    // what a follow compares) is made of exactly these bytes. None when it could not be read.
+    std::optional<std::string> Bytes;
 };
 
 // From the bytes of a race file named `nome_arquivo` (its name is checked as a path's would be and
@@ -29,5 +33,6 @@ SEvento Carregar_Evento(std::string_view bytes, std::u16string_view nome_arquivo
 SEvento Carregar_Evento(std::size_t tamanho, const std::function<std::string_view()>& ler,
                         std::u16string_view nome_arquivo);
 
-// From the race file at the path.
+// From the race file at the path, read once (only a name ending in ".ini" is opened). A file that
+// cannot be read is refused by its path, which says why (missing, a folder, too large...).
 SEvento Carregar_Evento(std::u16string_view caminho);
