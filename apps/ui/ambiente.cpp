@@ -23,12 +23,12 @@ void Preparar_Motor_Web() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Report pages are text and tables: drawn and composed in software they look the same, and the
     // window no longer loads an OpenGL driver (with Mesa's software one, LLVM: some 40 MB a process).
-    // Whoever sets these themselves keeps their choice.
+    // Whoever chooses a backend themselves keeps it, and OpenGL with it.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
         qputenv("QT_QUICK_BACKEND", "software");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+        }
     }
     // Without OpenGL the engine prints its whole graphics set-up at each start; QT_LOGGING_RULES
     // still brings it back.
