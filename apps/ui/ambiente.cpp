@@ -19,6 +19,22 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+namespace {
+
+QtMessageHandler Mensagens_Do_Qt = nullptr;
+
+// What Qt says at each start once OpenGL is off on purpose: true, and of no use to whoever reads the
+// terminal. (The engine's own process still says "No suitable graphics backend found".)
+void Sem_Avisos_De_OpenGL(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo == QtWarningMsg &&
+        texto.startsWith(QLatin1String("QXcbIntegration: Cannot create platform OpenGL context"))) {
+        return;
+    }
+    Mensagens_Do_Qt(tipo, contexto, texto);
+}
+
+} // namespace
+
 void Preparar_Motor_Web() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Report pages are text and tables: drawn and composed in software they look the same, and the
@@ -28,6 +44,9 @@ void Preparar_Motor_Web() {
         qputenv("QT_QUICK_BACKEND", "software");
         if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
             qputenv("QT_XCB_GL_INTEGRATION", "none");
+            if (!Mensagens_Do_Qt) {
+                Mensagens_Do_Qt = qInstallMessageHandler(Sem_Avisos_De_OpenGL);
+            }
         }
     }
     // Without OpenGL the engine prints its whole graphics set-up at each start; QT_LOGGING_RULES
