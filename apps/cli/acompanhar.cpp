@@ -103,7 +103,6 @@ public:
             erros_ << "Aviso: " << aviso << "\n";
         }
         modelo_ = std::move(versao.modelo);
-        bytes_ = bytes;
         Publicar(hora);
     }
 
@@ -131,7 +130,7 @@ public:
 private:
     void Publicar(const std::string& hora) {
         const SModelo& modelo = *modelo_;
-        const std::string& bytes = bytes_;
+        const std::string& bytes = *seguido_.exibida; // the follow keeps the version on show
         ++numero_;
         const SAtualizacao atualizacao{std::to_string(std::time(nullptr)) + "-" + std::to_string(numero_),
                                        hora};
@@ -184,8 +183,7 @@ private:
     std::ostream& erros_;
     fs::path arquivo_;
     SArquivo_Seguido seguido_;
-    std::optional<SModelo> modelo_; // the version on show, and its bytes
-    std::string bytes_;
+    std::optional<SModelo> modelo_; // the version on show
     const SServico& servico_;
     long long numero_ = 0;
     std::optional<std::chrono::steady_clock::time_point> prazo_;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -42,27 +43,28 @@ void Esperar(int ms) {
     laco.exec();
 }
 
-// Waits until the engine has laid the page out at the view's new size and painted it twice. The
-// page watches its own height frame by frame (giving up on it after ~2 s of frames) and raises a
-// flag two frames after: one script and the polls of the flag, not a round trip for each look.
-bool Esperar_Pintura(QWebEngineView& vista, const QSize& tamanho, const QDeadlineTimer& prazo) {
+// Waits until the engine has laid the page out at the height (any height when negative) and
+// painted it twice. The page watches its own height frame by frame (giving up on it after ~2 s of
+// frames) and raises a flag two frames after: one script and at most 400 polls of the flag, every
+// `pausa_ms`, not a round trip for each look.
+bool Esperar_Pintura(QWebEngineView& vista, int altura, const QDeadlineTimer& prazo, int pausa_ms) {
     Executar_Script(vista,
                     QStringLiteral("window.__gr_pintado = false;"
                                    "(function olhar(quadros) {"
-                                   "  if (window.innerHeight !== %1 && quadros < 120) {"
+                                   "  if (%1 >= 0 && window.innerHeight !== %1 && quadros < 120) {"
                                    "    requestAnimationFrame(() => olhar(quadros + 1));"
                                    "    return;"
                                    "  }"
                                    "  requestAnimationFrame(() => requestAnimationFrame(() => "
                                    "    { window.__gr_pintado = true; }));"
                                    "})(0);")
-                        .arg(tamanho.height()),
+                        .arg(altura),
                     Ate(prazo));
     for (int tentativa = 0; tentativa < 400 && !prazo.hasExpired(); ++tentativa) {
         if (Executar_Script(vista, QStringLiteral("window.__gr_pintado === true"), Ate(prazo)).toBool()) {
             return true;
         }
-        Esperar(10);
+        Esperar(pausa_ms);
     }
     return false;
 }
@@ -133,6 +135,33 @@ void Gravar_Png(const QImage& imagem, const QString& arquivo, SCaptura& captura)
 
 } // namespace
 
+bool Esperar_Quadros(QWebEngineView& vista, QDeadlineTimer prazo, int pausa_ms) {
+    return Esperar_Pintura(vista, -1, prazo, pausa_ms);
+}
+
+QImage Na_Tela(const QWidget& area) {
+    const QWidget* janela = area.window();
+    const QPoint canto = area.mapTo(janela, QPoint(0, 0));
+    return janela->screen()
+        ->grabWindow(janela->winId(), canto.x(), canto.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Tela_Assentada(QWebEngineView& vista, const QWidget& area, QDeadlineTimer prazo) {
+    Esperar_Quadros(vista, prazo);
+    QImage antes = Na_Tela(area);
+    while (!prazo.hasExpired()) {
+        Esperar(5);
+        QImage agora = Na_Tela(area);
+        if (agora == antes) {
+            return agora;
+        }
+        antes = std::move(agora);
+    }
+    return {};
+}
+
 bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url, QDeadlineTimer prazo) {
     QEventLoop laco;
     bool carregada = false;
@@ -180,7 +209,7 @@ SCaptura Capturar_Pagina(QWebEngineView& vista, const QString& arquivo, QDeadlin
     const QSize original = vista.size();
     const QSize alvo(original.width(), altura + MARGEM_IMAGEM);
     vista.resize(alvo);
-    Esperar_Pintura(vista, alvo, prazo);
+    Esperar_Pintura(vista, alvo.height(), prazo, 10);
     const QImage imagem = Desenhar(vista, alvo, altura, altura > original.height(), prazo);
     vista.resize(original);
     if (imagem.isNull()) {
@@ -196,7 +225,7 @@ SCaptura Capturar_Tamanho(QWebEngineView& vista, const QString& arquivo, QSize t
     SCaptura captura;
     const QSize original = vista.size();
     vista.resize(tamanho);
-    Esperar_Pintura(vista, tamanho, prazo);
+    Esperar_Pintura(vista, tamanho.height(), prazo, 10);
     QImage imagem = Desenhar(vista, tamanho, tamanho.height(), false, prazo);
     vista.resize(original);
     if (imagem.isNull()) {

@@ -16,7 +16,9 @@
 #include <chrono>
 #include <memory>
 
+class QImage;
 class QWebEngineView;
+class QWidget;
 
 struct SCaptura {
     bool gravada = false;
@@ -73,6 +75,19 @@ bool Carregar_Pagina(QWebEngineView& vista, const QUrl& url,
 // Height in pixels of the rendered content of the page on display, -1 when it has no body. The
 // pages have no DOCTYPE, so the body stretches to the view: what is measured is its content.
 int Altura_Conteudo(QWebEngineView& vista, int limite_ms = 5000);
+
+// Waits until the page on display has drawn two more frames, asked of the page every `pausa_ms`
+// (400 times at most); false when it had not by then or by `prazo`.
+bool Esperar_Quadros(QWebEngineView& vista, QDeadlineTimer prazo = QDeadlineTimer(5000), int pausa_ms = 10);
+
+// What the display itself shows of the widget, read back from the window system: what a user sees,
+// any window over it included.
+QImage Na_Tela(const QWidget& area);
+
+// The display's pixels of `area` once the page on display in `vista` has drawn two more frames and
+// two reads in a row agree; a null image when that did not happen by `prazo`.
+QImage Tela_Assentada(QWebEngineView& vista, const QWidget& area,
+                      QDeadlineTimer prazo = QDeadlineTimer(5000));
 
 // Saves the page on display as an 8-bit RGB PNG (colour type 2), as wide as the view and as high as
 // its content plus MARGEM_IMAGEM, giving up at `prazo`. The view gets its size back whatever

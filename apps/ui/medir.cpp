@@ -22,7 +22,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -103,18 +102,9 @@ long Rss_Arvore_Kb(const QString& pid, bool pss = false) {
     return total;
 }
 
-// Waits until the page on display in the view has drawn two frames, asked of the page.
-void Esperar_Quadros(QWebEngineView& vista) {
-    Executar_Script(vista, QStringLiteral("window.__gr_quadros = 0; requestAnimationFrame(() => "
-                                          "requestAnimationFrame(() => { window.__gr_quadros = 2; }))"));
-    QElapsedTimer limite;
-    limite.start();
-    while (!Executar_Script(vista, QStringLiteral("window.__gr_quadros === 2")).toBool() &&
-           limite.elapsed() < 20000) {
-        QEventLoop laco;
-        QTimer::singleShot(1, &laco, &QEventLoop::quit);
-        laco.exec();
-    }
+// Two frames drawn, asked of the page every millisecond: the end of each timing below.
+void Dois_Quadros(QWebEngineView& vista) {
+    Esperar_Quadros(vista, QDeadlineTimer(20000), 1);
 }
 
 // Runs the action and waits until the view has finished loading a page file (any page when
@@ -132,34 +122,8 @@ double Esperar_Pagina(QWebEngineView& vista, const std::function<void()>& acao, 
     acao();
     laco.exec();
     QObject::disconnect(conexao);
-    Esperar_Quadros(vista);
+    Dois_Quadros(vista);
     return static_cast<double>(relogio.nsecsElapsed()) / 1e6;
-}
-
-// What the user sees of the page area: the pixels read back from the display itself.
-QImage Na_Tela(TForm_Principal& janela) {
-    const QWidget& area = *janela.Paginas;
-    const QPoint canto = area.mapTo(&janela, QPoint(0, 0));
-    return janela.screen()
-        ->grabWindow(janela.winId(), canto.x(), canto.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The page area once what it shows has settled: two more frames drawn, then the same pixels in two
-// reads in a row.
-QImage Tela_Assentada(TForm_Principal& janela) {
-    Esperar_Quadros(*janela.Browser);
-    QImage antes = Na_Tela(janela);
-    for (int vez = 0; vez < 200; ++vez) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QImage agora = Na_Tela(janela);
-        if (agora == antes) {
-            return agora;
-        }
-        antes = std::move(agora);
-    }
-    return antes;
 }
 
 // A switch timed up to what a user waits for: `tela`, the click to the display showing the new
@@ -195,14 +159,14 @@ STroca Esperar_Janela(TForm_Principal& janela, const std::function<void()>& acao
         // The renderer's frames are not waited for here: a view kept ready already has its page
         // drawn, and what is left is the window putting it on the display.
         while (relogio.elapsed() < 5000) {
-            if (Na_Tela(janela) == esperada) {
+            if (Na_Tela(*janela.Paginas) == esperada) {
                 troca.tela = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
                 break;
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
     }
-    Esperar_Quadros(*janela.Browser);
+    Dois_Quadros(*janela.Browser);
     troca.quadros = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
     return troca;
 }
@@ -348,7 +312,7 @@ int main(int argc, char** argv) {
                 }
             }
             if (volta == 0) {
-                telas.push_back(Tela_Assentada(*janela));
+                telas.push_back(Tela_Assentada(*janela->Browser, *janela->Paginas));
             }
             pico_pss_kb = std::max(pico_pss_kb, Rss_Arvore_Kb(eu, true));
             anterior = indice;

@@ -205,10 +205,6 @@ std::u16string Nome_Cartoes(std::u16string_view arquivo_corrida) {
 
 std::vector<std::u16string> Arquivos_Cartoes(const std::vector<SCartao>& cartoes) {
     // The pilot pages' rule: one file a name, apart by full case folding, cut to fit.
-    std::vector<std::u16string> arquivos;
-    std::unordered_set<std::u16string> tomados;
-    for (const SCartao& cartao : cartoes) {
-        arquivos.push_back(Nome_Unico(u"", Palavra_Arquivo(cartao.Nome), u".png", tomados));
-    }
-    return arquivos;
+    return Nomes_Unicos(
+        u"", cartoes, [](const SCartao& c) { return std::u16string_view(c.Nome); }, u".png");
 }

@@ -221,10 +221,6 @@ std::string Calcular_Classes(SCampeonato& c, std::span<const SModelo> etapas, co
 }
 
 std::vector<std::u16string> Arquivos_Classes(const std::vector<SClasse>& classes) {
-    std::vector<std::u16string> arquivos;
-    std::unordered_set<std::u16string> tomados;
-    for (const SClasse& classe : classes) {
-        arquivos.push_back(Nome_Unico(u"campeonato_", Palavra_Arquivo(classe.Nome), u".csv", tomados));
-    }
-    return arquivos;
+    return Nomes_Unicos(
+        u"campeonato_", classes, [](const SClasse& c) { return std::u16string_view(c.Nome); }, u".csv");
 }

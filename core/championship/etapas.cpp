@@ -149,8 +149,7 @@ SEtapas Carregar_Etapas(std::span<const SArquivo_Entrada> entradas) {
             if (entradas[s].Grande) {
                 carga = Carregar_Corrida_Grande(modelo, nome);
             } else {
-                carga = bytes[s] ? Carregar_Corrida_Bytes(modelo, *bytes[s], nome)
-                                 : Carregar_Corrida(modelo, nome);
+                carga = Carregar_Corrida_Lida(modelo, bytes[s], nome);
             }
         } catch (const std::exception& erro) {
             carga.estado = SCarga::Estado::Invalido;

@@ -228,12 +228,8 @@ void Tabela_Recordes(Pagina& pagina, const SCampeonato& c, std::size_t i, const 
 } // namespace
 
 std::vector<std::u16string> Arquivos_Pilotos(const SCampeonato& c) {
-    std::vector<std::u16string> arquivos;
-    std::unordered_set<std::u16string> tomados;
-    for (const SPiloto_Campeonato& piloto : c.Pilotos) {
-        arquivos.push_back(Nome_Unico(u"", Palavra_Arquivo(piloto.Nome), u".htm", tomados));
-    }
-    return arquivos;
+    return Nomes_Unicos(
+        u"", c.Pilotos, [](const SPiloto_Campeonato& p) { return std::u16string_view(p.Nome); }, u".htm");
 }
 
 void Ligar_Pilotos(SCampeonato& c) {

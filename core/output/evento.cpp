@@ -34,7 +34,6 @@ SEvento Carregar_Evento(std::u16string_view caminho) {
     if (Extensao_Ini(caminho)) {
         evento.Bytes = Ler_Arquivo_Corrida(caminho);
     }
-    evento.Carga = evento.Bytes ? Carregar_Corrida_Bytes(evento.Modelo, *evento.Bytes, caminho)
-                                : Carregar_Corrida(evento.Modelo, caminho);
+    evento.Carga = Carregar_Corrida_Lida(evento.Modelo, evento.Bytes, caminho);
     return Concluir(std::move(evento));
 }

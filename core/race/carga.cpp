@@ -61,6 +61,14 @@ SCarga Concluir(SModelo& modelo, const SLeitura& leitura, std::u16string_view ca
     return carga;
 }
 
+// The name checked first, as a path's would be; then what `ler` makes of the file.
+template <typename Ler> SCarga Carregar_Nomeado(SModelo& modelo, std::u16string_view nome_arquivo, Ler ler) {
+    Limpar_Dados(modelo);
+    const SLeitura leitura =
+        Extensao_Ini(nome_arquivo) ? ler() : SLeitura{Leitura::Invalida, {}, {}, Motivo_Invalido::Extensao};
+    return Concluir(modelo, leitura, nome_arquivo);
+}
+
 } // namespace
 
 SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho) {
@@ -69,18 +77,16 @@ SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho) {
 }
 
 SCarga Carregar_Corrida_Bytes(SModelo& modelo, std::string_view bytes, std::u16string_view nome_arquivo) {
-    Limpar_Dados(modelo);
-    const SLeitura leitura = Extensao_Ini(nome_arquivo)
-                                 ? Ler_Corrida_Bytes(modelo, bytes)
-                                 : SLeitura{Leitura::Invalida, {}, {}, Motivo_Invalido::Extensao};
-    return Concluir(modelo, leitura, nome_arquivo);
+    return Carregar_Nomeado(modelo, nome_arquivo, [&] { return Ler_Corrida_Bytes(modelo, bytes); });
 }
 
 SCarga Carregar_Corrida_Grande(SModelo& modelo, std::u16string_view nome_arquivo) {
-    Limpar_Dados(modelo);
-    const SLeitura leitura{Leitura::Invalida,
-                           {},
-                           {},
-                           Extensao_Ini(nome_arquivo) ? Motivo_Invalido::Grande : Motivo_Invalido::Extensao};
-    return Concluir(modelo, leitura, nome_arquivo);
+    return Carregar_Nomeado(modelo, nome_arquivo, [] {
+        return SLeitura{Leitura::Invalida, {}, {}, Motivo_Invalido::Grande};
+    });
+}
+
+SCarga Carregar_Corrida_Lida(SModelo& modelo, const std::optional<std::string>& bytes,
+                             std::u16string_view caminho) {
+    return bytes ? Carregar_Corrida_Bytes(modelo, *bytes, caminho) : Carregar_Corrida(modelo, caminho);
 }

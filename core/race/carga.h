@@ -3,6 +3,7 @@
 
 #include "race/modelo.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ SCarga Carregar_Corrida(SModelo& modelo, std::u16string_view caminho);
 // The same load from the bytes of a race file already in memory, named as the file would be: the
 // name is checked like a path's and goes into the footer and the page file names.
 SCarga Carregar_Corrida_Bytes(SModelo& modelo, std::string_view bytes, std::u16string_view nome_arquivo);
+
+// The bytes read from the file at `caminho` when there are some; otherwise the file is refused by
+// its path, which says why (missing, a folder, too large...).
+SCarga Carregar_Corrida_Lida(SModelo& modelo, const std::optional<std::string>& bytes,
+                             std::u16string_view caminho);
 
 // What Carregar_Corrida_Bytes says of more than MAX_BYTES_CORRIDA bytes, for a front end that holds
 // such bytes elsewhere and leaves them uncopied.

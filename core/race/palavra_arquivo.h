@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 // The view's word made fit for a file name on every system the pages are copied to: characters
 // that are not allowed in one or that would change the path (/ \ : * ? " < > |, control
@@ -32,3 +33,16 @@ std::u16string Chave_Arquivo(std::u16string_view nome);
 // included, stays within MAX_BYTES_NOME. Empty when the prefix and extension leave no room.
 std::u16string Nome_Unico(std::u16string_view prefixo, std::u16string_view palavra,
                           std::u16string_view extensao, std::unordered_set<std::u16string>& tomados);
+
+// One file name per item of `lista`, in its order, each from the item's name (`nome` gives it) and
+// unique among them: how pilot pages, class sheets and share cards are named.
+template <typename Lista, typename Nome>
+std::vector<std::u16string> Nomes_Unicos(std::u16string_view prefixo, const Lista& lista, Nome nome,
+                                         std::u16string_view extensao) {
+    std::vector<std::u16string> arquivos;
+    std::unordered_set<std::u16string> tomados;
+    for (const auto& item : lista) {
+        arquivos.push_back(Nome_Unico(prefixo, Palavra_Arquivo(nome(item)), extensao, tomados));
+    }
+    return arquivos;
+}

@@ -10,7 +10,6 @@
 #include <QCursor>
 #include <QHash>
 #include <QImage>
-#include <QScreen>
 #include <QSignalSpy>
 
 class Teste_Paginas_Quentes : public QObject, Base_Evento_Seguido {
@@ -23,16 +22,6 @@ class Teste_Paginas_Quentes : public QObject, Base_Evento_Seguido {
                Esperar_Que([this] { return !janela->Paginas->Aquecendo_Lista(); });
     }
 
-    // What the display itself shows of the page area, read back from the window system.
-    QImage Na_Tela() {
-        const QWidget& area = *janela->Paginas;
-        const QPoint canto = area.mapTo(janela.get(), QPoint(0, 0));
-        return janela->screen()
-            ->grabWindow(janela->winId(), canto.x(), canto.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
     static bool Uma_Cor(const QImage& imagem) {
         for (int y = 0; y < imagem.height(); ++y) {
             for (int x = 0; x < imagem.width(); ++x) {
@@ -42,28 +31,6 @@ class Teste_Paginas_Quentes : public QObject, Base_Evento_Seguido {
             }
         }
         return true;
-    }
-
-    // The page on display has drawn two more frames and the display stays the same across reads.
-    QImage Tela_Assentada() {
-        Executar_Script(*janela->Browser,
-                        QStringLiteral("window.__quadros = 0; requestAnimationFrame(() => "
-                                       "requestAnimationFrame(() => { window.__quadros = 2; })); true"),
-                        LIMITE_ESPERA_MS);
-        if (!Esperar_Que([this] {
-                return Executar_Script(*janela->Browser, QStringLiteral("window.__quadros === 2"),
-                                       LIMITE_ESPERA_MS)
-                    .toBool();
-            })) {
-            return {};
-        }
-        QImage lida = Na_Tela();
-        Esperar_Que([&] {
-            QImage outra = Na_Tela();
-            std::swap(outra, lida);
-            return outra == lida;
-        });
-        return lida;
     }
 
     // A mark in the document on display: a load puts an unmarked document in its place.
@@ -174,12 +141,13 @@ private slots:
             QSignalSpy mostrada(janela.get(), &TForm_Principal::Pagina_Mostrada);
             Botao_Visao(*janela, titulo)->click();
             QVERIFY2(mostrada.size() == 1 && !mostrada.front().front().toBool(), qPrintable(titulo));
-            logo.push_back(Na_Tela());
+            logo.push_back(Na_Tela(*janela->Paginas));
         }
         // Each page as it looks once settled, the same way along.
         for (qsizetype i = 0; i < caminho.size(); ++i) {
             QVERIFY(Mostrar_Visao(*janela, caminho[i]));
-            const QImage assentada = Tela_Assentada();
+            const QImage assentada =
+                Tela_Assentada(*janela->Browser, *janela->Paginas, QDeadlineTimer(LIMITE_ESPERA_MS));
             QVERIFY2(!assentada.isNull(), qPrintable(caminho[i]));
             // On a very busy machine the engine's frame may reach the view a moment after the click:
             // the area is blank for that moment. Another page is never there.
